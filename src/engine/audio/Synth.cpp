@@ -1,0 +1,130 @@
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace wordfill::synth {
+namespace {
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+float EnvelopeLevel(const Envelope& e, float holdSeconds, float t) {
+    auto attackDecay = [&](float time) {
+        if (time < e.attack) return e.attack > 0 ? time / e.attack : 1.0f;
+        const float sinceAttack = time - e.attack;
+        if (sinceAttack < e.decay) return 1.0f + (e.sustain - 1.0f) * (sinceAttack / e.decay);
+        return e.sustain;
+    };
+    if (t < 0) return 0.0f;
+    if (t < holdSeconds) return attackDecay(t);
+    // Release from wherever the note was when it was let go.
+    const float sinceRelease = t - holdSeconds;
+    if (sinceRelease >= e.release) return 0.0f;
+    return attackDecay(holdSeconds) * (1.0f - sinceRelease / e.release);
+}
+
+float Wave(Waveform waveform, float phase, float duty, uint32_t& noiseState) {
+    switch (waveform) {
+        case Waveform::Sine:
+            return std::sin(kTwoPi * phase);
+        case Waveform::Triangle:
+            return 1.0f - 4.0f * std::fabs(phase - 0.5f);
+        case Waveform::Square:
+            return phase < duty ? 1.0f : -1.0f;
+        case Waveform::Sawtooth:
+            return 2.0f * phase - 1.0f;
+        case Waveform::Noise:
+            // A small linear congruential generator: the same noise every time.
+            noiseState = noiseState * 1664525u + 1013904223u;
+            return float(noiseState >> 8) / float(1u << 23) - 1.0f;
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+float NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, float(midiNote - 69) / 12.0f); }
+
+ClipBuilder::ClipBuilder(std::string name, int sampleRate) : name_(std::move(name)), sampleRate_(sampleRate) {}
+
+ClipBuilder& ClipBuilder::Add(const Tone& tone) {
+    tones_.push_back(tone);
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::Chord(const std::vector<int>& midiNotes, float startSeconds, float holdSeconds,
+                                Waveform waveform, const Envelope& envelope, float volume) {
+    if (midiNotes.empty()) return *this;
+    for (int note : midiNotes) {
+        Tone tone;
+        tone.waveform = waveform;
+        tone.startHz = tone.endHz = NoteHz(note);
+        tone.startSeconds = startSeconds;
+        tone.holdSeconds = holdSeconds;
+        tone.volume = volume / float(midiNotes.size());
+        tone.envelope = envelope;
+        Add(tone);
+    }
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::Arpeggio(const std::vector<int>& midiNotes, float startSeconds, float stepSeconds,
+                                   float holdSeconds, Waveform waveform, const Envelope& envelope, float volume) {
+    for (size_t i = 0; i < midiNotes.size(); ++i) {
+        Chord({midiNotes[i]}, startSeconds + stepSeconds * float(i), holdSeconds, waveform, envelope, volume);
+    }
+    return *this;
+}
+
+float ClipBuilder::DurationSeconds() const {
+    float end = 0.0f;
+    for (const Tone& tone : tones_) {
+        end = std::max(end, tone.startSeconds + tone.holdSeconds + tone.envelope.release);
+    }
+    return end;
+}
+
+AudioClipPtr ClipBuilder::Build(float peak) const {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name_;
+    clip->sampleRate = sampleRate_;
+    const size_t length = size_t(std::ceil(DurationSeconds() * float(sampleRate_)));
+    std::vector<float> mix(length, 0.0f);
+    const float dt = 1.0f / float(sampleRate_);
+    uint32_t noiseState = 0x9E3779B9u;
+    for (const Tone& tone : tones_) {
+        const size_t first = size_t(std::max(0.0f, tone.startSeconds) * float(sampleRate_));
+        const float lifetime = tone.holdSeconds + tone.envelope.release;
+        const size_t count = std::min(length - std::min(length, first), size_t(std::ceil(lifetime * float(sampleRate_))));
+        // One-pole low-pass: y += a (x - y), with a from the cut-off frequency.
+        const float smoothing =
+            tone.lowPassHz > 0.0f ? 1.0f - std::exp(-kTwoPi * tone.lowPassHz * dt) : 1.0f;
+        float phase = 0.0f, filtered = 0.0f;
+        for (size_t i = 0; i < count; ++i) {
+            const float t = float(i) * dt;
+            const float slide = tone.holdSeconds > 0.0f ? std::min(t / tone.holdSeconds, 1.0f) : 1.0f;
+            // Pitch slides evenly in musical steps, which sounds even to the ear.
+            float hz = tone.startHz * std::pow(tone.endHz / std::max(tone.startHz, 1.0f), slide);
+            if (tone.vibratoSemitones != 0.0f) {
+                hz *= std::pow(2.0f, tone.vibratoSemitones / 12.0f * std::sin(kTwoPi * tone.vibratoHz * t));
+            }
+            const float raw = Wave(tone.waveform, phase, tone.dutyCycle, noiseState);
+            filtered += smoothing * (raw - filtered);
+            mix[first + i] += filtered * tone.volume * EnvelopeLevel(tone.envelope, tone.holdSeconds, t);
+            phase += hz * dt;
+            phase -= std::floor(phase);
+        }
+    }
+    float loudest = 0.0f;
+    for (float sample : mix) loudest = std::max(loudest, std::fabs(sample));
+    const float gain = loudest > peak ? peak / loudest : 1.0f;
+    clip->samples.resize(length);
+    for (size_t i = 0; i < length; ++i) {
+        clip->samples[i] = int16_t(std::lround(std::clamp(mix[i] * gain, -1.0f, 1.0f) * 32767.0f));
+    }
+    return clip;
+}
+
+}  // namespace wordfill::synth

@@ -1,0 +1,4 @@
+# Sound clips synthesised by code; pure C++.
+target_sources(wordfill_engine PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Synth.cpp
+)

@@ -1,0 +1,20 @@
+#include "engine/raster/Compositing.h"
+
+#include <algorithm>
+
+namespace wordfill::raster {
+
+uint32_t CompositeOver(uint32_t destination, const Rgba& source, float coverage) {
+    const float sourceAlpha = std::clamp(source.a * coverage, 0.0f, 1.0f);
+    if (sourceAlpha <= 0.0f) return destination;
+    if (sourceAlpha >= 1.0f) return source.WithAlpha(1.0f).ToArgb();
+    const Rgba below = Rgba::FromArgb(destination);
+    // Straight alpha: blend premultiplied values, then divide the result's alpha out again.
+    const float belowWeight = below.a * (1.0f - sourceAlpha);
+    const float alpha = sourceAlpha + belowWeight;
+    if (alpha <= 0.0f) return 0;
+    auto channel = [&](float s, float d) { return (s * sourceAlpha + d * belowWeight) / alpha; };
+    return Rgba{channel(source.r, below.r), channel(source.g, below.g), channel(source.b, below.b), alpha}.ToArgb();
+}
+
+}  // namespace wordfill::raster
