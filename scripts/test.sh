@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Wordfill with AddressSanitizer, UndefinedBehaviorSanitizer and warnings as errors, then
+# runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=build-test
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DWORDFILL_SANITIZE=ON -DWORDFILL_WERROR=ON
+cmake --build "$build" -j "$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

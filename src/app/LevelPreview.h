@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "levels/Level.h"
+#include "levels/LevelHelper.h"
+
+namespace wordfill {
+
+// Where the catalogue took a level from: "fixed", "medium" or "hard".
+std::string LevelSource(const LevelHelper& helper, const Level& level);
+
+// One line of the level preview: the level as a JSON object.
+std::string LevelPreviewLine(const LevelHelper& helper, const Level& level);
+
+struct LevelPreviewOptions {
+    int32_t from = 1;
+    int32_t to = 1;
+    std::optional<uint32_t> seed;
+};
+
+// Parses `--from A --to B [--seed S]`; on a bad command line gives none and sets `error`.
+std::optional<LevelPreviewOptions> ParseLevelPreviewOptions(int argc, const char* const* argv, std::string& error);
+
+}  // namespace wordfill

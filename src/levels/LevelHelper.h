@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/IWords.h"
+#include "levels/Level.h"
+#include "platform/Random.h"
+#include "ui/ScreenType.h"
+
+namespace wordfill {
+
+// Decides which puzzle the player gets for a level number: the fixed opening levels first, then
+// patterns of the medium and hard catalogues filled with random words, harder as the number grows.
+class LevelHelper {
+public:
+    static constexpr int32_t kCatalogueSize = 30;
+
+    static LevelHelper& Instance();
+    // Drops the single object so that the next Instance() builds fresh catalogues (tests, tools).
+    static void ResetInstance();
+
+    std::shared_ptr<Level> GetNextLevel(int32_t levelNumber);
+    std::shared_ptr<Level> GetFixedLevel(int32_t levelNumber) const;
+    std::string GetRandomWord(const std::string& pattern);
+    void SetupWordArrays();
+    void CreateLevelsMedium();
+    void CreateLevelsHard();
+    int32_t SmallestLevelsArray() const { return kCatalogueSize; }
+    void ShuffleLevels();
+    int32_t NextLevelHasMultiplier(int32_t numberOfLines);
+
+    // Screen classes of the device.
+    static bool DeviceIsAnTablet();
+    static ScreenType GetScreenType();
+
+    // A shuffle from the back whose draw spans the whole list at every step, with the engine's
+    // global random source.
+    template <typename T>
+    static void Shuffle(std::vector<T>& list) {
+        const auto count = static_cast<int32_t>(list.size());
+        auto n = count;
+        while (n > 1) {
+            const int32_t k = GlobalRandom::Range(0, count);
+            --n;
+            std::swap(list[k], list[n]);
+        }
+    }
+
+    std::unique_ptr<IWords> currentWords;
+    std::vector<std::string> letters3, letters4, letters5, letters6;
+    std::vector<int32_t> letters3Indexes, letters4Indexes, letters5Indexes, letters6Indexes;
+    int32_t letters3Counter = 0, letters4Counter = 0, letters5Counter = 0, letters6Counter = 0;
+    std::vector<std::string> mostRecentWords;
+    std::array<std::shared_ptr<Level>, kCatalogueSize> mediumLevels;
+    std::array<std::shared_ptr<Level>, kCatalogueSize> hardLevels;
+    std::vector<int32_t> ShuffledLevelsIndexes;
+    ScreenType screenType = ScreenType::RegularPhone;
+
+private:
+    LevelHelper();
+};
+
+// One pattern of a catalogue: the word-length keys in row order, the hidden-letter pattern and
+// the pattern's id.
+struct CatalogueEntry {
+    std::array<const char*, 4> wordLengthKeys;
+    std::vector<int32_t> pattern;
+    int32_t levelId;
+};
+
+const std::array<CatalogueEntry, LevelHelper::kCatalogueSize>& MediumCatalogue();
+const std::array<CatalogueEntry, LevelHelper::kCatalogueSize>& HardCatalogue();
+
+}  // namespace wordfill

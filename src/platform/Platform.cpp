@@ -1,0 +1,28 @@
+#include "platform/Platform.h"
+
+#include "platform/MemoryPreferenceStore.h"
+
+namespace wordfill {
+namespace {
+PlatformServices& Current() {
+    static PlatformServices services;
+    return services;
+}
+}  // namespace
+
+void Platform::Install(const PlatformServices& services) { Current() = services; }
+
+PreferenceStore& Platform::Store() {
+    // Code that runs before anything was installed (a tool, a stray test) still gets a store.
+    static MemoryPreferenceStore fallback;
+    return Current().store ? *Current().store : fallback;
+}
+
+DeviceInfo Platform::Device() {
+    const auto* device = Current().device;
+    return device ? device->Current() : DeviceInfo{};
+}
+
+const PlatformServices& Platform::Services() { return Current(); }
+
+}  // namespace wordfill

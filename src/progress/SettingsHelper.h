@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "levels/IWords.h"
+
+namespace wordfill {
+
+// The user's settings that survive restarts. Every setter writes its key and flushes at once.
+class SettingsHelper {
+public:
+    enum class Language : int32_t {
+        English = 0,
+        Dutch = 1,
+        German = 2,
+        French = 3,
+        Italian = 4,
+        Spanish = 5,
+        Greek = 6,
+        Portugese = 7,
+        Hungarian = 8,
+        Polish = 9,
+        Russian = 10,
+    };
+
+    static inline const std::string KeyAppLanguage = "key_applanguage";
+
+    static SettingsHelper& Instance();
+    // Drops the singleton so that the next Instance() reads the store anew (tests and tools).
+    static void ResetInstance();
+
+    void Setup() {}
+
+    bool SoundIsOn() const { return soundOn; }
+    bool MusicIsOn() const { return musicOn; }
+    void SetSoundOn(bool isOn);
+    int32_t GetDifficulty();
+    void ChangeSystemLanguage(int32_t systemLanguage);
+    int32_t GetLastCompletedLevelForOneLanguageApp() const;
+    void SaveCompletedLevelForOneLanguageApp(int32_t Number);
+    std::unique_ptr<IWords> WordsList() const;
+
+    // Maps the platform's system-language code to an interface language.
+    static Language LanguageForSystemLanguage(int32_t systemLanguage);
+
+    Language AppLanguage = Language::English;
+    bool soundOn = false;
+    bool musicOn = false;
+    int32_t difficulty = 1;
+    int32_t theme = 1000;
+
+private:
+    SettingsHelper();
+};
+
+}  // namespace wordfill

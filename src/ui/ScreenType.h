@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace wordfill {
+
+// The six device screen classes, by physical diagonal and height-to-width ratio.
+enum class ScreenType : int32_t {
+    ShortPhone = 0,
+    RegularPhone = 1,
+    UltraLongPhone = 2,
+    UltraLongPhoneBezel = 3,
+    ShortTablet = 4,
+    LongTablet = 5,
+};
+
+// The two-letter code shown on the diagnostic label ("SP", "RP", ...).
+std::string ShortCode(ScreenType type);
+
+}  // namespace wordfill
