@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Picture.h"
+#include "engine/TextAlignment.h"
+
+namespace wordfill {
+
+class Component;
+class GameObject;
+class OrthographicCamera;
+class Scene;
+
+// One thing to draw, already placed on the screen. The renderer draws the list in order.
+struct DrawItem {
+    enum class Kind {
+        Sprite,    // picture (or a plain rectangle when none) over `rect`
+        Particle,  // picture (or a soft dot when none) over `rect`
+        Text,      // `text` at `fontSizePixels` aligned inside `rect` (a point for world text)
+        Image,     // UI picture (or plain rectangle) over `rect`
+    };
+    Kind kind = Kind::Sprite;
+    const GameObject* object = nullptr;
+    const Component* source = nullptr;  // the renderer, label, image or particle system
+    PicturePtr picture;
+    const std::string* text = nullptr;  // Text only; valid until the scene changes
+    float fontSizePixels = 0.0f;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    bool wrap = false;
+    bool bold = false;
+    float lineSpacing = 1.0f;
+    Rect rect;            // screen pixels, top-left origin
+    Color color;          // final colour, group alpha and button tint included
+    bool flipX = false;
+    bool flipY = false;
+    bool preserveAspect = false;
+    int sortingOrder = 0;  // of the renderer, or of the canvas for UI items
+    bool ui = false;
+};
+
+// Everything visible, back to front, for the scene's screen and the given camera (its main
+// camera when nullptr; without a camera, world items are left out). World renderers (sprites,
+// world text, particles) and canvases are merged by sorting order, lower first; on equal orders
+// world items come first; among equals, hierarchy order. A canvas draws its elements in
+// hierarchy order (parents behind children). Items wholly off the screen or fully transparent
+// are left out.
+std::vector<DrawItem> BuildDrawList(const Scene& scene, const OrthographicCamera* camera = nullptr);
+// The same, appending into `items` (cleared first) to reuse its storage.
+void BuildDrawList(const Scene& scene, const OrthographicCamera* camera, std::vector<DrawItem>& items);
+
+}  // namespace wordfill

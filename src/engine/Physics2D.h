@@ -1,0 +1,39 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace wordfill {
+
+class Collider2D;
+class GameObject;
+class Scene;
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    GameObject* object = nullptr;
+    Vec2 point;
+    float distance = 0.0f;
+
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+// The 2D ray cast over the enabled colliders of active objects.
+class Physics2D {
+public:
+    // A ray from `origin` along `direction` (normalised here). A direction of length 0, such as the
+    // camera's forward direction reduced to x and y, tests the point itself. Of several colliders
+    // hit at the same distance the frontmost wins: the higher sorting order of the object (the
+    // highest sortingOrder of an active SpriteRenderer on it or below it; for UI elements, their
+    // canvas' sortingOrder), then the later in hierarchy order.
+    static RaycastHit2D Raycast(const Scene& scene, Vec2 origin, Vec2 direction,
+                                float maxDistance = std::numeric_limits<float>::infinity());
+    // Every collider containing the point, frontmost first.
+    static std::vector<RaycastHit2D> OverlapPointAll(const Scene& scene, Vec2 point);
+    // The sorting order the ray cast uses for an object.
+    static int SortingOrderOf(const GameObject& object);
+};
+
+}  // namespace wordfill

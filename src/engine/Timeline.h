@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/AnimationClip.h"
+#include "engine/Component.h"
+#include "platform/AnimationSequence.h"
+
+namespace wordfill {
+
+// The engine's AnimationSequence: a component that plays one clip over the scene. Play() puts the
+// targets at the clip's start at once; every frame (timeline step) the clip advances by dt; at its
+// end the last values are written, the remaining events fired, and the timeline stops writing, so
+// code may change the animated properties afterwards. Track paths are relative to this object;
+// tracks with a direct target reach anywhere (copies
+// of the timeline keep those targets). A timeline on an inactive object does not advance.
+class Timeline : public Cloneable<Timeline>, public AnimationSequence {
+public:
+    Timeline() = default;
+    explicit Timeline(std::shared_ptr<const AnimationClip> clip) : clip(std::move(clip)) {}
+
+    std::shared_ptr<const AnimationClip> clip;
+    bool loop = false;
+
+    void Play() override;
+    void Stop() override;
+    bool IsPlaying() const override { return playing_; }
+    float DurationSeconds() const override;
+    float TimeSeconds() const { return timeSeconds_; }
+
+    ComponentPhase Phase() const override { return ComponentPhase::Timeline; }
+    void Tick(float deltaSeconds) override;
+
+private:
+    void EnsureBound();
+    ClipBinding binding_;
+    float timeSeconds_ = 0.0f;
+    bool playing_ = false;
+};
+
+}  // namespace wordfill
