@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "levels/IWords.h"
 #include "levels/Level.h"
 #include "platform/Random.h"
@@ -32,6 +33,13 @@ public:
     int32_t SmallestLevelsArray() const { return kCatalogueSize; }
     void ShuffleLevels();
     int32_t NextLevelHasMultiplier(int32_t numberOfLines);
+
+    // Board geometry in world units, the board centred on x = 0.
+    static float XPositionOfTile(int32_t totalNumberOfColums, int32_t index);
+    Vec3 PositionForTileInPrepare(int32_t totalNumberOfColumns, int32_t index, int32_t boardSize) const;
+    static Vec3 PositionForTileOnBoard(int32_t totalNumberOfRows, int32_t row, int32_t column, int32_t lengthOfThisWord,
+                                       int32_t boardSize);
+    static float RowY(int32_t totalNumberOfRows, int32_t row);
 
     // Screen classes of the device.
     static bool DeviceIsAnTablet();

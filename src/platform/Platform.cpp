@@ -23,6 +23,12 @@ DeviceInfo Platform::Device() {
     return device ? device->Current() : DeviceInfo{};
 }
 
+double Platform::NowSeconds() {
+    static const SystemClock systemClock;
+    const Clock* clock = Current().clock;
+    return (clock ? clock : &systemClock)->NowSeconds();
+}
+
 const PlatformServices& Platform::Services() { return Current(); }
 
 }  // namespace wordfill

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AppShell.h"
+#include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/PreferenceStore.h"
 
@@ -10,6 +12,8 @@ namespace wordfill {
 struct PlatformServices {
     PreferenceStore* store = nullptr;
     const DeviceInfoSource* device = nullptr;
+    const Clock* clock = nullptr;
+    AppShell* shell = nullptr;
 };
 
 class Platform {
@@ -17,6 +21,8 @@ public:
     static void Install(const PlatformServices& services);
     static PreferenceStore& Store();
     static DeviceInfo Device();
+    // The local date and time in seconds (the system clock unless one was installed).
+    static double NowSeconds();
     static const PlatformServices& Services();
 };
 

@@ -1,0 +1,290 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Picture.h"
+#include "gameplay/MoveScript.h"
+#include "gameplay/PoolType.h"
+#include "levels/Level.h"
+#include "platform/AnimationSequence.h"
+#include "ui/MenuState.h"
+
+namespace wordfill {
+
+class Animator;
+class AssetProvider;
+class AudioSource;
+class HintInfo;
+class ObjectPool;
+class ParticleSystem;
+class SpriteRenderer;
+class TextComponent;
+class TileState;
+
+// The one scene controller of the game: it starts the app's screens, builds every level, runs the
+// frame routine that lets the player drag tiles, recognises completed words and the end of a level,
+// runs the star bonus and the hints, and moves on after the level-completed sequence.
+// Its operations are spread over one .cpp file per concern (gamecontroller_*.cpp).
+class gamecontroller : public Cloneable<gamecontroller, Behaviour> {
+public:
+    // --- statics ---
+    static constexpr float kDelayPerWord = 0.079f;
+    static inline const Vec3 playableTileOffset{0.0f, 0.7f, 0.0f};
+    static inline std::string RateMode = "00";
+
+    // --- level ---
+    std::shared_ptr<Level> currentLevel;
+    std::vector<int32_t> indexesOfCorrectWords;
+    std::vector<int32_t> rowsThatHaveCompletedWords;
+
+    // --- board bookkeeping ---
+    std::vector<GameObject*> puzzleTiles;
+    std::vector<GameObject*> emptyPuzzleTiles;
+    std::vector<GameObject*> AllPlayableTilesToBePLacedInPrepare;
+    std::vector<std::vector<GameObject*>> boardTiles;
+    std::vector<std::vector<TileState*>> tileStates;
+    std::vector<GameObject*> emptyTilesOnBoard;
+    std::vector<GameObject*> emptyTilesOnBoardUnderFixedTileOnBoard;
+    std::vector<GameObject*> placedPlayableTiles;
+    std::vector<GameObject*> hintTiles;
+    std::vector<GameObject*> multipliers;
+    std::vector<GameObject*> particlesMultiplierEnd;
+    bool boardBuilt = false;  // the bookkeeping lists exist (a board was generated at least once)
+
+    // --- dragging ---
+    GameObject* draggingPlayableTile = nullptr;
+    GameObject* previousPlacableEmptyTile = nullptr;
+    bool isAnimatingBackToPrepare = false;
+    bool isAnimatingWordCompleted = false;
+    bool didPlaceNewWord = false;
+    std::vector<SpriteRenderer*> playableTilesTemporaryChangedZOrder;
+    std::vector<TextComponent*> playableLettersTemporaryChangedZOrder;
+    std::vector<SpriteRenderer*> boardTilesTemporaryChangedZOrder;
+    std::vector<TextComponent*> boardLettersTemporaryChangedZOrder;
+
+    // --- stars ---
+    int32_t kSTARS_PER_X_GAMES = 4;
+    float kSTARS_TIME = 50.0f;
+    float kSTARS_STARTS_FLICKERING_TIMELEFT = 30.0f;
+    float kSTARS_STARTS_FLICKERING_FAST_TIMELEFT = 10.0f;
+    float flickerCountDown = 0.0f;
+    bool isLastWordWithStars = false;
+
+    // --- hint reminder ---
+    float flickerTime = 40.0f;
+    float lampFlickerCounter = 0.0f;
+    bool didFlickerLamp = false;
+
+    // --- flow ---
+    bool isWaiting = false;
+    bool isWaitingForPlayButton = false;
+    bool alreadyPressedStartMenuPlayButton = false;
+    bool shouldNotOpenShop = false;
+    MenuState menuState = MenuState::None;
+    bool isPlayingFingerAnimation = false;
+    bool gameIsPlayingLevelCompletedAnimations = false;
+    bool gameIsOverWaitingForRestart = false;
+    bool isAnimatingAMenu = false;
+    bool AndroidBackButtonIsDisabled = false;
+
+    // --- timing (seconds of the local clock) ---
+    std::optional<double> startTimeLevel;
+    std::optional<double> analyticsStartTimeLevel;
+    bool analyticsDidGoBackground = false;
+
+    // --- debug ---
+    std::string cheatLabelDeviceTypeIndicator;
+
+    // --- companions, found at creation or on the start screen ---
+    AssetProvider* assetProvider = nullptr;
+    AudioSource* audioSource = nullptr;
+    ObjectPool* objectPool = nullptr;
+
+    // --- scene references (set with the scene) ---
+    GameObject* UICanvas = nullptr;
+    GameObject* StartMenu = nullptr;
+    GameObject* TilesHolder = nullptr;
+    GameObject* CheatLabel = nullptr;
+    GameObject* LevelsText = nullptr;
+    GameObject* CoinsText = nullptr;
+    GameObject* HintsValueText = nullptr;
+    GameObject* GameOverMenu = nullptr;
+    ParticleSystem* FireFliesParticles = nullptr;
+    GameObject* FingerAndTile = nullptr;
+    Animator* FingerAndTileAnimator = nullptr;
+    GameObject* ShopMenu = nullptr;      // the coin shop; absent until the shop exists
+    GameObject* SettingsMenu2 = nullptr;  // the settings menu; absent until it exists
+    GameObject* RewardsMenu = nullptr;
+    GameObject* Background = nullptr;    // carries the background sprite
+    Animator* LampAnimator = nullptr;
+    GameObject* CoinTemplate = nullptr;  // the flying star coin
+    Vec3 positionOfCoinsToFlyTo{0.0f, 4.5f, -2.0f};
+    GameObject* GameOverText = nullptr;
+
+    // level-completed menu
+    GameObject* GameOverMenuBackground = nullptr;
+    GameObject* GameOverLevelText = nullptr;
+    GameObject* GameOverCheckMarkIconImage = nullptr;
+    PicturePtr Price1Sprite;
+    PicturePtr Price2Sprite;
+    GameObject* GameOverNextButton = nullptr;
+    GameObject* MedalTitle = nullptr;
+    GameObject* MedalName = nullptr;
+    GameObject* RewardImage = nullptr;
+    GameObject* CoinsRewardImage = nullptr;
+    GameObject* CoinsRewardsAmountText = nullptr;
+    std::vector<PicturePtr> RewardSprites;
+    std::vector<PicturePtr> SmallRewardSprites;
+    PicturePtr EmptyReward;
+    std::array<GameObject*, 15> RewardMenuImages{};  // RewardMenuImage1 ... RewardMenuImage15
+    GameObject* SettingsMenu2RewardImage = nullptr;
+    GameObject* LevelCompletedParticleParent = nullptr;
+    ParticleSystem* LevelCompletedParticle = nullptr;
+    GameObject* CoinsParticleParent = nullptr;
+    ParticleSystem* CoinsParticle = nullptr;
+    GameObject* ShopIconImage = nullptr;
+
+    // sound clips
+    AudioClipPtr StartMenuAudio, LevelStartAudio;
+    std::array<AudioClipPtr, 5> PlaceTileClips;  // PlaceTile1 ... PlaceTile5
+    AudioClipPtr BackToPrepare, cantDo, wordCompleted, CoinsCollected;
+    AudioClipPtr completedWordAudio, MedalEarnedClip, StartNextButtonClip;
+    AudioClipPtr starsEndedAudio, UseHintClip, buttonCloseAudio;
+
+    // animation sequences
+    AnimationSequence* StartDirector = nullptr;
+    AnimationSequence* StartOutDirector = nullptr;
+    AnimationSequence* GameInDirector = nullptr;
+    AnimationSequence* GameOverOutDirector = nullptr;
+    AnimationSequence* LevelTextDirector = nullptr;
+    AnimationSequence* GameOverInDirector = nullptr;
+    AnimationSequence* GameOverInRewardDirector = nullptr;
+    AnimationSequence* SettingsMenuOutDirector = nullptr;
+    AnimationSequence* ShopMenuOutDirector = nullptr;
+    AnimationSequence* ShopMenuFromStartOutDirector = nullptr;
+
+    // --- life cycle ---
+    void Awake() override;
+    void Start() override;
+    // The frame routine.
+    void Update(float deltaSeconds) override;
+    void OnPause(bool paused) override;
+
+    // --- level flow ---
+    void ShowStartScreen();
+    void ObjectPoolWasCreated();
+    void PressedPlayButtonInStartMenu();
+    void AnimateToStartNextLevel();
+    void ProceedToLevelAtStartUp(bool fromInitialTutorial);
+    void StartNextLevel();
+    void PrepareNewLevel();
+    void StartTransformToNextLevel();
+    void SetupGameVarsIfNeeded();
+    void StopFingerAnimation();
+    void ShowFingerAnimation();
+    void PlayStartMenu();
+    void PlayLevelStart();
+
+    // --- board ---
+    void GenerateGrid(const std::shared_ptr<Level>& level, bool isSavedLevel);
+    void RemoveTiles();
+
+    // --- dragging ---
+    GameObject* PointerHitTest() const;
+    GameObject* PlacebleEmptyGridTile() const;
+    void BringTileToFrontOrBack(GameObject* tile, bool toFront);
+    void AnimatingBackToPrepareEnded();
+    void PlayPlaceSound();
+    void PlayBackToPrepare();
+    void PlayCantDo();
+
+    // --- word check and level end ---
+    bool GameIsCompleted();
+    void CancelHintsInCorrectWord();
+    void PoolAllMultipliers();
+    void PlayWordCompleted();
+    void LevelEndSteps();
+
+    // --- coins ---
+    void PlayCoinsCollected();
+
+    // --- level-completed sequence and medals ---
+    void UpdateRewards(const std::string& latestRewardName);
+    void PressedNextButton();
+    void PlayLevelCompleted();
+    void PlayMedalEarned();
+    void PlayStartNextLevelButton();
+
+    // --- stars ---
+    bool ShowStarsThisGame();
+    void StarCountdownStep(float deltaSeconds);
+    void MakeStarsFlicker();
+    void MakeStarsFastFlicker();
+    void EndStars();
+    void PlayStarsEnded();
+
+    // --- hints ---
+    void PressedHintsButton();
+    std::vector<GameObject*> GetHintableTiles(bool includeAlreadyPlacedHints) const;
+    void HintReminderStep(float deltaSeconds);
+    void PlayHintUsed();
+
+    // --- backgrounds ---
+    void LoadSkin();
+
+    // --- menus and services that the game touches ---
+    void HandleAndroidBackbuttonIfNeeded();
+    void OpenShop();
+    bool IsShown(const GameObject* object) const;
+
+    // --- translations ---
+    std::string Translate(const std::string& key) const;
+
+    // --- timed sequences ---
+    Coroutine StartAnimationCompleted(float delaySeconds);
+    Coroutine ShowAllGameUIAfterDelay(float delaySeconds);
+    Coroutine ProceedToLevelAtStartUpAfterDelay(float delaySeconds);
+    Coroutine EnableOpenShopAfterDelay(float delaySeconds);
+    Coroutine StartFirstGameAfterAppStart();
+    Coroutine SetLevelTextAfterDelay(float delaySeconds);
+    Coroutine StartTilesInAfterDelay();
+    Coroutine StartPrepareAnimationAfterDelay(float delaySeconds, GameObject* transf);
+    Coroutine TransformToNextLevel();
+    Coroutine WaitAndResetAnimationWord(float seconds);
+    Coroutine WaitAndStartMoving(float delaySeconds, ComponentRef<MoveScript> moveScript, Vec3 moveTo, float speed,
+                                 std::optional<MoveAnimationEndedHandler> handler, bool destroyAfterCompleted);
+    Coroutine PlaySoundAfterDelay(std::string soundName, float delaySeconds);
+    Coroutine WaitAndStartCounter(float delayForCounter, int32_t oldScore, int32_t newScore, int32_t numberOfCoins);
+    Coroutine StartCounterAfterDelay(float delaySeconds, int32_t addedToScore, float durationAnimation);
+    Coroutine StartLevelCompletedAnimation(float delayBeams, float delayStarUp, float delayBannerUp);
+    Coroutine GameOverMenuAnimationsEnded();
+    Coroutine StartCoinsRewardsParticles(float delaySeconds);
+    Coroutine StopCoinsRewardsParticles(float delaySeconds);
+    Coroutine StopLevelCompletedParticles(float delaySeconds);
+    Coroutine PlayMedalEarnedSoundAfterDelay(float delaySeconds);
+
+private:
+    void PickUpStep();
+    void DragAndDropStep();
+    void SendTileBack(GameObject* tile);
+    void ResetPreviousPlacable();
+    void PlayClip(const AudioClipPtr& clip, float volume);
+    void StartCoinCounter(int32_t from, int32_t to, float durationSeconds);
+    TileState* TileOf(GameObject* object) const;
+    bool IsPuzzleTile(const GameObject* object) const;
+    static void SetText(GameObject* object, const std::string& text);
+    static void SetScaleXY(GameObject* object, float x, float y);
+    static void Play(AnimationSequence* sequence);
+    static void Stop(AnimationSequence* sequence);
+};
+
+}  // namespace wordfill

@@ -1,0 +1,74 @@
+// Small helpers of the controller: sound cues, labels, sequences, the background picture, the back
+// key and the few menu entry points the game itself calls.
+#include "engine/AudioSource.h"
+#include "engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextComponent.h"
+#include "engine/UILabel.h"
+#include "gameplay/gamecontroller.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "progress/AssetProvider.h"
+#include "progress/SettingsHelper.h"
+#include "ui/Translations.h"
+
+namespace wordfill {
+
+void gamecontroller::PlayClip(const AudioClipPtr& clip, float volume) {
+    if (!SettingsHelper::Instance().SoundIsOn() || !audioSource || !clip) return;
+    audioSource->PlayOneShot(clip, volume);
+}
+
+void gamecontroller::SetText(GameObject* object, const std::string& text) {
+    if (!object) return;
+    if (auto* label = object->GetComponent<UILabel>()) {
+        label->text = text;
+    } else if (auto* worldText = object->GetComponent<TextComponent>()) {
+        worldText->text = text;
+    }
+}
+
+void gamecontroller::SetScaleXY(GameObject* object, float x, float y) {
+    if (object) object->localScale = {x, y, object->localScale.z};
+}
+
+void gamecontroller::Play(AnimationSequence* sequence) {
+    if (sequence) sequence->Play();
+}
+
+void gamecontroller::Stop(AnimationSequence* sequence) {
+    if (sequence) sequence->Stop();
+}
+
+bool gamecontroller::IsShown(const GameObject* object) const { return object && object->IsActiveInHierarchy(); }
+
+std::string gamecontroller::Translate(const std::string& key) const {
+    return TranslateForLanguage(SettingsHelper::Instance().AppLanguage, key);
+}
+
+void gamecontroller::LoadSkin() {
+    Log("load skin");
+    if (!assetProvider) return;
+    Log("SKIN NUMBER IN LOAD SKIN" + std::to_string(assetProvider->selectedSkin));
+    if (auto* sprite = Background ? Background->GetComponent<SpriteRenderer>() : nullptr) {
+        sprite->picture = assetProvider->BackgroundImage(-1);
+    }
+}
+
+void gamecontroller::HandleAndroidBackbuttonIfNeeded() {
+    if (Platform::Device().platform != PlatformKind::Android || AndroidBackButtonIsDisabled) return;
+    if (!scene().Input().backPressed) return;
+    // Without menus open the back key sends the app to the background; the app keeps running.
+    if (menuState == MenuState::None) {
+        if (AppShell* shell = Platform::Services().shell) shell->SendToBackground();
+    }
+}
+
+void gamecontroller::OpenShop() {
+    if (shouldNotOpenShop || isAnimatingAMenu) return;
+    // The shop is not part of this build: there is nothing to open yet.
+    Log("shop asked to open");
+}
+
+}  // namespace wordfill

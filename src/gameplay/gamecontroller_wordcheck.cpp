@@ -1,0 +1,222 @@
+// Reading the board after every drop: completed words lock, the star row pays, the level ends.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextComponent.h"
+#include "gameplay/HintInfo.h"
+#include "gameplay/ObjectPool.h"
+#include "gameplay/TileState.h"
+#include "gameplay/gamecontroller.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/Utf8.h"
+#include "progress/ScoreManager.h"
+
+namespace wordfill {
+namespace {
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The animation controller of the object or its nearest parent.
+Animator* AnimatorOf(GameObject* object) { return object ? object->GetComponentInParent<Animator>() : nullptr; }
+
+}  // namespace
+
+bool gamecontroller::GameIsCompleted() {
+    isLastWordWithStars = false;
+    if (!boardBuilt || !currentLevel) {
+        didPlaceNewWord = false;
+        return false;
+    }
+
+    // The laid word of every row: letter squares give their letter, empty squares the letter of the
+    // first tile placed on them.
+    std::vector<std::string> laidWords;
+    for (size_t row = 0; row < boardTiles.size(); ++row) {
+        std::string laid;
+        for (GameObject* object : boardTiles[row]) {
+            TileState* state = TileOf(object);
+            if (!state) continue;
+            if (state->Function == TileFunction::LetterTileOnBoard) {
+                laid += state->Letter;
+                continue;
+            }
+            std::string letter = "_";
+            for (GameObject* tile : placedPlayableTiles) {
+                TileState* placed = TileOf(tile);
+                if (placed && placed->placedRow == state->PuzzleRow && placed->placedColumn == state->PuzzleColumn) {
+                    letter = placed->Letter;
+                    break;
+                }
+            }
+            laid += letter;
+        }
+        laidWords.push_back(std::move(laid));
+    }
+
+    if (isPlayingFingerAnimation) StopFingerAnimation();
+
+    playableTilesTemporaryChangedZOrder.clear();
+    playableLettersTemporaryChangedZOrder.clear();
+    boardTilesTemporaryChangedZOrder.clear();
+    boardLettersTemporaryChangedZOrder.clear();
+    bool allComplete = true;
+    bool anyNew = false;
+    const auto wordCount = static_cast<int32_t>(currentLevel->puzzleWords.size());
+    for (int32_t i = 0; i < wordCount; ++i) {
+        const bool complete = static_cast<size_t>(i) < laidWords.size() &&
+                              Utf8ToUpper(laidWords[static_cast<size_t>(i)]) ==
+                                  Utf8ToUpper(currentLevel->puzzleWords[static_cast<size_t>(i)]);
+        if (!complete) {
+            allComplete = false;
+            continue;
+        }
+        if (Contains(indexesOfCorrectWords, i) || Contains(rowsThatHaveCompletedWords, i)) continue;
+
+        Log("Laid word of " + std::to_string(currentLevel->NumberOfLettersForWord(i)) + " positions");
+        indexesOfCorrectWords.push_back(i);
+        std::vector<Vec3> coinPoints;
+        std::vector<int32_t> starColumns;
+        const MultiplierMode mode = currentLevel->MultiplierMode;
+        const bool starRowWhileBonusRuns =
+            (mode == MultiplierMode::Active || mode == MultiplierMode::Ending || mode == MultiplierMode::EndingVerySoon) &&
+            currentLevel->LineMultiplier == i;
+        for (GameObject* tile : placedPlayableTiles) {
+            TileState* state = TileOf(tile);
+            if (!state || state->placedRow != i) continue;
+            state->IsCorrect = true;
+            Level::SetAsCorrect(*state, true);
+            if (Animator* animator = AnimatorOf(tile)) animator->SetTrigger("StartCompletedTrigger");
+            if (starRowWhileBonusRuns) {
+                isAnimatingWordCompleted = true;
+                coinPoints.push_back(tile->WorldPosition());
+                starColumns.push_back(state->placedColumn);
+                GameObject* look = tile->Find("Tile");
+                GameObject* letter = tile->Find("LetterText");
+                if (auto* sprite = look ? look->GetComponent<SpriteRenderer>() : nullptr) {
+                    sprite->sortingOrder = 10;
+                    playableTilesTemporaryChangedZOrder.push_back(sprite);
+                }
+                if (auto* text = letter ? letter->GetComponent<TextComponent>() : nullptr) {
+                    text->sortingOrder = 11;
+                    playableLettersTemporaryChangedZOrder.push_back(text);
+                }
+                PoolAllMultipliers();
+            }
+        }
+        if (static_cast<size_t>(i) < boardTiles.size()) {
+            for (GameObject* object : boardTiles[static_cast<size_t>(i)]) {
+                isAnimatingWordCompleted = true;
+                TileState* state = TileOf(object);
+                if (!state) continue;
+                state->IsCorrect = true;
+                if (state->Function != TileFunction::EmptyTileOnBoard) {
+                    if (auto* animator = object->GetComponent<Animator>()) animator->SetTrigger("StartCompletedTrigger");
+                }
+            }
+        }
+        if (!coinPoints.empty()) {
+            for (const Vec3& point : coinPoints) {
+                if (!CoinTemplate) {
+                    Log("move script still nul");
+                    continue;
+                }
+                GameObject& coin = scene().Instantiate(*CoinTemplate, point, nullptr);
+                coin.SetActive(true);
+                auto* mover = coin.GetComponentInParent<MoveScript>();
+                if (!mover) {
+                    Log("move script still nul");
+                    continue;
+                }
+                isLastWordWithStars = true;
+                StartCoroutine(WaitAndStartMoving(0.02f, mover, {positionOfCoinsToFlyTo.x, positionOfCoinsToFlyTo.y, -2.0f},
+                                                  20.0f, std::nullopt, true));
+            }
+            const int32_t before = ScoreManager::Instance().GetCurrentCurrency();
+            const int32_t after = ScoreManager::Instance().AddCurrencyForStars(static_cast<int32_t>(coinPoints.size()));
+            StartCoroutine(WaitAndStartCounter(0.3f, before, after, static_cast<int32_t>(coinPoints.size())));
+            currentLevel->MultiplierMode = MultiplierMode::Over;
+            StartCoroutine(WaitAndResetAnimationWord(0.35f));
+            StartCoroutine(PlaySoundAfterDelay(
+                "CoinsCollected", static_cast<float>(i) * 0.05f + 0.24f + kDelayPerWord * static_cast<float>(starColumns.front())));
+        } else {
+            playableTilesTemporaryChangedZOrder.clear();
+            playableLettersTemporaryChangedZOrder.clear();
+            StartCoroutine(WaitAndResetAnimationWord(0.1f));
+        }
+        anyNew = true;
+    }
+
+    if (allComplete) {
+        didPlaceNewWord = true;
+        CancelHintsInCorrectWord();
+        PlayWordCompleted();
+        return true;
+    }
+    if (anyNew) {
+        CancelHintsInCorrectWord();
+        didPlaceNewWord = true;
+        PlayWordCompleted();
+        return false;
+    }
+    didPlaceNewWord = false;
+    return false;
+}
+
+void gamecontroller::CancelHintsInCorrectWord() {
+    for (GameObject* hint : hintTiles) {
+        if (placedPlayableTiles.empty()) return;
+        auto* info = hint->GetComponent<HintInfo>();
+        if (!info) continue;
+        const bool onCompletedTile = std::any_of(placedPlayableTiles.begin(), placedPlayableTiles.end(), [&](GameObject* t) {
+            TileState* state = TileOf(t);
+            return state && state->placedRow == info->Row && state->placedColumn == info->Column && state->IsCorrect;
+        });
+        if (onCompletedTile) info->StopHint(true);
+    }
+}
+
+void gamecontroller::PoolAllMultipliers() {
+    if (multipliers.empty() || !objectPool) return;
+    for (GameObject* star : multipliers) objectPool->PoolObject(star, PoolType::Star);
+    multipliers.clear();
+}
+
+Coroutine gamecontroller::WaitAndResetAnimationWord(float seconds) {
+    co_await WaitForSeconds(seconds);
+    for (SpriteRenderer* sprite : playableTilesTemporaryChangedZOrder) sprite->sortingOrder = 6;
+    for (TextComponent* text : playableLettersTemporaryChangedZOrder) text->sortingOrder = 7;
+    playableTilesTemporaryChangedZOrder.clear();
+    playableLettersTemporaryChangedZOrder.clear();
+    isAnimatingWordCompleted = false;
+}
+
+Coroutine gamecontroller::WaitAndStartMoving(float delaySeconds, ComponentRef<MoveScript> moveScript, Vec3 moveTo,
+                                             float speed, std::optional<MoveAnimationEndedHandler> handler,
+                                             bool destroyAfterCompleted) {
+    co_await WaitForSeconds(delaySeconds);
+    if (MoveScript* mover = moveScript.Get()) {
+        mover->StartMoving(moveTo, handler ? &*handler : nullptr, speed, destroyAfterCompleted);
+    }
+}
+
+void gamecontroller::PlayWordCompleted() { PlayClip(wordCompleted, 0.2f); }
+
+void gamecontroller::LevelEndSteps() {
+    if (!currentLevel) return;
+    Level::SetCurrentLevelAsCompleted(currentLevel->Number);
+    const double now = Platform::NowSeconds();
+    const auto seconds = startTimeLevel ? static_cast<int64_t>(std::trunc(now - *startTimeLevel)) : int64_t{0};
+    SetText(GameOverText, currentLevel->GetLevelPerformanceText(std::to_string(seconds)) + " id:" +
+                              std::to_string(currentLevel->LevelId));
+    gameIsPlayingLevelCompletedAnimations = true;
+    gameIsOverWaitingForRestart = true;
+    StartCoroutine(StartLevelCompletedAnimation(0.0f, 0.0f, 0.0f));
+}
+
+}  // namespace wordfill

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace wordfill {
+
+// The coin balance, kept only in the preference store and read anew on every query.
+class ScoreManager {
+public:
+    static inline const std::string KEY_CURRENTCURRENCY = "key_curent_currency";
+    static inline int32_t coinsNeededForHint = 60;
+
+    static ScoreManager& Instance();
+
+    void Setup(bool isInitialLaunch);
+    void SetCurrentCurrency(int32_t amount);
+    int32_t GetCurrentCurrency() const;
+    int32_t AddCurrentCurrency(int32_t addedAmount);
+    int32_t AddCurrencyForStars(int32_t numberOfStars);
+    int32_t AddCurrencyForRewardedVideo();
+    int32_t CostForOneHint() const { return coinsNeededForHint; }
+    bool HasCurrencyForHint() const { return GetCurrentCurrency() >= CostForOneHint(); }
+
+private:
+    ScoreManager();
+};
+
+}  // namespace wordfill
