@@ -7,7 +7,7 @@ packages=(
     fonts-dejavu-core
     nlohmann-json3-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    hunspell-nl hunspell-en-us
+    hunspell-nl hunspell-en-us libhunspell-dev
     xvfb xauth
 )
 missing=()
