@@ -48,7 +48,7 @@ TEST_F(LevelTest, BoardSizeFollowsWordAndTileCounts) {
         {{"БУРЯ", "ЗАТЕМ", "ЧЕТЫРЕ"}, {0, 1, 2, 9, 1, 3, 9, 0, 5}, BoardSize::ThreeWordsTwoPrepare},
         {{"ДВА", "ДЯДЯ", "ВИШНЯ", "ТРАВА"}, {0, 9, 3, 9, 2, 3, 9, 1, 3}, BoardSize::FourWordsOnePrepare},
         {{"ДВА", "ДЯДЯ", "ВИШНЯ", "ТРАВА"}, {0, 2, 9, 0, 3, 9, 2, 3, 9, 1, 3}, BoardSize::FourWordsTwoPrepare},
-        {{"ДВА", "ДЯДЯ", "ВИШНЯ", "ТРАВА"}, {0, 9, 3, 9, 2, 3, 9, 0, 1, 3}, BoardSize::FourWordsOnePrepare},
+        {{"ДВА", "ДЯДЯ", "ВИШНЯ", "ТРАВА"}, {0, 9, 3, 9, 2, 9, 0, 1, 3}, BoardSize::FourWordsOnePrepare},
     };
     for (const auto& c : cases) {
         const Level level(c.words, c.pattern, 1, false);

@@ -1,0 +1,9 @@
+# The tools for designers and soak tests (no SDL): wordfill-levels and wordfill-sim.
+find_package(nlohmann_json 3 REQUIRED)
+
+add_library(wordfill_tools STATIC ${CMAKE_CURRENT_LIST_DIR}/LevelPreview.cpp)
+target_link_libraries(wordfill_tools PUBLIC wordfill_system nlohmann_json::nlohmann_json)
+
+add_executable(wordfill-levels ${CMAKE_CURRENT_LIST_DIR}/wordfill_levels_main.cpp)
+target_link_libraries(wordfill-levels PRIVATE wordfill_tools)
+set_target_properties(wordfill-levels PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/src/app)
