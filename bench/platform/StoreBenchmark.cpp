@@ -1,0 +1,145 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/FilePreferenceStore.h"
+#include "platform/Log.h"
+
+namespace wordfill {
+namespace {
+
+// A data folder of its own, removed afterwards.
+class BenchFolder {
+  public:
+    BenchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "wordfill-store-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// About what the game keeps: progress, settings, statistics and the level in progress.
+void FillLikeTheGame(PreferenceStore& store) {
+    for (int i = 0; i < 30; ++i) store.writeInt("stat_hints_" + std::to_string(12 * (i + 1)), i);
+    store.writeInt("level_number", 57);
+    store.writeInt("key_curent_currency", 345);
+    store.writeInt("soundon", 1);
+    store.writeInt("musicon", 1);
+    store.writeText("key_applanguage", "ru");
+    store.writeText("level_puzzlewords", "кошка&собака&дом&лес");
+    store.writeText("level_unvisibles", "0&1&0&1&1&0&0&1&0&1&1&0&1&0&0&1&0&1");
+    store.writeText("level_randomsequenceprep", "3&7&1&0&5&2&6&4&8");
+    store.writeText("level_letters", "к&ш&а&с&б&д&л&е&с");
+    store.writeText("level_placedtiles", "0&1&2&1&0&3&2&2&1&3&1&0");
+    store.flush();
+}
+
+struct QuietLog {
+    QuietLog() {
+        SetLogSink([](std::string_view) {});
+    }
+    ~QuietLog() { SetLogSink({}); }
+};
+
+// What the main thread pays per move: one value changed, then flush. Moves come far apart compared
+// with a disk sync, so the syncer has finished the previous round, and its backup link keeps the
+// replaced file alive: the main thread's rename frees no inode.
+void BM_FlushAfterOneChange(benchmark::State& state) {
+    QuietLog quiet;
+    BenchFolder folder;
+    FilePreferenceStore store(folder.path());
+    FillLikeTheGame(store);
+    int32_t coins = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.waitUntilSynced();
+        store.writeInt("key_curent_currency", ++coins);
+        state.ResumeTiming();
+        store.flush();
+    }
+    state.counters["keys"] = static_cast<double>(store.snapshot().size());
+}
+BENCHMARK(BM_FlushAfterOneChange)->Unit(benchmark::kMicrosecond);
+
+// The worst case: flushes back to back while the syncer is busy, so each rename also frees the
+// replaced file on the main thread.
+void BM_FlushBackToBack(benchmark::State& state) {
+    QuietLog quiet;
+    BenchFolder folder;
+    FilePreferenceStore store(folder.path());
+    FillLikeTheGame(store);
+    int32_t coins = 0;
+    for (auto _ : state) {
+        store.writeInt("key_curent_currency", ++coins);
+        store.flush();
+    }
+}
+BENCHMARK(BM_FlushBackToBack)->Unit(benchmark::kMicrosecond);
+
+void BM_FlushUnchanged(benchmark::State& state) {
+    QuietLog quiet;
+    BenchFolder folder;
+    FilePreferenceStore store(folder.path());
+    FillLikeTheGame(store);
+    for (auto _ : state) store.flush();
+}
+BENCHMARK(BM_FlushUnchanged)->Unit(benchmark::kMicrosecond);
+
+// For comparison only: a flush that waits until the bytes are on the disk, as the syncer does.
+void BM_FlushAndWaitForTheDisk(benchmark::State& state) {
+    QuietLog quiet;
+    BenchFolder folder;
+    FilePreferenceStore store(folder.path());
+    FillLikeTheGame(store);
+    int32_t coins = 0;
+    for (auto _ : state) {
+        store.writeInt("key_curent_currency", ++coins);
+        store.flush();
+        store.waitUntilSynced();
+    }
+}
+BENCHMARK(BM_FlushAndWaitForTheDisk)->Unit(benchmark::kMicrosecond);
+
+// The memory path every read and write of the game takes.
+void BM_WriteAndReadInMemory(benchmark::State& state) {
+    QuietLog quiet;
+    BenchFolder folder;
+    FilePreferenceStore store(folder.path());
+    FillLikeTheGame(store);
+    int32_t value = 0;
+    for (auto _ : state) {
+        store.writeInt("key_curent_currency", ++value);
+        benchmark::DoNotOptimize(store.readInt("key_curent_currency"));
+        store.writeText("level_placedtiles", value % 2 ? "0&1&2&1" : "0&1&2&2");
+        benchmark::DoNotOptimize(store.readText("level_placedtiles"));
+    }
+}
+BENCHMARK(BM_WriteAndReadInMemory)->Unit(benchmark::kNanosecond);
+
+// The start of the game: reading and checking the store file.
+void BM_OpenStore(benchmark::State& state) {
+    QuietLog quiet;
+    BenchFolder folder;
+    {
+        FilePreferenceStore store(folder.path());
+        FillLikeTheGame(store);
+    }
+    for (auto _ : state) {
+        FilePreferenceStore store(folder.path());
+        benchmark::DoNotOptimize(store.readInt("level_number"));
+    }
+}
+BENCHMARK(BM_OpenStore)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wordfill

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "platform/FilePreferenceStore.h"
+#include "platform/Log.h"
+#include "platform/TempFolder.h"
+
+namespace wordfill {
+namespace {
+
+constexpr int kFillerKeys = 38;
+
+// The text stored with each counter: it changes length and content with it, so a file mixing
+// two flushes would show.
+std::string EchoFor(int32_t counter) {
+    std::string echo;
+    for (int32_t i = 0; i <= counter % 23; ++i) echo += std::to_string(counter) + "&\n";
+    return echo;
+}
+
+std::string FillerKey(int32_t counter) {
+    return "filler_" + std::to_string(counter % kFillerKeys);
+}
+
+// The child: counts on from what the store holds, flushing every step and reporting each counter
+// once its flush has returned. It only stops when killed.
+[[noreturn]] void CountAndReport(const std::filesystem::path& folder, int reportFd) {
+    FilePreferenceStore store(folder);
+    int32_t counter = store.readInt("counter");
+    for (int step = 0; step < 10'000'000; ++step) {
+        ++counter;
+        store.writeInt("counter", counter);
+        store.writeText("echo", EchoFor(counter));
+        store.writeInt(FillerKey(counter), counter);
+        store.flush();
+        if (::write(reportFd, &counter, sizeof counter) != static_cast<ssize_t>(sizeof counter)) _exit(2);
+    }
+    _exit(3);
+}
+
+// Reads every whole counter that arrives until the pipe is empty and closed (blocking) or, with
+// `untilFirst`, until one has arrived. Returns the last one, or `last` when none came.
+int32_t ReadReports(int fd, int32_t last, bool untilFirst) {
+    std::string pending;
+    char buffer[4096];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        pending.append(buffer, static_cast<std::size_t>(got));
+        std::size_t whole = pending.size() / sizeof(int32_t) * sizeof(int32_t);
+        if (whole > 0) {
+            std::memcpy(&last, pending.data() + whole - sizeof(int32_t), sizeof(int32_t));
+            pending.erase(0, whole);
+            if (untilFirst) break;
+        }
+    }
+    return last;
+}
+
+// Kills a child that flushes as fast as it can at random moments, again and again in the same
+// folder. After each kill the store must hold exactly the last state the child was told was
+// flushed, or the one after it (flushed, not yet reported): never less, never a mix of two.
+TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
+    TempFolder folder;
+    std::random_device seed;
+    unsigned runSeed = seed();
+    SCOPED_TRACE("seed " + std::to_string(runSeed));
+    std::mt19937 random(runSeed);
+    int32_t reported = 0;
+    for (int run = 0; run < 16; ++run) {
+        int delayMicros = static_cast<int>(random() % 25000);
+        SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMicros) + " us");
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            CountAndReport(folder.path(), pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        int32_t first = ReadReports(pipeFds[0], 0, true);
+        ASSERT_GT(first, reported) << "the child counts on from the stored counter";
+        ::usleep(static_cast<useconds_t>(delayMicros));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped on its own";
+        reported = ReadReports(pipeFds[0], first, false);
+        ::close(pipeFds[0]);
+
+        std::vector<std::string> logLines;
+        SetLogSink([&logLines](std::string_view line) { logLines.emplace_back(line); });
+        {
+            FilePreferenceStore store(folder.path());
+            int32_t counter = store.readInt("counter");
+            EXPECT_GE(counter, reported);
+            EXPECT_LE(counter, reported + 1);
+            EXPECT_EQ(store.readText("echo"), EchoFor(counter));
+            EXPECT_EQ(store.readInt(FillerKey(counter)), counter);
+            reported = counter;
+        }
+        SetLogSink({});
+        EXPECT_TRUE(logLines.empty()) << logLines.front();
+        EXPECT_TRUE(folder.namesStartingWith("prefs.bin.corrupt-").empty());
+    }
+}
+
+}  // namespace
+}  // namespace wordfill
