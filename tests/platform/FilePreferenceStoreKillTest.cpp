@@ -64,6 +64,46 @@ int32_t ReadReports(int fd, int32_t last, bool untilFirst) {
     return last;
 }
 
+// The counting child with the reading end of its pipe. It is killed and reaped at the latest when
+// this goes out of scope, so a failed assertion leaves no process writing into the folder.
+class CountingChild {
+  public:
+    explicit CountingChild(const std::filesystem::path& folder) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipeFds[0]);
+            CountAndReport(folder, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        reportFd_ = pipeFds[0];
+    }
+    ~CountingChild() {
+        if (pid_ > 0) killNow();
+        if (reportFd_ >= 0) ::close(reportFd_);
+    }
+    CountingChild(const CountingChild&) = delete;
+    CountingChild& operator=(const CountingChild&) = delete;
+
+    bool started() const { return pid_ > 0 && reportFd_ >= 0; }
+    int reportFd() const { return reportFd_; }
+
+    // SIGKILL, then the wait status.
+    int killNow() {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+        return status;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int reportFd_ = -1;
+};
+
 // Kills a child that flushes as fast as it can at random moments, again and again in the same
 // folder. After each kill the store must hold exactly the last state the child was told was
 // flushed, or the one after it (flushed, not yet reported): never less, never a mix of two.
@@ -77,24 +117,16 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
     for (int run = 0; run < 16; ++run) {
         int delayMicros = static_cast<int>(random() % 25000);
         SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMicros) + " us");
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            CountAndReport(folder.path(), pipeFds[1]);
+        {
+            CountingChild child(folder.path());
+            ASSERT_TRUE(child.started());
+            int32_t first = ReadReports(child.reportFd(), 0, true);
+            ASSERT_GT(first, reported) << "the child counts on from the stored counter";
+            ::usleep(static_cast<useconds_t>(delayMicros));
+            int status = child.killNow();
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped on its own";
+            reported = ReadReports(child.reportFd(), first, false);
         }
-        ::close(pipeFds[1]);
-        int32_t first = ReadReports(pipeFds[0], 0, true);
-        ASSERT_GT(first, reported) << "the child counts on from the stored counter";
-        ::usleep(static_cast<useconds_t>(delayMicros));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped on its own";
-        reported = ReadReports(pipeFds[0], first, false);
-        ::close(pipeFds[0]);
 
         std::vector<std::string> logLines;
         SetLogSink([&logLines](std::string_view line) { logLines.emplace_back(line); });
