@@ -38,7 +38,9 @@ struct Keyframe {
     static Keyframe At(float timeSeconds, float v, Ease ease = Ease::Linear) {
         return {timeSeconds, Color(v, 0.0f, 0.0f, 0.0f), ease};
     }
-    static Keyframe AtColor(float timeSeconds, Color c, Ease ease = Ease::Linear) { return {timeSeconds, c, ease}; }
+    static Keyframe AtColor(float timeSeconds, Color c, Ease ease = Ease::Linear) {
+        return {timeSeconds, c, ease};
+    }
 };
 
 // The keys of one property of one target. The target is `targetPath` below the object that plays
@@ -77,7 +79,7 @@ struct AnimationClip {
 // The resolved targets of a clip on one player object. Copies start unbound (an instantiated
 // player binds to its own children).
 class ClipBinding {
-public:
+  public:
     ClipBinding() = default;
     ClipBinding(const ClipBinding&) {}
     ClipBinding& operator=(const ClipBinding&) {
@@ -97,10 +99,17 @@ public:
     void Write(size_t trackIndex, AnimatedProperty property, Color value) const;
     size_t TrackCount() const { return targets_.size(); }
 
-private:
+  private:
     const AnimationClip* boundClip_ = nullptr;
     std::vector<ObjectRef> targets_;
 };
+
+// The object a track animates when played by `player`; nullptr when it cannot be found.
+GameObject* ResolveTrackTarget(const AnimationTrack& track, GameObject& player);
+// Reads and writes an animated property (a missing component reads as the default and is not
+// written).
+Color ReadAnimatedProperty(const GameObject& target, AnimatedProperty property);
+void WriteAnimatedProperty(GameObject& target, AnimatedProperty property, Color value);
 
 // Calls the events of `clip` with fromSeconds < time <= toSeconds (both inclusive when
 // includeStart, used when a clip starts at 0).

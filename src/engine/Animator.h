@@ -48,9 +48,10 @@ struct AnimatorController {
 // A disabled animator, or one on an inactive object, does not step (its triggers wait). When its
 // object becomes active again it returns to the initial state with no triggers set.
 class Animator : public Cloneable<Animator> {
-public:
+  public:
     Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller) : controller(std::move(controller)) {}
+    explicit Animator(std::shared_ptr<const AnimatorController> controller)
+        : controller(std::move(controller)) {}
     // A copy starts in the initial state with no triggers.
     Animator(const Animator& other);
 
@@ -72,7 +73,7 @@ public:
     void Tick(float deltaSeconds) override;
     void OnActivated() override;
 
-private:
+  private:
     void EnsureInitialised();
     void EnterState(int stateIndex, float timeSeconds);
     void SampleCurrent(float fromSeconds, bool includeStart);
@@ -82,7 +83,7 @@ private:
     float stateTimeSeconds_ = 0.0f;
     bool stateWriting_ = false;  // the current clip still writes its tracks
     std::vector<std::string> triggers_;
-    ClipBinding binding_;       // of the current state's clip
+    ClipBinding binding_;  // of the current state's clip
     // The values the animated properties had at the first step, for Rebind.
     struct Default {
         ObjectRef target;

@@ -26,20 +26,20 @@ struct AudioCommand {
 
 // Where a scene sends its audio commands; the SDL backend implements it with SDL2_mixer.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void Execute(const AudioCommand& command) = 0;
 };
 
 // Plays nothing: headless runs.
 class NullAudioOutput : public AudioOutput {
-public:
+  public:
     void Execute(const AudioCommand&) override {}
 };
 
 // Keeps every command, for tests that check sound cues.
 class RecordingAudioOutput : public AudioOutput {
-public:
+  public:
     void Execute(const AudioCommand& command) override { commands.push_back(command); }
 
     // The one-shot plays of the clip with that name, in order.

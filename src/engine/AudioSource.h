@@ -11,14 +11,14 @@ namespace wordfill {
 // Plays sound clips through the scene's AudioOutput. Requests are sent at once, stamped with the
 // scene's game time; the source keeps no playing state of its own.
 class AudioSource : public Cloneable<AudioSource> {
-public:
+  public:
     AudioSource();
     AudioSource(const AudioSource& other);
 
     AudioClipPtr clip;    // the main clip for Play()
     float volume = 1.0f;  // of the main clip
     bool loop = false;
-    bool mute = false;    // a muted source sends nothing
+    bool mute = false;  // a muted source sends nothing
 
     // Plays `oneShotClip` once at `volumeScale`; several plays overlap. A missing clip is logged.
     void PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale = 1.0f);
@@ -29,7 +29,7 @@ public:
 
     uint32_t Id() const { return id_; }
 
-private:
+  private:
     void Send(AudioCommand::Kind kind, const AudioClipPtr& what, float volumeScale, bool looping);
     uint32_t id_;
 };

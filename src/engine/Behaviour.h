@@ -17,7 +17,7 @@ namespace wordfill {
 //   OnPause(p)     when the app is paused (true) or resumed (false), while active.
 // Derive with Cloneable<YourClass, Behaviour> so that instantiated copies work.
 class Behaviour : public Component {
-public:
+  public:
     ComponentPhase Phase() const final { return ComponentPhase::Behaviour; }
 
     virtual void Awake() {}
@@ -36,12 +36,12 @@ public:
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 
-protected:
+  protected:
     Behaviour() = default;
     // A copy starts its own life: it is awoken and started anew.
     Behaviour(const Behaviour& other) : Component(other) {}
 
-private:
+  private:
     friend class Scene;
     friend class GameObject;
     bool awoken_ = false;

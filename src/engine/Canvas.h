@@ -14,7 +14,7 @@ namespace wordfill {
 // Canvases are drawn together with the world renderers by sortingOrder (higher in front; on equal
 // orders world renderers first). Canvases are not nested: an inner Canvas is a plain container.
 class Canvas : public Cloneable<Canvas> {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;

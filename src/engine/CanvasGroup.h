@@ -8,7 +8,7 @@ namespace wordfill {
 // all images and labels below; interactable false makes the buttons below refuse presses;
 // blocksRaycasts false lets pointers pass through the elements below.
 class CanvasGroup : public Cloneable<CanvasGroup> {
-public:
+  public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

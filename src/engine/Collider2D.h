@@ -11,7 +11,7 @@ namespace wordfill {
 // plus `offset`, scaled by the object's world scale. On an object with a RectTransform (a UI
 // element) a box collider covers the element's rectangle as the main camera sees it instead.
 class Collider2D : public Component {
-public:
+  public:
     Vec2 offset;
 
     virtual bool ContainsPoint(Vec2 worldPoint) const = 0;
@@ -21,13 +21,13 @@ public:
     // Bounding box in world units (min corner, size).
     virtual Rect WorldBounds() const = 0;
 
-protected:
+  protected:
     Collider2D() = default;
     Collider2D(const Collider2D&) = default;
 };
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
-public:
+  public:
     BoxCollider2D() = default;
     explicit BoxCollider2D(Vec2 size) : size(size) {}
 
@@ -39,7 +39,7 @@ public:
 };
 
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
-public:
+  public:
     CircleCollider2D() = default;
     explicit CircleCollider2D(float radius) : radius(radius) {}
 

@@ -11,17 +11,17 @@ class Component;
 
 // Which engine-driven step of the frame a component takes part in (see Scene::Step).
 enum class ComponentPhase {
-    None,        // passive data (renderers, colliders, UI elements, ...)
-    Behaviour,   // Awake/Start/Update/LateUpdate/OnPause (see Behaviour)
-    Animation,   // animators, after every behaviour's LateUpdate
-    Timeline,    // animation sequences, after the animators
-    Particles,   // particle systems, after the timelines
+    None,       // passive data (renderers, colliders, UI elements, ...)
+    Behaviour,  // Awake/Start/Update/LateUpdate/OnPause (see Behaviour)
+    Animation,  // animators, after every behaviour's LateUpdate
+    Timeline,   // animation sequences, after the animators
+    Particles,  // particle systems, after the timelines
 };
 
 // Maps every object and component of an instantiated template to its copy, so that copied
 // components can point at their own copies instead of the template's parts.
 class CloneMap {
-public:
+  public:
     void Add(const GameObject* original, GameObject* copy) { objects_[original] = copy; }
     void Add(const Component* original, Component* copy) { components_[original] = copy; }
 
@@ -33,7 +33,7 @@ public:
         return it == components_.end() ? original : static_cast<T*>(it->second);
     }
 
-private:
+  private:
     std::unordered_map<const GameObject*, GameObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };
@@ -41,7 +41,7 @@ private:
 // Something attached to a scene object. Components are owned by their object, never removed one
 // by one, and live exactly as long as the object.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     // A disabled component is skipped by every engine step (no update, no drawing, no ray hits).
@@ -65,13 +65,14 @@ public:
     // The per-frame step of engine components of the Animation, Timeline and Particles phases.
     virtual void Tick(float deltaSeconds) { (void)deltaSeconds; }
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other) : enabled(other.enabled) {}
     Component& operator=(const Component&) = delete;
 
-private:
+  private:
     friend class GameObject;
+    friend class Scene;
     GameObject* owner_ = nullptr;
 };
 
@@ -79,7 +80,7 @@ private:
 //   class MoveScript : public Cloneable<MoveScript, Behaviour> { ... };
 template <typename Derived, typename Base = Component>
 class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

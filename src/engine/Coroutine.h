@@ -20,7 +20,7 @@ namespace wordfill {
 // timed-sequence step of that frame (see Scene::Step). Take parameters by value: a coroutine lambda
 // with captures, or a reference parameter, dangles after the first wait.
 class Coroutine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -52,7 +52,7 @@ public:
     // Hands the frame over (the scheduler owns it afterwards).
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Coroutine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

@@ -17,7 +17,7 @@ using TimerId = uint64_t;
 // gone (its frame is destroyed without resuming). Frames still waiting when the scheduler is
 // destroyed are destroyed with it.
 class CoroutineScheduler {
-public:
+  public:
     CoroutineScheduler() = default;
     ~CoroutineScheduler();
     CoroutineScheduler(const CoroutineScheduler&) = delete;
@@ -25,7 +25,8 @@ public:
 
     // Runs `routine` at once up to its first wait. `frame` and `nowSeconds` are the scene's current
     // frame number and game time.
-    void Start(Coroutine routine, int64_t frame, double nowSeconds, ObjectRef owner = {}, bool hasOwner = false);
+    void Start(Coroutine routine, int64_t frame, double nowSeconds, ObjectRef owner = {},
+               bool hasOwner = false);
 
     // Calls `callback` every `intervalSeconds` of game time, first after `firstDelaySeconds` (never in
     // the frame it was set up in). An interval of 0 or less fires once only.
@@ -39,8 +40,10 @@ public:
     void RunDue(int64_t frame, double nowSeconds);
 
     size_t RunningCount() const;
+    // Destroys every waiting frame and timer without running them (the scene's teardown).
+    void DestroyAll();
 
-private:
+  private:
     struct Entry {
         Coroutine::Handle routine;            // empty for a timer
         std::function<void()> timerCallback;  // empty for a routine
@@ -53,7 +56,7 @@ private:
         bool finished = false;
     };
 
-    void Resume(Entry& entry, int64_t frame, double nowSeconds);
+    void Resume(size_t index, int64_t frame, double nowSeconds);
     static bool OwnerGone(const Entry& entry);
 
     std::vector<Entry> entries_;

@@ -32,8 +32,8 @@ struct DrawItem {
     bool wrap = false;
     bool bold = false;
     float lineSpacing = 1.0f;
-    Rect rect;            // screen pixels, top-left origin
-    Color color;          // final colour, group alpha and button tint included
+    Rect rect;    // screen pixels, top-left origin
+    Color color;  // final colour, group alpha and button tint included
     bool flipX = false;
     bool flipY = false;
     bool preserveAspect = false;
@@ -45,7 +45,8 @@ struct DrawItem {
 // camera when nullptr; without a camera, world items are left out). World renderers (sprites,
 // world text, particles) and canvases are merged by sorting order, lower first; on equal orders
 // world items come first; among equals, hierarchy order. A canvas draws its elements in
-// hierarchy order (parents behind children). Items wholly off the screen or fully transparent
+// hierarchy order (parents behind children); particle systems under a canvas are drawn with it
+// (placed through the camera), sprites and world text under a canvas are not drawn. Items wholly off the screen or fully transparent
 // are left out.
 std::vector<DrawItem> BuildDrawList(const Scene& scene, const OrthographicCamera* camera = nullptr);
 // The same, appending into `items` (cleared first) to reuse its storage.

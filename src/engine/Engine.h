@@ -1,8 +1,8 @@
 #pragma once
 
 // Everything of the engine core in one include, for the scene and the game.
-#include "engine/Animator.h"
 #include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioOutput.h"
 #include "engine/AudioSource.h"

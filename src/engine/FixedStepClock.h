@@ -8,7 +8,7 @@ class Scene;
 // so the game runs the same at any display rate. Real time beyond `maxFrameSeconds` in one call is
 // dropped (after a stall the game slows down instead of racing to catch up).
 class FixedStepClock {
-public:
+  public:
     static constexpr float kDefaultStepSeconds = 1.0f / 60.0f;
 
     explicit FixedStepClock(float stepSeconds = kDefaultStepSeconds, float maxFrameSeconds = 0.25f);
@@ -21,7 +21,7 @@ public:
     float StepSeconds() const { return stepSeconds_; }
     double PendingSeconds() const { return accumulatedSeconds_; }
 
-private:
+  private:
     float stepSeconds_;
     float maxFrameSeconds_;
     double accumulatedSeconds_ = 0.0;

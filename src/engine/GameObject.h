@@ -26,7 +26,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
         explicit PassKey() = default;
     };
 
-public:
+  public:
     GameObject(PassKey, Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -115,7 +115,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
@@ -136,7 +136,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
+    bool activeInHierarchy_ = false;  // set by the scene when the object is placed
     bool destroyed_ = false;
 };
 
@@ -144,21 +144,24 @@ private:
 // frame, or the scene was torn down).
 using ObjectRef = std::weak_ptr<GameObject>;
 
-inline ObjectRef RefTo(GameObject* object) { return object ? object->weak_from_this() : ObjectRef{}; }
+inline ObjectRef RefTo(GameObject* object) {
+    return object ? object->weak_from_this() : ObjectRef{};
+}
 
 // A reference to a component that reads as nullptr once its object is gone.
 template <typename T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(T* component)  // NOLINT: implicit on purpose, like a pointer
-        : object_(component ? component->gameObject().weak_from_this() : ObjectRef{}), component_(component) {}
+        : object_(component ? component->gameObject().weak_from_this() : ObjectRef{}),
+          component_(component) {}
 
     T* Get() const { return object_.expired() ? nullptr : component_; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-private:
+  private:
     ObjectRef object_;
     T* component_ = nullptr;
 };

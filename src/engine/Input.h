@@ -43,7 +43,7 @@ struct InputState {
 // and one release in their order: a down and an up queued for the same frame are spread over two
 // frames, so a quick tap is always seen as a press and then a release.
 class InputQueue {
-public:
+  public:
     void Push(const InputEvent& event) { pending_.push_back(event); }
     bool Empty() const { return pending_.empty(); }
     size_t PendingCount() const { return pending_.size(); }
@@ -51,7 +51,7 @@ public:
     // The raw pointer and back key for the next frame (uiTookPointer is left false).
     InputState SampleFrame();
 
-private:
+  private:
     std::deque<InputEvent> pending_;
     bool held_ = false;
     Vec2 position_;

@@ -9,7 +9,7 @@ namespace wordfill {
 // visible world height, the visible width follows the screen's aspect. Screen points are pixels
 // with the origin at the top-left corner (y down); the screen is the scene's unless given.
 class OrthographicCamera : public Cloneable<OrthographicCamera> {
-public:
+  public:
     float orthographicSize = 5.0f;
     bool isMain = true;
     Color backgroundColor = Color::Black();

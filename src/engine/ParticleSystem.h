@@ -13,13 +13,13 @@ namespace wordfill {
 // One live particle, in world space.
 struct Particle {
     Vec3 position;
-    Vec2 velocity;        // world units per second
+    Vec2 velocity;  // world units per second
     float ageSeconds = 0.0f;
     float lifetimeSeconds = 1.0f;
     float startSize = 0.1f;
-    float size = 0.1f;    // current diameter in world units
+    float size = 0.1f;  // current diameter in world units
     Color startColor;
-    Color color;          // current colour
+    Color color;  // current colour
 };
 
 // Emits `count` particles at `timeSeconds` of each cycle.
@@ -28,7 +28,8 @@ struct ParticleBurst {
     int count = 10;
 };
 
-// A particle effect: emitted from its object's world position (within `shapeRadius`), simulated
+// A particle effect: emitted from its object's world position (within `shapeRadius`; on a UI
+// element with a RectTransform, from the world point under its pivot), simulated
 // in world space with its own seeded random source, so runs are the same every time. Play()
 // starts a cycle of durationSeconds (repeating when looping): the bursts fire at their times and
 // `ratePerSecond` emits continuously. Stop() ends the emission; live particles fade out their
@@ -36,7 +37,7 @@ struct ParticleBurst {
 // when playOnAwake. Colour over life: startColor times the blend of colorOverLifeStart to
 // colorOverLifeEnd; size likewise with sizeOverLifeStart/End.
 class ParticleSystem : public Cloneable<ParticleSystem> {
-public:
+  public:
     ParticleSystem() = default;
 
     // --- authored ---
@@ -50,19 +51,19 @@ public:
     float lifetimeMaxSeconds = 1.0f;
     float speedMin = 1.0f;  // world units per second
     float speedMax = 1.0f;
-    float sizeMin = 0.1f;   // world units, times the object's world scale x
+    float sizeMin = 0.1f;  // world units, times the object's world scale x
     float sizeMax = 0.1f;
     float directionDegrees = 90.0f;  // 0 = +x, 90 = +y
     float spreadDegrees = 360.0f;    // the emission cone's full width around the direction
     float shapeRadius = 0.0f;
-    Vec2 gravity;                    // world units per second squared
-    float drag = 0.0f;               // fraction of velocity lost per second
+    Vec2 gravity;       // world units per second squared
+    float drag = 0.0f;  // fraction of velocity lost per second
     Color startColor = Color::White();
     Color colorOverLifeStart = Color::White();
     Color colorOverLifeEnd = Color::White();
     float sizeOverLifeStart = 1.0f;
     float sizeOverLifeEnd = 1.0f;
-    PicturePtr picture;              // none: the backend draws soft round dots
+    PicturePtr picture;  // none: the backend draws soft round dots
     int sortingOrder = 0;
     uint32_t seed = 1;
 
@@ -85,14 +86,17 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
 
-private:
+  private:
     float RandomRange(float lo, float hi);
     void EmitOne(Vec3 origin, float worldScale);
+    void EmitStartBursts();
 
     std::vector<Particle> particles_;
     std::mt19937 random_{1};
     bool seeded_ = false;
     bool playing_ = false;
+    bool autoPlayPending_ = true;      // playOnAwake is looked at in the next step
+    bool startBurstsPending_ = false;  // asked to play while hidden
     float cycleSeconds_ = 0.0f;
     double rateCarry_ = 0.0;
 };

@@ -22,7 +22,7 @@ struct RaycastHit2D {
 
 // The 2D ray cast over the enabled colliders of active objects.
 class Physics2D {
-public:
+  public:
     // A ray from `origin` along `direction` (normalised here). A direction of length 0, such as the
     // camera's forward direction reduced to x and y, tests the point itself. Of several colliders
     // hit at the same distance the frontmost wins: the higher sorting order of the object (the

@@ -6,6 +6,7 @@
 namespace wordfill {
 
 class Canvas;
+class GameObject;
 
 // The anchored rectangle of a UI element, relative to its parent's rectangle (canvas units, y up).
 // Anchors are fractions of the parent rectangle; with both anchors equal the element has the size
@@ -14,7 +15,7 @@ class Canvas;
 // children) about its pivot. An object under a canvas without a RectTransform takes its parent's
 // rectangle; the canvas object itself spans the whole canvas.
 class RectTransform : public Cloneable<RectTransform> {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -45,5 +46,9 @@ public:
     // the world point under its pivot, through the scene's main camera (z = 0).
     Vec3 WorldPosition() const;
 };
+
+// The same for any object under a canvas, with or without a RectTransform.
+Canvas* RootCanvasOf(const GameObject& object);
+Rect ScreenRectOf(const GameObject& object);  // empty when under no canvas
 
 }  // namespace wordfill

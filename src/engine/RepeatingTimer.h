@@ -5,9 +5,10 @@ namespace wordfill {
 // Fires every `intervalSeconds` of the time handed to Elapsed: a small object for behaviours that
 // keep their own timers. Scene::InvokeRepeating is the scheduled form.
 class RepeatingTimer {
-public:
+  public:
     explicit RepeatingTimer(float intervalSeconds, float firstDelaySeconds = -1.0f)
-        : intervalSeconds(intervalSeconds), remainingSeconds_(firstDelaySeconds < 0 ? intervalSeconds : firstDelaySeconds) {}
+        : intervalSeconds(intervalSeconds),
+          remainingSeconds_(firstDelaySeconds < 0 ? intervalSeconds : firstDelaySeconds) {}
 
     float intervalSeconds;
 
@@ -25,7 +26,7 @@ public:
     }
     double RemainingSeconds() const { return remainingSeconds_; }
 
-private:
+  private:
     static constexpr double kEpsilon = 1e-6;
     double remainingSeconds_;
 };

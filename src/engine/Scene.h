@@ -24,7 +24,7 @@ class OrthographicCamera;
 // Life cycle: build the objects, call Awake() once (or let the first Step do it), then Step(dt)
 // every frame; SetPaused(true/false) when the app goes to the background and comes back.
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -91,9 +91,9 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
 
-    double time = 0.0;        // seconds of game time since the scene began (sum of dt)
-    float deltaTime = 0.0f;   // dt of the current frame
-    int64_t frameCount = 0;   // frames stepped so far
+    double time = 0.0;       // seconds of game time since the scene began (sum of dt)
+    float deltaTime = 0.0f;  // dt of the current frame
+    int64_t frameCount = 0;  // frames stepped so far
 
     // --- screen and camera ---
     void SetScreenSize(int widthPixels, int heightPixels);
@@ -118,7 +118,7 @@ public:
     void SetAudioOutput(AudioOutput* output);
     AudioOutput& Audio() const { return *audioOutput_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
 

@@ -12,7 +12,7 @@ namespace wordfill {
 // world scale. Higher sortingOrder is drawn in front; equal orders in hierarchy order (later in
 // front). A missing picture draws nothing.
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(PicturePtr picture, int sortingOrder = 0)
         : picture(std::move(picture)), sortingOrder(sortingOrder) {}

@@ -11,12 +11,13 @@ namespace wordfill {
 // Text in world space (the letters on tiles), placed around its object's world position by its
 // alignment (MiddleCenter: centred on it). Sorted with the sprites by sortingOrder.
 class TextComponent : public Cloneable<TextComponent> {
-public:
+  public:
     TextComponent() = default;
-    explicit TextComponent(std::string text, float fontSize = 0.5f) : text(std::move(text)), fontSize(fontSize) {}
+    explicit TextComponent(std::string text, float fontSize = 0.5f)
+        : text(std::move(text)), fontSize(fontSize) {}
 
-    std::string text;        // UTF-8
-    float fontSize = 0.5f;   // line height in world units, times the object's world scale y
+    std::string text;       // UTF-8
+    float fontSize = 0.5f;  // line height in world units, times the object's world scale y
     Color color = Color::Black();
     TextAlignment alignment = TextAlignment::MiddleCenter;
     int sortingOrder = 0;

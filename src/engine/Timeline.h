@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/AnimationClip.h"
@@ -9,13 +10,14 @@
 namespace wordfill {
 
 // The engine's AnimationSequence: a component that plays one clip over the scene. Play() puts the
-// targets at the clip's start at once; every frame (timeline step) the clip advances by dt; at its
+// targets at the clip's start at once; from the next frame on, every timeline step advances the
+// clip by dt (so its time is the game time since Play); at its
 // end the last values are written, the remaining events fired, and the timeline stops writing, so
 // code may change the animated properties afterwards. Track paths are relative to this object;
 // tracks with a direct target reach anywhere (copies
 // of the timeline keep those targets). A timeline on an inactive object does not advance.
 class Timeline : public Cloneable<Timeline>, public AnimationSequence {
-public:
+  public:
     Timeline() = default;
     explicit Timeline(std::shared_ptr<const AnimationClip> clip) : clip(std::move(clip)) {}
 
@@ -31,11 +33,12 @@ public:
     ComponentPhase Phase() const override { return ComponentPhase::Timeline; }
     void Tick(float deltaSeconds) override;
 
-private:
+  private:
     void EnsureBound();
     ClipBinding binding_;
     float timeSeconds_ = 0.0f;
     bool playing_ = false;
+    int64_t playFrame_ = -1;  // the frame Play was called in (or after)
 };
 
 }  // namespace wordfill

@@ -13,7 +13,7 @@ namespace wordfill {
 // above it says otherwise). onClick is called in the input step of the frame of the release. The
 // UIImage on the same object is tinted by the button's state when drawn.
 class UIButton : public Cloneable<UIButton> {
-public:
+  public:
     UIButton() = default;
     explicit UIButton(std::function<void()> onClick) : onClick(std::move(onClick)) {}
 
@@ -29,7 +29,7 @@ public:
     bool IsPressed() const { return pressed_; }
     Color CurrentTint() const;
 
-private:
+  private:
     friend class Scene;
     bool pressed_ = false;
 };

@@ -9,7 +9,7 @@ namespace wordfill {
 // A picture stretched over its element's rectangle; without a picture a plain rectangle of the
 // colour. raycastTarget: a press on it is taken by the UI.
 class UIImage : public Cloneable<UIImage> {
-public:
+  public:
     UIImage() = default;
     explicit UIImage(PicturePtr picture) : picture(std::move(picture)) {}
 

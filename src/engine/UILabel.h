@@ -10,7 +10,7 @@ namespace wordfill {
 
 // Text inside its element's rectangle.
 class UILabel : public Cloneable<UILabel> {
-public:
+  public:
     UILabel() = default;
     explicit UILabel(std::string text, float fontSize = 40.0f) : text(std::move(text)), fontSize(fontSize) {}
 
@@ -18,7 +18,7 @@ public:
     float fontSize = 40.0f;  // line height in canvas units
     Color color = Color::Black();
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool wrap = true;        // break lines at the rectangle's width
+    bool wrap = true;  // break lines at the rectangle's width
     bool bold = false;
     float lineSpacing = 1.0f;
     bool raycastTarget = false;

@@ -5,7 +5,7 @@ namespace wordfill {
 // A pre-authored animation sequence of the scene (a menu's motion in or out, the board growing
 // in, a caption) that the code can play from its start and stop. The code never waits for its end.
 class AnimationSequence {
-public:
+  public:
     virtual ~AnimationSequence() = default;
     // Plays from the start (restarting when it runs already).
     virtual void Play() = 0;

@@ -1,0 +1,239 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/OrthographicCamera.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextComponent.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UILabel.h"
+
+namespace wordfill {
+
+namespace {
+
+// One sortable layer: a world renderer or a whole canvas.
+struct Layer {
+    int sortingOrder = 0;
+    int group = 0;  // 0 world, 1 canvas: on equal orders the world is drawn first
+    size_t hierarchyIndex = 0;
+    const Component* source = nullptr;
+};
+
+bool OnScreen(const Rect& r, int width, int height) {
+    return r.XMax() >= 0.0f && r.x <= float(width) && r.YMax() >= 0.0f && r.y <= float(height);
+}
+
+Rect WorldRectToScreen(const OrthographicCamera& camera, Vec2 center, Vec2 worldSize, int width, int height) {
+    const float ppu = camera.PixelsPerUnit(height);
+    const Vec2 c = camera.WorldToScreenPoint(Vec3(center, 0.0f), width, height);
+    const float w = std::fabs(worldSize.x) * ppu;
+    const float h = std::fabs(worldSize.y) * ppu;
+    return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+class Builder {
+  public:
+    Builder(const Scene& scene, const OrthographicCamera* camera, std::vector<DrawItem>& items)
+        : scene_(scene),
+          camera_(camera),
+          items_(items),
+          width_(scene.ScreenWidth()),
+          height_(scene.ScreenHeight()) {}
+
+    void Run() {
+        size_t index = 0;
+        scene_.ForEachObject([&](GameObject& object) {
+            const size_t myIndex = index++;
+            if (!object.IsActiveInHierarchy()) return;
+            for (const auto& c : object.Components()) {
+                if (!c->enabled) continue;
+                const Component* component = c.get();
+                if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
+                    if (RootCanvasOf(object) == canvas)
+                        layers_.push_back({canvas->sortingOrder, 1, myIndex, canvas});
+                } else if (camera_ != nullptr && RootCanvasOf(object) == nullptr) {
+                    if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
+                        layers_.push_back({sprite->sortingOrder, 0, myIndex, sprite});
+                    } else if (auto* text = dynamic_cast<const TextComponent*>(component)) {
+                        layers_.push_back({text->sortingOrder, 0, myIndex, text});
+                    } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
+                        layers_.push_back({particles->sortingOrder, 0, myIndex, particles});
+                    }
+                }
+            }
+        });
+        std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+            return std::tie(a.sortingOrder, a.group, a.hierarchyIndex) <
+                   std::tie(b.sortingOrder, b.group, b.hierarchyIndex);
+        });
+        for (const Layer& layer : layers_) {
+            if (auto* canvas = dynamic_cast<const Canvas*>(layer.source)) {
+                AddCanvas(*canvas);
+            } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(layer.source)) {
+                AddSprite(*sprite);
+            } else if (auto* text = dynamic_cast<const TextComponent*>(layer.source)) {
+                AddWorldText(*text);
+            } else if (auto* particles = dynamic_cast<const ParticleSystem*>(layer.source)) {
+                AddParticles(*particles);
+            }
+        }
+    }
+
+  private:
+    void Push(DrawItem&& item) {
+        if (item.color.a <= 0.0f) return;
+        if (item.kind != DrawItem::Kind::Text && !OnScreen(item.rect, width_, height_)) return;
+        items_.push_back(std::move(item));
+    }
+
+    void AddSprite(const SpriteRenderer& sprite) {
+        if (!sprite.picture) return;
+        const GameObject& object = sprite.gameObject();
+        const Vec3 position = object.WorldPosition();
+        const Vec3 scale = object.WorldScale();
+        const Vec2 size = sprite.LocalSize() * scale.XY();
+        DrawItem item;
+        item.kind = DrawItem::Kind::Sprite;
+        item.object = &object;
+        item.source = &sprite;
+        item.picture = sprite.picture;
+        item.rect = WorldRectToScreen(*camera_, position.XY(), size, width_, height_);
+        item.color = sprite.color;
+        item.flipX = sprite.flipX != (scale.x < 0.0f);
+        item.flipY = sprite.flipY != (scale.y < 0.0f);
+        item.sortingOrder = sprite.sortingOrder;
+        if (item.rect.width <= 0.0f || item.rect.height <= 0.0f) return;
+        Push(std::move(item));
+    }
+
+    void AddWorldText(const TextComponent& text) {
+        if (text.text.empty()) return;
+        const GameObject& object = text.gameObject();
+        const Vec3 scale = object.WorldScale();
+        const float pixels = text.fontSize * std::fabs(scale.y) * camera_->PixelsPerUnit(height_);
+        if (pixels < 0.5f) return;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.object = &object;
+        item.source = &text;
+        item.text = &text.text;
+        item.fontSizePixels = pixels;
+        item.alignment = text.alignment;
+        item.bold = text.bold;
+        const Vec2 anchor = camera_->WorldToScreenPoint(object.WorldPosition(), width_, height_);
+        item.rect = {anchor.x, anchor.y, 0.0f, 0.0f};
+        item.color = text.color;
+        item.sortingOrder = text.sortingOrder;
+        Push(std::move(item));
+    }
+
+    void AddParticles(const ParticleSystem& system, float alpha = 1.0f, bool ui = false) {
+        for (const Particle& p : system.Particles()) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Particle;
+            item.object = &system.gameObject();
+            item.source = &system;
+            item.picture = system.picture;
+            item.rect = WorldRectToScreen(*camera_, p.position.XY(), {p.size, p.size}, width_, height_);
+            item.color = p.color.WithAlpha(p.color.a * alpha);
+            item.sortingOrder = ui ? canvasOrder_ : system.sortingOrder;
+            item.ui = ui;
+            Push(std::move(item));
+        }
+    }
+
+    void AddCanvas(const Canvas& canvas) {
+        factor_ = canvas.CurrentScaleFactor();
+        canvasOrder_ = canvas.sortingOrder;
+        AddElement(canvas.gameObject(), 1.0f, 1.0f, true);
+    }
+
+    // Parents before children; alpha and scale gathered on the way down.
+    void AddElement(const GameObject& object, float groupAlpha, float scaleY, bool isCanvas) {
+        if (!object.IsActiveInHierarchy()) return;
+        if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled)
+            groupAlpha *= group->alpha;
+        if (!isCanvas) scaleY *= std::fabs(object.localScale.y);
+        if (groupAlpha <= 0.0f) return;
+        const auto* image = object.GetComponent<UIImage>();
+        const auto* label = object.GetComponent<UILabel>();
+        if ((image && image->enabled) || (label && label->enabled && !label->text.empty())) {
+            const Rect rect = ScreenRectOf(object);
+            if (image && image->enabled) {
+                DrawItem item;
+                item.kind = DrawItem::Kind::Image;
+                item.ui = true;
+                item.object = &object;
+                item.source = image;
+                item.picture = image->picture;
+                item.rect = rect;
+                Color color = image->color;
+                if (const auto* button = object.GetComponent<UIButton>(); button && button->enabled) {
+                    color = color * button->CurrentTint();
+                }
+                color.a *= groupAlpha;
+                item.color = color;
+                item.preserveAspect = image->preserveAspect;
+                item.sortingOrder = canvasOrder_;
+                if (rect.width > 0.0f && rect.height > 0.0f) Push(std::move(item));
+            }
+            if (label && label->enabled && !label->text.empty()) {
+                DrawItem item;
+                item.kind = DrawItem::Kind::Text;
+                item.ui = true;
+                item.object = &object;
+                item.source = label;
+                item.text = &label->text;
+                item.fontSizePixels = label->fontSize * factor_ * scaleY;
+                item.alignment = label->alignment;
+                item.wrap = label->wrap;
+                item.bold = label->bold;
+                item.lineSpacing = label->lineSpacing;
+                item.rect = rect;
+                item.color = label->color.WithAlpha(label->color.a * groupAlpha);
+                item.sortingOrder = canvasOrder_;
+                if (item.fontSizePixels >= 0.5f) Push(std::move(item));
+            }
+        }
+        if (const auto* particles = object.GetComponent<ParticleSystem>();
+            particles && particles->enabled && camera_ != nullptr) {
+            AddParticles(*particles, groupAlpha, true);
+        }
+        for (const auto& child : object.Children()) AddElement(*child, groupAlpha, scaleY, false);
+    }
+
+    const Scene& scene_;
+    const OrthographicCamera* camera_;
+    std::vector<DrawItem>& items_;
+    int width_;
+    int height_;
+    std::vector<Layer> layers_;
+    float factor_ = 1.0f;
+    int canvasOrder_ = 0;
+};
+
+}  // namespace
+
+void BuildDrawList(const Scene& scene, const OrthographicCamera* camera, std::vector<DrawItem>& items) {
+    items.clear();
+    if (camera == nullptr) camera = scene.MainCamera();
+    Builder(scene, camera, items).Run();
+}
+
+std::vector<DrawItem> BuildDrawList(const Scene& scene, const OrthographicCamera* camera) {
+    std::vector<DrawItem> items;
+    BuildDrawList(scene, camera, items);
+    return items;
+}
+
+}  // namespace wordfill

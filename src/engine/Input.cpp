@@ -1,0 +1,39 @@
+#include "engine/Input.h"
+
+namespace wordfill {
+
+InputState InputQueue::SampleFrame() {
+    InputState state;
+    PointerInput& pointer = state.rawPointer;
+    while (!pending_.empty()) {
+        const InputEvent& event = pending_.front();
+        if (event.type == InputEvent::Type::Back) {
+            state.backPressed = true;
+        } else if (event.type == InputEvent::Type::PointerMove) {
+            position_ = event.position;
+        } else if (event.type == InputEvent::Type::PointerDown) {
+            // A second press, or a press after a release, belongs to the next frame.
+            if (pointer.wentDown || pointer.wentUp) break;
+            position_ = event.position;
+            if (!held_) {
+                held_ = true;
+                pointer.wentDown = true;
+            }
+        } else {
+            // A release in the frame of its press waits a frame, so the press is seen first.
+            if (pointer.wentUp || (held_ && pointer.wentDown)) break;
+            position_ = event.position;
+            if (held_) {
+                held_ = false;
+                pointer.wentUp = true;
+            }
+        }
+        pending_.pop_front();
+    }
+    pointer.held = held_;
+    pointer.position = position_;
+    state.pointer = pointer;
+    return state;
+}
+
+}  // namespace wordfill

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+
+namespace wordfill {
+namespace {
+
+TEST(InputQueueTest, EachFrameTakesAtMostOnePressAndOneRelease) {
+    InputQueue queue;
+    queue.Push(InputEvent::Move(5, 5));
+    queue.Push(InputEvent::Down(10, 20));
+    queue.Push(InputEvent::Move(30, 40));
+    queue.Push(InputEvent::Up(30, 40));
+    queue.Push(InputEvent::Down(50, 60));
+
+    InputState f1 = queue.SampleFrame();  // the press, and the moves up to the release
+    EXPECT_TRUE(f1.rawPointer.wentDown);
+    EXPECT_TRUE(f1.rawPointer.held);
+    EXPECT_FALSE(f1.rawPointer.wentUp);
+    EXPECT_EQ(f1.rawPointer.position, Vec2(30, 40));
+
+    InputState f2 = queue.SampleFrame();  // the release; the second press waits
+    EXPECT_FALSE(f2.rawPointer.wentDown);
+    EXPECT_TRUE(f2.rawPointer.wentUp);
+    EXPECT_FALSE(f2.rawPointer.held);
+
+    InputState f3 = queue.SampleFrame();
+    EXPECT_TRUE(f3.rawPointer.wentDown);
+    EXPECT_EQ(f3.rawPointer.position, Vec2(50, 60));
+    EXPECT_TRUE(queue.Empty());
+
+    InputState f4 = queue.SampleFrame();  // held, nothing new
+    EXPECT_FALSE(f4.rawPointer.wentDown);
+    EXPECT_TRUE(f4.rawPointer.held);
+    EXPECT_EQ(f4.pointer.position, Vec2(50, 60));
+}
+
+TEST(InputQueueTest, BackKeyAndStrayEvents) {
+    InputQueue queue;
+    queue.Push(InputEvent::Up(1, 1));  // a release without a press changes nothing but the position
+    queue.Push(InputEvent::BackKey());
+    InputState f1 = queue.SampleFrame();
+    EXPECT_TRUE(f1.backPressed);
+    EXPECT_FALSE(f1.rawPointer.wentUp);
+    EXPECT_EQ(f1.rawPointer.position, Vec2(1, 1));
+    EXPECT_FALSE(queue.SampleFrame().backPressed);
+
+    queue.Push(InputEvent::Down(2, 2));
+    queue.Push(InputEvent::Down(3, 3));  // a second press while held
+    EXPECT_TRUE(queue.SampleFrame().rawPointer.wentDown);
+    InputState f3 = queue.SampleFrame();
+    EXPECT_FALSE(f3.rawPointer.wentDown);
+    EXPECT_TRUE(f3.rawPointer.held);
+    EXPECT_EQ(f3.rawPointer.position, Vec2(3, 3));
+}
+
+}  // namespace
+}  // namespace wordfill
