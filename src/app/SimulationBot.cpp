@@ -1,0 +1,257 @@
+#include "app/SimulationBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/UIButton.h"
+#include "gameplay/TileState.h"
+#include "gameplay/gamecontroller.h"
+#include "platform/Platform.h"
+#include "platform/Utf8.h"
+#include "progress/Configuration.h"
+#include "progress/ScoreManager.h"
+
+namespace wordfill {
+namespace {
+
+TileState* StateOf(const GameObject* object) { return object ? object->GetComponent<TileState>() : nullptr; }
+
+bool Contains(const std::vector<GameObject*>& list, const GameObject* object) {
+    return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+}  // namespace
+
+SimulationBot::SimulationBot(GameSession& session, SimulationOptions options,
+                             std::function<void(const std::string&)> emit)
+    : session_(session), options_(options), emit_(std::move(emit)) {}
+
+bool SimulationBot::Run() {
+    if (!PressPlay()) return false;
+    for (int32_t played = 0; played < options_.levels; ++played) {
+        if (!PlayLevel()) return false;
+        if (!WaitForNextAndPress()) return false;
+    }
+    return true;
+}
+
+bool SimulationBot::PressPlay() {
+    gamecontroller& game = session_.controller();
+    if (!session_.StepUntil([&] { return game.isWaitingForPlayButton; }, 10.0)) return false;
+    GameObject* start = game.StartMenu;
+    UIButton* button = start ? start->GetComponentInChildren<UIButton>() : nullptr;
+    if (button) {
+        session_.TapUI(button->gameObject());
+    } else {
+        game.PressedPlayButtonInStartMenu();
+    }
+    return session_.StepUntil([&] { return game.currentLevel != nullptr; }, 5.0);
+}
+
+bool SimulationBot::ReadyForInput() const {
+    const gamecontroller& game = session_.controller();
+    return !game.isWaiting && !game.isAnimatingBackToPrepare && !game.isAnimatingWordCompleted &&
+           !game.draggingPlayableTile && game.menuState == MenuState::None && !game.gameIsOverWaitingForRestart;
+}
+
+bool SimulationBot::PlayLevel() {
+    gamecontroller& game = session_.controller();
+    // The loose tiles have all come in once the controller stops waiting for them.
+    if (!session_.StepUntil([&] { return ReadyForInput(); }, 10.0)) return false;
+    ReportLevelStarted();
+    UseHints();
+    if (options_.mistakes) MakeMistakes();
+    const double end = session_.time() + options_.maxSecondsPerLevel;
+    while (!game.gameIsPlayingLevelCompletedAnimations) {
+        if (session_.time() > end) return false;
+        if (!session_.StepUntil([&] { return ReadyForInput() || game.gameIsPlayingLevelCompletedAnimations; }, 10.0)) {
+            return false;
+        }
+        if (game.gameIsPlayingLevelCompletedAnimations) break;
+        const int32_t coinsBefore = ScoreManager::Instance().GetCurrentCurrency();
+        if (!PlaceNextTile()) return false;
+        session_.Step();
+        ReportNewWords(coinsBefore);
+    }
+    ReportNewWords(ScoreManager::Instance().GetCurrentCurrency());
+    // The level time as the game measures it: from the last tile's arrival to the last drop.
+    levelSeconds_ = game.startTimeLevel ? Platform::NowSeconds() - *game.startTimeLevel : 0.0;
+    return true;
+}
+
+std::vector<GameObject*> SimulationBot::LooseTilesInPrepare() const {
+    const gamecontroller& game = session_.controller();
+    std::vector<GameObject*> loose;
+    for (GameObject* tile : game.puzzleTiles) {
+        if (tile && !Contains(game.placedPlayableTiles, tile)) loose.push_back(tile);
+    }
+    return loose;
+}
+
+// A free empty square that wants the tile's letter; the star row first while its bonus runs.
+GameObject* SimulationBot::SquareFor(const GameObject& tile) const {
+    const gamecontroller& game = session_.controller();
+    const TileState* tileState = StateOf(&tile);
+    if (!tileState || !game.currentLevel) return nullptr;
+    const MultiplierMode mode = game.currentLevel->MultiplierMode;
+    const bool bonusRuns = mode == MultiplierMode::Active || mode == MultiplierMode::Ending ||
+                           mode == MultiplierMode::EndingVerySoon;
+    GameObject* best = nullptr;
+    for (GameObject* square : game.emptyTilesOnBoard) {
+        const TileState* state = StateOf(square);
+        if (!state || Utf8ToUpper(state->Letter) != Utf8ToUpper(tileState->Letter)) continue;
+        const bool occupied = std::any_of(game.placedPlayableTiles.begin(), game.placedPlayableTiles.end(), [&](GameObject* t) {
+            const TileState* placed = StateOf(t);
+            return placed && placed->placedRow == state->PuzzleRow && placed->placedColumn == state->PuzzleColumn;
+        });
+        if (occupied) continue;
+        if (bonusRuns && state->PuzzleRow == game.currentLevel->LineMultiplier) return square;
+        if (!best) best = square;
+    }
+    return best;
+}
+
+bool SimulationBot::PlaceNextTile() {
+    const gamecontroller& game = session_.controller();
+    auto loose = LooseTilesInPrepare();
+    if (loose.empty()) return false;
+    const bool bonusRuns = game.currentLevel && (game.currentLevel->MultiplierMode == MultiplierMode::Active ||
+                                                 game.currentLevel->MultiplierMode == MultiplierMode::Ending ||
+                                                 game.currentLevel->MultiplierMode == MultiplierMode::EndingVerySoon);
+    GameObject* chosenTile = nullptr;
+    GameObject* chosenSquare = nullptr;
+    for (GameObject* tile : loose) {
+        GameObject* square = SquareFor(*tile);
+        if (!square) continue;
+        const bool starRow = bonusRuns && StateOf(square)->PuzzleRow == game.currentLevel->LineMultiplier;
+        if (!chosenTile || starRow) {
+            chosenTile = tile;
+            chosenSquare = square;
+            if (starRow) break;
+        }
+    }
+    if (!chosenTile) return TakeOffWrongTile();
+    session_.DragTileTo(*chosenTile, chosenSquare->WorldPosition());
+    return true;
+}
+
+// A tile on a square that wants another letter (left by a mistake before the app was closed) is
+// dragged back into the prepare area.
+bool SimulationBot::TakeOffWrongTile() {
+    const gamecontroller& game = session_.controller();
+    for (GameObject* tile : game.placedPlayableTiles) {
+        const TileState* state = StateOf(tile);
+        if (!state || state->IsCorrect || !game.currentLevel) continue;
+        const std::string& wanted = game.currentLevel->puzzleWords[static_cast<size_t>(state->placedRow)];
+        const auto letters = Utf8Characters(wanted);
+        if (Utf8ToUpper(letters[static_cast<size_t>(state->placedColumn)]) == Utf8ToUpper(state->Letter)) continue;
+        session_.DragTileTo(*tile, {0.0f, -4.5f, 0.0f});
+        return true;
+    }
+    return false;
+}
+
+void SimulationBot::UseHints() {
+    gamecontroller& game = session_.controller();
+    GameObject* hintButton = game.UICanvas ? game.UICanvas->Find("GameUI") : nullptr;
+    GameObject* button = nullptr;
+    if (hintButton) {
+        game.scene().ForEachObject([&](GameObject& object) {
+            if (!button && object.name == "Button_Hint") button = &object;
+        });
+    }
+    for (int32_t i = 0; i < options_.hintsPerLevel; ++i) {
+        if (!ScoreManager::Instance().HasCurrencyForHint() || game.GetHintableTiles(false).empty()) return;
+        const int32_t coinsBefore = ScoreManager::Instance().GetCurrentCurrency();
+        const Vec2 at = button ? session_.ScreenPointOfUI(*button) : Vec2{};
+        if (button) {
+            session_.PointerDown(at);
+            session_.Step();
+            session_.PointerUp(at);
+            session_.Step();
+        } else {
+            game.PressedHintsButton();
+        }
+        session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
+        if (ScoreManager::Instance().GetCurrentCurrency() < coinsBefore) ++hintsThisLevel_;
+    }
+}
+
+void SimulationBot::MakeMistakes() {
+    gamecontroller& game = session_.controller();
+    auto loose = LooseTilesInPrepare();
+    if (loose.empty()) return;
+    // A drop far from every square glides the tile home.
+    session_.DragTileTo(*loose.front(), {0.0f, -4.5f, 0.0f});
+    session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
+    // A tile placed and picked up again goes back into the prepare area.
+    loose = LooseTilesInPrepare();
+    GameObject* square = loose.empty() ? nullptr : SquareFor(*loose.front());
+    if (!square) return;
+    GameObject* tile = loose.front();
+    session_.DragTileTo(*tile, square->WorldPosition());
+    session_.StepUntil([&] { return ReadyForInput() || game.gameIsPlayingLevelCompletedAnimations; }, 5.0);
+    if (game.gameIsPlayingLevelCompletedAnimations || !Contains(game.placedPlayableTiles, tile)) return;
+    if (const TileState* state = StateOf(tile); state && state->IsCorrect) return;
+    session_.DragTileTo(*tile, {0.0f, -4.5f, 0.0f});
+    session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
+}
+
+bool SimulationBot::WaitForNextAndPress() {
+    gamecontroller& game = session_.controller();
+    const auto nextEnabled = [&] {
+        auto* button = game.GameOverNextButton ? game.GameOverNextButton->GetComponent<UIButton>() : nullptr;
+        return button && button->interactable && game.GameOverNextButton->IsActiveInHierarchy();
+    };
+    if (!session_.StepUntil(nextEnabled, 15.0)) return false;
+    const int32_t number = game.currentLevel ? game.currentLevel->Number : 0;
+    const auto medal = Configuration::ShowMedal(number);
+    nlohmann::ordered_json event = {
+        {"event", "level_completed"},
+        {"number", number},
+        {"coins", ScoreManager::Instance().GetCurrentCurrency()},
+        {"medal", medal ? nlohmann::json(medal->Name) : nlohmann::json(nullptr)},
+        {"seconds", std::round(levelSeconds_ * 100.0) / 100.0},
+        {"hints", hintsThisLevel_},
+    };
+    emit_(event.dump());
+    session_.TapUI(*game.GameOverNextButton);
+    return session_.StepUntil([&] { return game.currentLevel && game.currentLevel->Number != number; }, 5.0);
+}
+
+void SimulationBot::ReportLevelStarted() {
+    const gamecontroller& game = session_.controller();
+    const Level& level = *game.currentLevel;
+    reportedWords_ = game.indexesOfCorrectWords.size();
+    hintsThisLevel_ = 0;
+    nlohmann::ordered_json event = {
+        {"event", "level_started"},
+        {"number", level.Number},
+        {"levelId", level.LevelId},
+        {"restored", level.savedPlacedTileStates.has_value()},
+        {"stars", level.MultiplierMode != MultiplierMode::None},
+        {"words", level.puzzleWords},
+    };
+    emit_(event.dump());
+}
+
+void SimulationBot::ReportNewWords(int32_t coinsBefore) {
+    const gamecontroller& game = session_.controller();
+    const int32_t coinsNow = ScoreManager::Instance().GetCurrentCurrency();
+    while (reportedWords_ < game.indexesOfCorrectWords.size()) {
+        const int32_t row = game.indexesOfCorrectWords[reportedWords_];
+        const bool paidRow = game.currentLevel && row == game.currentLevel->LineMultiplier && coinsNow > coinsBefore;
+        nlohmann::ordered_json event = {
+            {"event", "word_completed"},
+            {"number", game.currentLevel ? game.currentLevel->Number : 0},
+            {"row", row},
+            {"starCoins", paidRow ? coinsNow - coinsBefore : 0},
+        };
+        emit_(event.dump());
+        ++reportedWords_;
+    }
+}
+
+}  // namespace wordfill

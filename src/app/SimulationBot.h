@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+
+namespace wordfill {
+
+class GameObject;
+
+struct SimulationOptions {
+    int32_t levels = 1;   // levels to complete in this run
+    int32_t hintsPerLevel = 0;
+    bool mistakes = false;
+    double maxSecondsPerLevel = 600.0;  // a level that takes longer is reported as stuck
+};
+
+// Plays the real game like a player: presses play, drags every loose tile onto a square that wants
+// its letter (the star row first while its bonus runs), uses hints when asked and coins allow,
+// makes the asked-for mistakes, and presses next as soon as it is enabled. Every event goes to
+// `emit` as one JSON line.
+class SimulationBot {
+public:
+    SimulationBot(GameSession& session, SimulationOptions options, std::function<void(const std::string&)> emit);
+
+    // Plays until the asked number of levels are completed; false when the game got stuck.
+    bool Run();
+    // Plays the level on screen to its end and presses next (benchmarks time exactly this).
+    static bool PlayOneLevel(SimulationBot& bot) { return bot.PlayLevel() && bot.WaitForNextAndPress(); }
+
+private:
+    bool PressPlay();
+    bool PlayLevel();
+    void UseHints();
+    void MakeMistakes();
+    bool PlaceNextTile();
+    bool TakeOffWrongTile();
+    bool WaitForNextAndPress();
+    void ReportLevelStarted();
+    void ReportNewWords(int32_t coinsBefore);
+    GameObject* SquareFor(const GameObject& tile) const;
+    std::vector<GameObject*> LooseTilesInPrepare() const;
+    bool ReadyForInput() const;
+
+    GameSession& session_;
+    SimulationOptions options_;
+    std::function<void(const std::string&)> emit_;
+    size_t reportedWords_ = 0;
+    int32_t hintsThisLevel_ = 0;
+    double levelSeconds_ = 0.0;
+};
+
+}  // namespace wordfill

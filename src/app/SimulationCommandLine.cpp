@@ -1,0 +1,65 @@
+#include "app/SimulationCommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace wordfill {
+namespace {
+template <typename T>
+bool ParseNumber(std::string_view text, T& value) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+}  // namespace
+
+std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const char* const* argv, std::string& error) {
+    SimulationCommandLine line;
+    bool haveLevels = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--mistakes") {
+            line.options.mistakes = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = "missing value after " + std::string(flag);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        if (flag == "--data-dir") {
+            line.dataDir = std::string(value);
+        } else if (flag == "--levels") {
+            if (!ParseNumber(value, line.options.levels) || line.options.levels < 0) {
+                error = "--levels needs a whole number of 0 or more, got '" + std::string(value) + "'";
+                return std::nullopt;
+            }
+            haveLevels = true;
+        } else if (flag == "--seed") {
+            uint32_t seed = 0;
+            if (!ParseNumber(value, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, got '" + std::string(value) + "'";
+                return std::nullopt;
+            }
+            line.seed = seed;
+        } else if (flag == "--hints") {
+            if (!ParseNumber(value, line.options.hintsPerLevel) || line.options.hintsPerLevel < 0) {
+                error = "--hints needs a whole number of 0 or more, got '" + std::string(value) + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + std::string(flag);
+            return std::nullopt;
+        }
+    }
+    if (line.dataDir.empty()) {
+        error = "--data-dir is needed: the folder where the game's store lives";
+        return std::nullopt;
+    }
+    if (!haveLevels) {
+        error = "--levels is needed";
+        return std::nullopt;
+    }
+    return line;
+}
+
+}  // namespace wordfill

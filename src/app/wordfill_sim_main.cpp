@@ -1,0 +1,53 @@
+// The real game, headless at 1/60 s frames, played by a bot from the app's start; one JSON object
+// per line on standard output. Killed at any instant, the next run resumes from the store.
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/GameSession.h"
+#include "app/SimulationBot.h"
+#include "app/SimulationCommandLine.h"
+#include "platform/Log.h"
+
+namespace {
+
+nlohmann::ordered_json StoreAsJson(const wordfill::StoreValues& values) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values) {
+        if (const auto* number = std::get_if<int32_t>(&value)) {
+            json[key] = *number;
+        } else {
+            json[key] = std::get<std::string>(value);
+        }
+    }
+    return json;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = wordfill::ParseSimulationCommandLine(argc, argv, error);
+    if (!line) {
+        std::fprintf(stderr,
+                     "wordfill-sim: %s\nusage: wordfill-sim --data-dir DIR --levels N [--seed S] [--hints K] "
+                     "[--mistakes]\n",
+                     error.c_str());
+        return 2;
+    }
+    // The game's diagnostic lines go to standard error; standard output is the event log.
+    wordfill::GameSessionOptions sessionOptions;
+    sessionOptions.dataDir = line->dataDir;
+    sessionOptions.seed = line->seed;
+    wordfill::GameSession session(sessionOptions);
+    const auto emit = [](const std::string& event) { std::cout << event << '\n' << std::flush; };
+    wordfill::SimulationBot bot(session, line->options, emit);
+    const bool finished = bot.Run();
+    nlohmann::ordered_json store = {{"event", "store"}, {"values", StoreAsJson(session.store().snapshot())}};
+    emit(store.dump());
+    if (!finished) {
+        std::fprintf(stderr, "wordfill-sim: the bot got stuck at game time %.2f s\n", session.time());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "ScenarioFixture.h"
+
+namespace wordfill {
+namespace {
+
+using DraggingScenario = testing::ScenarioFixture;
+
+TEST_F(DraggingScenario, DropWindowAroundASquare) {
+    StartPlaying();
+    // Level 1: САД ЯХТА БЕРЕГ with А of САД, Я of ЯХТА and Р of БЕРЕГ hidden.
+    GameObject* square = EmptySquare(0, 1);
+    ASSERT_NE(square, nullptr);
+    // A wrong letter, so that the drop completes no word.
+    GameObject* tile = WrongTileFor(square);
+    const Vec3 at = square->WorldPosition();
+    const Vec3 home = StateOf(tile)->originalPosition;
+
+    DropAt(tile, {at.x + 0.41f, at.y, 0.0f});
+    EXPECT_EQ(tile->localPosition, home) << "0.41 to the right is outside the window: the tile glides home";
+    EXPECT_TRUE(game().placedPlayableTiles.empty());
+    EXPECT_FALSE(store.contains("level_placedtiles") && !store.readText("level_placedtiles").empty());
+
+    DropAt(tile, {at.x + 0.39f, at.y + 0.47f, 0.0f});
+    ASSERT_EQ(game().placedPlayableTiles.size(), 1u) << "0.39 right and 0.47 up is still over the square";
+    EXPECT_EQ(tile->localPosition, (Vec3{at.x, at.y, -2.0f}));
+    EXPECT_EQ(store.readText("level_placedtiles"), Record(tile, 0, 1, false));
+    EXPECT_FALSE(game().didPlaceNewWord);
+}
+
+TEST_F(DraggingScenario, RefusedDropGlidesHomeAndHoldsTheRoutine) {
+    StartPlaying();
+    GameObject* tile = Tile(0);
+    const Vec3 home = StateOf(tile)->originalPosition;
+    session->DragTileTo(*tile, {0.0f, -4.0f, 0.0f});
+    EXPECT_TRUE(game().isAnimatingBackToPrepare);
+    const size_t before = session->audio().PlaysOf("BackToPrepare").size();
+    // Taps during the flight do nothing.
+    session->PointerDown(session->ScreenPointOfWorld(Tile(1)->WorldPosition()));
+    session->Step();
+    EXPECT_EQ(game().draggingPlayableTile, tile);
+    session->PointerUp(session->ScreenPointOfWorld(Tile(1)->WorldPosition()));
+    ASSERT_TRUE(session->StepUntil([&] { return !game().isAnimatingBackToPrepare; }, 2.0));
+    EXPECT_EQ(tile->localPosition, home);
+    EXPECT_EQ(session->audio().PlaysOf("BackToPrepare").size(), before + 1);
+    EXPECT_EQ(game().draggingPlayableTile, nullptr);
+}
+
+TEST_F(DraggingScenario, DropOnAnOccupiedSquareSendsTheNewTileHome) {
+    StartPlaying();
+    GameObject* square = EmptySquare(1, 0);
+    GameObject* right = WrongTileFor(square);
+    Place(right, square);
+    ASSERT_EQ(game().placedPlayableTiles.size(), 1u);
+    GameObject* other = nullptr;
+    for (GameObject* tile : game().puzzleTiles) {
+        if (tile != right) other = tile;
+    }
+    const Vec3 home = StateOf(other)->originalPosition;
+    DropAt(other, square->WorldPosition());
+    EXPECT_EQ(other->localPosition, home);
+    EXPECT_EQ(game().placedPlayableTiles.size(), 1u);
+    EXPECT_EQ(right->localPosition.x, square->localPosition.x) << "the tile on the square stays";
+}
+
+TEST_F(DraggingScenario, PickingUpAPlacedTileRemovesItsRecord) {
+    StartPlaying();
+    GameObject* square = EmptySquare(2, 2);
+    GameObject* tile = WrongTileFor(square);
+    Place(tile, square);
+    EXPECT_EQ(store.readText("level_placedtiles"), Record(tile, 2, 2, false));
+    // Pick it up again and hold it: the record is gone at once.
+    session->PointerDown(session->ScreenPointOfWorld(tile->WorldPosition()));
+    session->Step();
+    EXPECT_EQ(game().draggingPlayableTile, tile);
+    EXPECT_EQ(store.readText("level_placedtiles"), "");
+    EXPECT_TRUE(game().placedPlayableTiles.empty());
+    // Closing the app now resumes the level with the tile in the prepare area.
+    Restart();
+    StartPlaying();
+    EXPECT_EQ(game().AllPlayableTilesToBePLacedInPrepare.size(), 3u);
+    EXPECT_TRUE(game().placedPlayableTiles.empty());
+}
+
+TEST_F(DraggingScenario, TouchingALetterSquarePlaysTheRefusal) {
+    StartPlaying();
+    const size_t before = session->audio().PlaysOf("cantDo").size();
+    GameObject* letterSquare = game().boardTiles[0][0];  // С of САД is visible
+    session->PointerDown(session->ScreenPointOfWorld(letterSquare->WorldPosition()));
+    session->Step();
+    session->PointerUp(session->ScreenPointOfWorld(letterSquare->WorldPosition()));
+    session->Step();
+    EXPECT_EQ(session->audio().PlaysOf("cantDo").size(), before + 1);
+    EXPECT_EQ(game().draggingPlayableTile, nullptr);
+}
+
+}  // namespace
+}  // namespace wordfill
