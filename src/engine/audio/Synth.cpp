@@ -45,9 +45,12 @@ float Wave(Waveform waveform, float phase, float duty, uint32_t& noiseState) {
 
 }  // namespace
 
-float NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, float(midiNote - 69) / 12.0f); }
+float NoteHz(int midiNote) {
+    return 440.0f * std::pow(2.0f, float(midiNote - 69) / 12.0f);
+}
 
-ClipBuilder::ClipBuilder(std::string name, int sampleRate) : name_(std::move(name)), sampleRate_(sampleRate) {}
+ClipBuilder::ClipBuilder(std::string name, int sampleRate)
+    : name_(std::move(name)), sampleRate_(sampleRate) {}
 
 ClipBuilder& ClipBuilder::Add(const Tone& tone) {
     tones_.push_back(tone);
@@ -71,7 +74,8 @@ ClipBuilder& ClipBuilder::Chord(const std::vector<int>& midiNotes, float startSe
 }
 
 ClipBuilder& ClipBuilder::Arpeggio(const std::vector<int>& midiNotes, float startSeconds, float stepSeconds,
-                                   float holdSeconds, Waveform waveform, const Envelope& envelope, float volume) {
+                                   float holdSeconds, Waveform waveform, const Envelope& envelope,
+                                   float volume) {
     for (size_t i = 0; i < midiNotes.size(); ++i) {
         Chord({midiNotes[i]}, startSeconds + stepSeconds * float(i), holdSeconds, waveform, envelope, volume);
     }
@@ -97,10 +101,10 @@ AudioClipPtr ClipBuilder::Build(float peak) const {
     for (const Tone& tone : tones_) {
         const size_t first = size_t(std::max(0.0f, tone.startSeconds) * float(sampleRate_));
         const float lifetime = tone.holdSeconds + tone.envelope.release;
-        const size_t count = std::min(length - std::min(length, first), size_t(std::ceil(lifetime * float(sampleRate_))));
+        const size_t count =
+            std::min(length - std::min(length, first), size_t(std::ceil(lifetime * float(sampleRate_))));
         // One-pole low-pass: y += a (x - y), with a from the cut-off frequency.
-        const float smoothing =
-            tone.lowPassHz > 0.0f ? 1.0f - std::exp(-kTwoPi * tone.lowPassHz * dt) : 1.0f;
+        const float smoothing = tone.lowPassHz > 0.0f ? 1.0f - std::exp(-kTwoPi * tone.lowPassHz * dt) : 1.0f;
         float phase = 0.0f, filtered = 0.0f;
         for (size_t i = 0; i < count; ++i) {
             const float t = float(i) * dt;

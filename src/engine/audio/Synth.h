@@ -45,16 +45,17 @@ float NoteHz(int midiNote);
 // Builds a clip from tones placed on a timeline; voices add up, and the result is scaled down
 // only if it would clip. Noise is drawn from a fixed seed, so a clip is the same on every run.
 class ClipBuilder {
-public:
+  public:
     explicit ClipBuilder(std::string name, int sampleRate = 44100);
 
     ClipBuilder& Add(const Tone& tone);
     // Several notes struck together, each at `volume` / number of notes.
-    ClipBuilder& Chord(const std::vector<int>& midiNotes, float startSeconds, float holdSeconds, Waveform waveform,
-                       const Envelope& envelope, float volume = 1.0f);
+    ClipBuilder& Chord(const std::vector<int>& midiNotes, float startSeconds, float holdSeconds,
+                       Waveform waveform, const Envelope& envelope, float volume = 1.0f);
     // Notes one after another, `stepSeconds` apart, each held `holdSeconds`.
     ClipBuilder& Arpeggio(const std::vector<int>& midiNotes, float startSeconds, float stepSeconds,
-                          float holdSeconds, Waveform waveform, const Envelope& envelope, float volume = 1.0f);
+                          float holdSeconds, Waveform waveform, const Envelope& envelope,
+                          float volume = 1.0f);
 
     // Mixes every tone. `peak` is the loudest sample allowed, as a share of full scale.
     AudioClipPtr Build(float peak = 0.85f) const;
@@ -62,7 +63,7 @@ public:
     // The time the last tone has faded out.
     float DurationSeconds() const;
 
-private:
+  private:
     std::string name_;
     int sampleRate_;
     std::vector<Tone> tones_;

@@ -14,7 +14,8 @@ uint32_t CompositeOver(uint32_t destination, const Rgba& source, float coverage)
     const float alpha = sourceAlpha + belowWeight;
     if (alpha <= 0.0f) return 0;
     auto channel = [&](float s, float d) { return (s * sourceAlpha + d * belowWeight) / alpha; };
-    return Rgba{channel(source.r, below.r), channel(source.g, below.g), channel(source.b, below.b), alpha}.ToArgb();
+    return Rgba{channel(source.r, below.r), channel(source.g, below.g), channel(source.b, below.b), alpha}
+        .ToArgb();
 }
 
 }  // namespace wordfill::raster

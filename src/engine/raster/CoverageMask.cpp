@@ -164,7 +164,9 @@ void CoverageMask::BoxBlurColumns(int radius, float outside) {
     std::vector<float> line(static_cast<size_t>(height));
     const float scale = 1.0f / float(2 * radius + 1);
     for (int x = 0; x < width; ++x) {
-        auto value = [&](int y) { return (y < 0 || y >= height) ? outside : values_[size_t(y) * size_t(width) + size_t(x)]; };
+        auto value = [&](int y) {
+            return (y < 0 || y >= height) ? outside : values_[size_t(y) * size_t(width) + size_t(x)];
+        };
         float sum = 0.0f;
         for (int y = -radius; y <= radius; ++y) sum += value(y);
         for (int y = 0; y < height; ++y) {

@@ -10,7 +10,7 @@ namespace wordfill::raster {
 // How much of each pixel of a region a shape covers, 0 to 1. Pixel (x, y) of the image is the
 // square [x, x+1) × [y, y+1); the mask stores the pixels of `region` only.
 class CoverageMask {
-public:
+  public:
     CoverageMask() = default;
     explicit CoverageMask(const PixelRect& region, float fill = 0.0f);
 
@@ -18,6 +18,8 @@ public:
     // 0 outside the region.
     float At(int x, int y) const;
     float& Cell(int x, int y) { return values_[Index(x, y)]; }
+    // The region's row y (image coordinates), from the region's left side.
+    const float* Row(int y) const { return &values_[Index(region_.x0, y)]; }
     // The exact area of each pixel inside the contours (non-zero rule), found by accumulating
     // the signed area each edge sweeps, as outline font renderers do.
     static CoverageMask FromContours(const std::vector<Contour>& contours, const PixelRect& region);
@@ -32,7 +34,7 @@ public:
     // Multiplies by another mask, pixel by pixel (0 where the other has no pixels).
     void Multiply(const CoverageMask& other);
 
-private:
+  private:
     size_t Index(int x, int y) const {
         return size_t(y - region_.y0) * size_t(region_.Width()) + size_t(x - region_.x0);
     }

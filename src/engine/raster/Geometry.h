@@ -11,9 +11,15 @@ struct Point {
     float y = 0.0f;
 };
 
-inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-inline Point operator*(Point a, float s) { return {a.x * s, a.y * s}; }
+inline Point operator+(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Point operator-(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Point operator*(Point a, float s) {
+    return {a.x * s, a.y * s};
+}
 
 struct Rect {
     float x = 0.0f;
@@ -24,7 +30,9 @@ struct Rect {
     float Right() const { return x + width; }
     float Bottom() const { return y + height; }
     Point Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    Rect Inset(float amount) const { return {x + amount, y + amount, width - 2 * amount, height - 2 * amount}; }
+    Rect Inset(float amount) const {
+        return {x + amount, y + amount, width - 2 * amount, height - 2 * amount};
+    }
 };
 
 // A pixel rectangle, half-open: [x0, x1) × [y0, y1).
@@ -38,7 +46,8 @@ struct PixelRect {
     int Height() const { return std::max(0, y1 - y0); }
     bool Empty() const { return Width() == 0 || Height() == 0; }
     PixelRect Intersect(const PixelRect& other) const {
-        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+                std::min(y1, other.y1)};
     }
     PixelRect Expand(int amount) const { return {x0 - amount, y0 - amount, x1 + amount, y1 + amount}; }
 };

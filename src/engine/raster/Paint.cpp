@@ -49,7 +49,7 @@ Paint Paint::Transformed(const Transform& transform) const {
 }
 
 Rgba Paint::ColorAt(float position) const {
-    if (stops_.empty()) return color_;
+    if (kind_ == Kind::Solid || stops_.empty()) return color_;
     if (position <= stops_.front().position) return stops_.front().color;
     if (position >= stops_.back().position) return stops_.back().color;
     for (size_t i = 1; i < stops_.size(); ++i) {
@@ -63,24 +63,24 @@ Rgba Paint::ColorAt(float position) const {
     return stops_.back().color;
 }
 
-Rgba Paint::At(Point p) const {
+float Paint::PositionAt(Point p) const {
     switch (kind_) {
         case Kind::Solid:
-            return color_;
+            return 0.0f;
         case Kind::Linear: {
             const Point axis = end_ - start_;
             const float lengthSquared = axis.x * axis.x + axis.y * axis.y;
-            if (lengthSquared <= 0.0f) return ColorAt(0.0f);
+            if (lengthSquared <= 0.0f) return 0.0f;
             const Point offset = p - start_;
-            return ColorAt((offset.x * axis.x + offset.y * axis.y) / lengthSquared);
+            return (offset.x * axis.x + offset.y * axis.y) / lengthSquared;
         }
         case Kind::Radial: {
-            if (end_.x <= 0.0f || end_.y <= 0.0f) return ColorAt(1.0f);
+            if (end_.x <= 0.0f || end_.y <= 0.0f) return 1.0f;
             const float dx = (p.x - start_.x) / end_.x, dy = (p.y - start_.y) / end_.y;
-            return ColorAt(std::sqrt(dx * dx + dy * dy));
+            return std::sqrt(dx * dx + dy * dy);
         }
     }
-    return color_;
+    return 0.0f;
 }
 
 }  // namespace wordfill::raster

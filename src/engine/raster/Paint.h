@@ -16,7 +16,7 @@ struct ColorStop {
 // What fills a shape: one colour, or a linear or radial gradient. Gradient geometry is in
 // drawing units; Painter maps it through its transform.
 class Paint {
-public:
+  public:
     enum class Kind { Solid, Linear, Radial };
 
     Paint() = default;
@@ -34,11 +34,13 @@ public:
     // The same paint with geometry in pixels.
     Paint Transformed(const Transform& transform) const;
     // The colour at a point (in the paint's own coordinates).
-    Rgba At(Point p) const;
-
-private:
+    Rgba At(Point p) const { return kind_ == Kind::Solid ? color_ : ColorAt(PositionAt(p)); }
+    // Where a point lies along the gradient (0 at its start, 1 at its end, beyond at either side).
+    float PositionAt(Point p) const;
+    // The gradient's colour at a position; the solid colour for a solid paint.
     Rgba ColorAt(float position) const;
 
+  private:
     Kind kind_ = Kind::Solid;
     Rgba color_;
     Point start_;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/raster/Compositing.h"
 
 namespace wordfill::raster {
 namespace {
 // A Gaussian has faded to nothing three standard deviations out.
-int BlurPadding(float sigmaPixels) { return int(std::ceil(3.0f * sigmaPixels)) + 1; }
+int BlurPadding(float sigmaPixels) {
+    return int(std::ceil(3.0f * sigmaPixels)) + 1;
+}
 }  // namespace
 
 Painter::Painter(PixelImage& image) : image_(image) {}
@@ -19,19 +22,47 @@ void Painter::FitUnits(float width, float height) {
     if (height > 0.0f) transform_.scaleY = float(image_.height) / height;
 }
 
-void Painter::Clear(Rgba color) { std::fill(image_.pixels.begin(), image_.pixels.end(), color.ToArgb()); }
+void Painter::Clear(Rgba color) {
+    std::fill(image_.pixels.begin(), image_.pixels.end(), color.ToArgb());
+}
 
 void Painter::FillMask(const CoverageMask& mask, const Paint& pixelPaint, float opacity) {
     const PixelRect area = mask.Region().Intersect(ImageRect());
+    if (area.Empty()) return;
+    // Gradients are looked up in a table of their colours; pixels a few hundredths apart along
+    // a gradient cannot be told apart.
+    constexpr int kRampSize = 1024;
     const bool solid = pixelPaint.GetKind() == Paint::Kind::Solid;
-    const Rgba solidColor = pixelPaint.At({});
+    const bool linear = pixelPaint.GetKind() == Paint::Kind::Linear;
+    struct RampColor {
+        Rgba color;
+        uint32_t opaque;  // the colour as a pixel when it covers fully, 0 when it is see-through
+    };
+    std::vector<RampColor> ramp(solid ? 1 : kRampSize + 1);
+    for (size_t i = 0; i < ramp.size(); ++i) {
+        const Rgba color = pixelPaint.ColorAt(float(i) / float(kRampSize));
+        ramp[i] = {color, color.a >= 1.0f ? color.ToArgb() : 0u};
+    }
     for (int y = area.y0; y < area.y1; ++y) {
-        for (int x = area.x0; x < area.x1; ++x) {
-            const float coverage = mask.At(x, y) * opacity;
+        const float* coverageRow = mask.Row(y) + (area.x0 - mask.Region().x0);
+        uint32_t* pixels = &image_.At(area.x0, y);
+        // Along a row a linear gradient's position grows by the same step every pixel.
+        const Point first{float(area.x0) + 0.5f, float(y) + 0.5f};
+        const float start = linear ? pixelPaint.PositionAt(first) : 0.0f;
+        const float step = linear ? pixelPaint.PositionAt({first.x + 1.0f, first.y}) - start : 0.0f;
+        for (int i = 0; i < area.Width(); ++i) {
+            const float coverage = coverageRow[i] * opacity;
             if (coverage <= 0.0f) continue;
-            const Rgba color = solid ? solidColor : pixelPaint.At({float(x) + 0.5f, float(y) + 0.5f});
-            uint32_t& pixel = image_.At(x, y);
-            pixel = CompositeOver(pixel, color, coverage);
+            size_t index = 0;
+            if (!solid) {
+                const float position =
+                    linear ? start + step * float(i) : pixelPaint.PositionAt({first.x + float(i), first.y});
+                index = size_t(std::clamp(position, 0.0f, 1.0f) * float(kRampSize) + 0.5f);
+            }
+            const RampColor& entry = ramp[index];
+            pixels[i] = (coverage >= 1.0f && entry.opaque != 0u)
+                            ? entry.opaque
+                            : CompositeOver(pixels[i], entry.color, coverage);
         }
     }
 }

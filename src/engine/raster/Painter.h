@@ -19,7 +19,7 @@ struct Shadow {
 // the transform (pixels themselves until FitUnits or SetTransform says otherwise). Every
 // operation composites source-over onto what is already there.
 class Painter {
-public:
+  public:
     explicit Painter(PixelImage& image);
 
     // Makes a drawing of `width` × `height` units fill the whole image, so a picture's drawing
@@ -43,7 +43,7 @@ public:
     // Composites `paint` (geometry in pixels) through a coverage mask.
     void FillMask(const CoverageMask& mask, const Paint& pixelPaint, float opacity = 1.0f);
 
-private:
+  private:
     PixelRect ImageRect() const { return {0, 0, image_.width, image_.height}; }
 
     PixelImage& image_;

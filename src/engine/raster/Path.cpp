@@ -70,7 +70,9 @@ Path Path::RoundedRect(const Rect& rect, float cornerRadius) {
     return path;
 }
 
-Path Path::Circle(Point center, float radius) { return Ellipse(center, radius, radius); }
+Path Path::Circle(Point center, float radius) {
+    return Ellipse(center, radius, radius);
+}
 
 Path Path::Ellipse(Point center, float radiusX, float radiusY) {
     Path path;
@@ -119,7 +121,9 @@ Path Path::Line(Point from, Point to, float width, bool roundCaps) {
     const Point normal{-d.y / length * half, d.x / length * half};
     if (roundCaps) {
         const float angle = std::atan2(d.y, d.x);
-        path.ArcTo(to, half, half, angle - kPi / 2, kPi).ArcTo(from, half, half, angle + kPi / 2, kPi).Close();
+        path.ArcTo(to, half, half, angle - kPi / 2, kPi)
+            .ArcTo(from, half, half, angle + kPi / 2, kPi)
+            .Close();
     } else {
         path.MoveTo(from + normal).LineTo(to + normal).LineTo(to - normal).LineTo(from - normal).Close();
     }
@@ -161,8 +165,8 @@ std::vector<Contour> Path::Flatten(const Transform& transform, float tolerancePi
                 continue;
             }
             const Arc& a = segment.arc;
-            const float radiusPixels = std::max(std::fabs(a.radiusX * transform.scaleX),
-                                                std::fabs(a.radiusY * transform.scaleY));
+            const float radiusPixels =
+                std::max(std::fabs(a.radiusX * transform.scaleX), std::fabs(a.radiusY * transform.scaleY));
             // A chord over angle θ strays r(1 - cos(θ/2)) from the circle.
             int steps = 1;
             if (radiusPixels > tolerancePixels) {
@@ -179,7 +183,8 @@ std::vector<Contour> Path::Flatten(const Transform& transform, float tolerancePi
                 const float angle = a.startAngle + a.sweepAngle * float(i) / float(steps);
                 // The arc's own ends stay on the curve, where lines join it.
                 const bool end = i == 0 || i == steps;
-                points.push_back(transform.Apply(ArcPoint(a.center, end ? a.radiusX : rx, end ? a.radiusY : ry, angle)));
+                points.push_back(
+                    transform.Apply(ArcPoint(a.center, end ? a.radiusX : rx, end ? a.radiusY : ry, angle)));
             }
         }
         if (points.size() >= 3) result.push_back(std::move(points));

@@ -14,7 +14,7 @@ using Contour = std::vector<Point>;
 // higher pixel density gets smoother curves. Filling uses the non-zero rule; a hole is a contour
 // running the other way (Ring does this).
 class Path {
-public:
+  public:
     // Starts a new contour at `p`.
     Path& MoveTo(Point p);
     Path& LineTo(Point p);
@@ -45,7 +45,7 @@ public:
     // the true curve.
     std::vector<Contour> Flatten(const Transform& transform, float tolerancePixels = 0.15f) const;
 
-private:
+  private:
     struct Arc {
         Point center;
         float radiusX;

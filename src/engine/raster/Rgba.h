@@ -15,8 +15,8 @@ struct Rgba {
 
     // From 0xAARRGGBB, the layout of PixelImage.
     static Rgba FromArgb(uint32_t argb) {
-        return {float((argb >> 16) & 0xFF) / 255.0f, float((argb >> 8) & 0xFF) / 255.0f, float(argb & 0xFF) / 255.0f,
-                float((argb >> 24) & 0xFF) / 255.0f};
+        return {float((argb >> 16) & 0xFF) / 255.0f, float((argb >> 8) & 0xFF) / 255.0f,
+                float(argb & 0xFF) / 255.0f, float((argb >> 24) & 0xFF) / 255.0f};
     }
     // From 0xRRGGBB with the given opacity; designers' colours are written this way.
     static Rgba FromRgb(uint32_t rgb, float alpha = 1.0f) {
@@ -26,7 +26,7 @@ struct Rgba {
     }
 
     uint32_t ToArgb() const {
-        auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         return (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
     }
 
@@ -43,8 +43,9 @@ struct Rgba {
 inline Rgba Mix(const Rgba& from, const Rgba& to, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     const float alpha = from.a + (to.a - from.a) * t;
-    if (alpha <= 0.0f) return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-                               from.b + (to.b - from.b) * t, 0.0f};
+    if (alpha <= 0.0f)
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                0.0f};
     auto channel = [&](float f, float g) { return (f * from.a + (g * to.a - f * from.a) * t) / alpha; };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), alpha};
 }

@@ -24,7 +24,8 @@ float MeasuredHz(const AudioClip& clip, float from, float to) {
 float Loudness(const AudioClip& clip, float from, float to) {
     int loudest = 0;
     const size_t last = std::min(clip.samples.size(), size_t(to * kRate));
-    for (size_t i = size_t(from * kRate); i < last; ++i) loudest = std::max(loudest, std::abs(int(clip.samples[i])));
+    for (size_t i = size_t(from * kRate); i < last; ++i)
+        loudest = std::max(loudest, std::abs(int(clip.samples[i])));
     return float(loudest) / 32767.0f;
 }
 
@@ -56,9 +57,9 @@ TEST(SynthTest, ClipLastsUntilTheLastReleaseEndsAndFadesToSilence) {
     EXPECT_EQ(clip->name, "tone");
     EXPECT_EQ(clip->sampleRate, kRate);
     EXPECT_NEAR(clip->DurationSeconds(), 0.3f, 0.001f);
-    EXPECT_LT(Loudness(*clip, 0.0f, 0.001f), 0.1f);    // the attack starts from silence
-    EXPECT_GT(Loudness(*clip, 0.1f, 0.2f), 0.5f);      // held at the sustain level
-    EXPECT_LT(Loudness(*clip, 0.29f, 0.3f), 0.1f);     // released to nothing
+    EXPECT_LT(Loudness(*clip, 0.0f, 0.001f), 0.1f);  // the attack starts from silence
+    EXPECT_GT(Loudness(*clip, 0.1f, 0.2f), 0.5f);    // held at the sustain level
+    EXPECT_LT(Loudness(*clip, 0.29f, 0.3f), 0.1f);   // released to nothing
     EXPECT_GT(Loudness(*clip, 0.2f, 0.22f), Loudness(*clip, 0.27f, 0.29f));
 }
 

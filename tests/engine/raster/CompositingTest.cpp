@@ -13,7 +13,9 @@ struct Case {
     uint32_t expected;
 };
 
-int Channel(uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+int Channel(uint32_t argb, int shift) {
+    return int((argb >> shift) & 0xFF);
+}
 
 TEST(CompositingTest, SourceOverWithStraightAlpha) {
     const std::vector<Case> cases = {

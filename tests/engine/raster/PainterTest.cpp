@@ -5,7 +5,9 @@
 namespace wordfill::raster {
 namespace {
 
-Rgba PixelAt(const PixelImage& image, int x, int y) { return Rgba::FromArgb(image.At(x, y)); }
+Rgba PixelAt(const PixelImage& image, int x, int y) {
+    return Rgba::FromArgb(image.At(x, y));
+}
 float Brightness(const PixelImage& image, int x, int y) {
     const Rgba c = PixelAt(image, x, y);
     return (c.r + c.g + c.b) / 3;
@@ -49,7 +51,8 @@ TEST(PainterTest, GradientFillFollowsThePaint) {
     PixelImage image(10, 100);
     Painter painter(image);
     painter.FitUnits(1.0f, 1.0f);
-    painter.Fill(Path::Rectangle({0, 0, 1, 1}), Paint::Linear({0, 0}, Rgba{0, 0, 0, 1}, {0, 1}, Rgba{1, 1, 1, 1}));
+    painter.Fill(Path::Rectangle({0, 0, 1, 1}),
+                 Paint::Linear({0, 0}, Rgba{0, 0, 0, 1}, {0, 1}, Rgba{1, 1, 1, 1}));
     EXPECT_LT(Brightness(image, 5, 0), 0.02f);
     EXPECT_NEAR(Brightness(image, 5, 50), 0.5f, 0.02f);
     EXPECT_GT(Brightness(image, 5, 99), 0.98f);
@@ -61,7 +64,7 @@ TEST(PainterTest, DropShadowFallsBelowAndFadesOut) {
     painter.Clear(Rgba::FromRgb(0xFFFFFF));
     const Path box = Path::Rectangle({16, 16, 24, 24});
     painter.DropShadow(box, {{0, 6}, 6, {0, 0, 0, 0.5f}});
-    EXPECT_EQ(image.At(28, 8), 0xFFFFFFFFu);  // above: untouched
+    EXPECT_EQ(image.At(28, 8), 0xFFFFFFFFu);      // above: untouched
     EXPECT_LT(Brightness(image, 28, 44), 0.75f);  // below the box: darker
     // The shadow softens away from the box.
     EXPECT_LT(Brightness(image, 28, 44), Brightness(image, 28, 47));

@@ -1,0 +1,138 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace wordfill {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& value) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [pointer, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && pointer == end;
+}
+
+}  // namespace
+
+std::optional<DeviceSpec> ParseDeviceSpec(std::string_view text, std::string& error) {
+    DeviceSpec spec;
+    std::string_view rest = text;
+    if (const size_t colon = rest.find(':'); colon != std::string_view::npos) {
+        const std::string_view kind = rest.substr(colon + 1);
+        if (kind == "android") {
+            spec.platform = PlatformKind::Android;
+        } else if (kind == "ios") {
+            spec.platform = PlatformKind::IOS;
+        } else {
+            error = "unknown platform \"" + std::string(kind) + "\" (android or ios)";
+            return std::nullopt;
+        }
+        rest = rest.substr(0, colon);
+    }
+    const size_t x = rest.find('x'), at = rest.find('@');
+    if (x == std::string_view::npos || at == std::string_view::npos || at < x) {
+        error = "expected WIDTHxHEIGHT@DPI, got \"" + std::string(text) + "\"";
+        return std::nullopt;
+    }
+    if (!ParseNumber(rest.substr(0, x), spec.widthPixels) ||
+        !ParseNumber(rest.substr(x + 1, at - x - 1), spec.heightPixels) ||
+        !ParseNumber(rest.substr(at + 1), spec.dpi)) {
+        error = "expected whole pixel sizes and a dpi number in \"" + std::string(text) + "\"";
+        return std::nullopt;
+    }
+    // Beyond 8K a screen is a typo, and a surface that size would not fit in memory anyway.
+    if (spec.widthPixels < 16 || spec.heightPixels < 16 || spec.widthPixels > 8192 ||
+        spec.heightPixels > 8192) {
+        error = "screen size out of range (16 to 8192 pixels a side) in \"" + std::string(text) + "\"";
+        return std::nullopt;
+    }
+    if (!std::isfinite(spec.dpi) || spec.dpi < 50.0f || spec.dpi > 1000.0f) {
+        error = "dpi out of range (50 to 1000) in \"" + std::string(text) + "\"";
+        return std::nullopt;
+    }
+    return spec;
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineResult result;
+    AppOptions& options = result.options;
+    auto& errors = result.errors;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) {
+                errors.push_back(flag + " needs a value");
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (flag == "--help" || flag == "-h") {
+            options.showHelp = true;
+        } else if (flag == "--log-fps") {
+            options.logFps = true;
+        } else if (flag == "--data-dir") {
+            if (auto v = value()) {
+                if (v->empty()) {
+                    errors.push_back("--data-dir needs a folder");
+                } else {
+                    options.dataDir = *v;
+                }
+            }
+        } else if (flag == "--device") {
+            if (auto v = value()) {
+                std::string error;
+                options.device = ParseDeviceSpec(*v, error);
+                if (!options.device) errors.push_back("--device: " + error);
+            }
+        } else if (flag == "--screenshot") {
+            if (auto v = value()) options.screenshotPath = *v;
+        } else if (flag == "--at") {
+            if (auto v = value()) {
+                double seconds = 0;
+                if (ParseNumber(std::string_view(*v), seconds) && std::isfinite(seconds) && seconds >= 0 &&
+                    seconds <= 3600) {
+                    options.screenshotAtSeconds = seconds;
+                } else {
+                    errors.push_back("--at: expected seconds from 0 to 3600, got \"" + *v + "\"");
+                }
+            }
+        } else if (flag == "--input") {
+            if (auto v = value()) options.inputScriptPath = *v;
+        } else if (flag == "--seed") {
+            if (auto v = value()) {
+                uint32_t seed = 0;
+                if (ParseNumber(std::string_view(*v), seed)) {
+                    options.seed = seed;
+                } else {
+                    errors.push_back("--seed: expected a whole number, got \"" + *v + "\"");
+                }
+            }
+        } else {
+            errors.push_back("unknown argument \"" + flag + "\"");
+        }
+    }
+    if (options.screenshotPath && !options.screenshotAtSeconds)
+        errors.push_back("--screenshot needs --at SECONDS");
+    if (options.screenshotAtSeconds && !options.screenshotPath)
+        errors.push_back("--at needs --screenshot FILE.png");
+    return result;
+}
+
+std::string UsageText() {
+    return "usage: wordfill [options]\n"
+           "  --data-dir DIR                  where the preference store lives (default: the platform's data "
+           "folder)\n"
+           "  --device WxH@DPI[:android|ios]  the screen the game sees; the window is scaled to fit the "
+           "display\n"
+           "  --screenshot FILE.png --at S    render offscreen up to S seconds of game time, write the PNG, "
+           "exit\n"
+           "  --input FILE                    replay pointer and key events: 'SECONDS down|move|up X Y' or\n"
+           "                                  'SECONDS back', one a line, X Y in pixels of the game's "
+           "screen\n"
+           "  --seed S                        fixed random sources, for runs that repeat exactly\n"
+           "  --log-fps                       log the frame rate every few seconds\n";
+}
+
+}  // namespace wordfill

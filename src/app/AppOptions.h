@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DeviceInfo.h"
+
+namespace wordfill {
+
+// A screen the game is made to see: `--device WxH@DPI[:android|ios]`.
+struct DeviceSpec {
+    int32_t widthPixels = 0;
+    int32_t heightPixels = 0;
+    float dpi = 0.0f;
+    PlatformKind platform = PlatformKind::Android;
+
+    bool operator==(const DeviceSpec&) const = default;
+};
+
+// Parses "1080x1920@420", "1536x2048@264:ios"; explains what is wrong in `error` otherwise.
+std::optional<DeviceSpec> ParseDeviceSpec(std::string_view text, std::string& error);
+
+// What the command line of `wordfill` asks for.
+struct AppOptions {
+    std::optional<std::string> dataDir;          // --data-dir DIR
+    std::optional<DeviceSpec> device;            // --device WxH@DPI[:android|ios]
+    std::optional<std::string> screenshotPath;   // --screenshot FILE.png (needs --at)
+    std::optional<double> screenshotAtSeconds;   // --at SECONDS
+    std::optional<std::string> inputScriptPath;  // --input FILE
+    std::optional<uint32_t> seed;                // --seed S: fixed random sources
+    bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
+    bool showHelp = false;                       // --help
+};
+
+struct CommandLineResult {
+    AppOptions options;
+    // One line per problem; the app prints them with the usage and stops.
+    std::vector<std::string> errors;
+};
+
+// `arguments` without the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+std::string UsageText();
+
+}  // namespace wordfill

@@ -1,0 +1,185 @@
+#include "engine/sdl/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/FixedStepClock.h"
+#include "engine/Scene.h"
+#include "platform/Log.h"
+
+namespace wordfill {
+namespace {
+
+// The window size in points: the emulated screen shrunk (never grown) to fit the display, or a
+// portrait window of most of the display's height.
+void InitialWindowSize(const WindowSettings& settings, int& width, int& height) {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float roomW = float(usable.w) * 0.95f, roomH = float(usable.h) * 0.9f;
+    if (settings.screenWidth > 0 && settings.screenHeight > 0) {
+        const float fit =
+            std::min({1.0f, roomW / float(settings.screenWidth), roomH / float(settings.screenHeight)});
+        width = std::max(1, int(std::floor(float(settings.screenWidth) * fit)));
+        height = std::max(1, int(std::floor(float(settings.screenHeight) * fit)));
+        return;
+    }
+    height = int(roomH);
+    width = std::min(int(roomW), height * 9 / 16);
+}
+
+std::string Format(const char* format, double a, double b) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, format, a, b);
+    return buffer;
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings) {
+    int width = 0, height = 0;
+    InitialWindowSize(settings, width, height);
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        Log(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        Log(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log(std::string("no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) Log(std::string("renderer: ") + info.name);
+    return std::unique_ptr<GameWindow>(new GameWindow(settings, window, renderer));
+}
+
+GameWindow::GameWindow(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer)
+    : settings_(settings),
+      window_(window),
+      renderer_(renderer),
+      drawer_(std::make_unique<SceneRenderer>(renderer, fonts_)) {}
+
+GameWindow::~GameWindow() {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+void GameWindow::ScreenSize(int& width, int& height) const {
+    if (settings_.screenWidth > 0 && settings_.screenHeight > 0) {
+        width = settings_.screenWidth;
+        height = settings_.screenHeight;
+        return;
+    }
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+Viewport GameWindow::CurrentViewport() const {
+    int outputWidth = 0, outputHeight = 0, screenWidth = 0, screenHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    ScreenSize(screenWidth, screenHeight);
+    return Viewport::Fit(screenWidth, screenHeight, outputWidth, outputHeight);
+}
+
+void GameWindow::Run(Scene& scene, const std::function<void(Scene&, float)>& beforeStep) {
+    FixedStepClock clock;
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 started = last;
+    Uint64 meterStart = last;
+    int64_t frames = 0, meterFrames = 0;
+    double meterRenderSeconds = 0.0;
+    bool paused = false, running = true;
+    {
+        int w = 0, h = 0;
+        ScreenSize(w, h);
+        scene.SetScreenSize(w, h);
+    }
+    while (running) {
+        SDL_Event event;
+        // While minimised nothing is drawn; wait for events instead of spinning.
+        if (paused && SDL_WaitEventTimeout(&event, 100)) SDL_PushEvent(&event);
+        const Viewport viewport = CurrentViewport();
+        int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+        const float pointX = float(outputW) / float(std::max(1, windowW));
+        const float pointY = float(outputH) / float(std::max(1, windowH));
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) running = false;
+            if (event.type == SDL_WINDOWEVENT) {
+                const auto what = event.window.event;
+                if (what == SDL_WINDOWEVENT_MINIMIZED && !paused) {
+                    paused = true;
+                    scene.SetPaused(true);
+                } else if ((what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN ||
+                            what == SDL_WINDOWEVENT_EXPOSED) &&
+                           paused) {
+                    paused = false;
+                    scene.SetPaused(false);
+                    // The time spent away is not game time.
+                    last = SDL_GetPerformanceCounter();
+                } else if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w = 0, h = 0;
+                    ScreenSize(w, h);
+                    scene.SetScreenSize(w, h);
+                }
+            }
+            if (event.type == SDL_APP_WILLENTERBACKGROUND && !paused) {
+                paused = true;
+                scene.SetPaused(true);
+            } else if (event.type == SDL_APP_DIDENTERFOREGROUND && paused) {
+                paused = false;
+                scene.SetPaused(false);
+                last = SDL_GetPerformanceCounter();
+            }
+            if (auto input = input_.Map(event, viewport, pointX, pointY, windowW, windowH))
+                scene.QueueInput(*input);
+        }
+        if (!running) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double realSeconds = double(now - last) / frequency;
+        last = now;
+        if (paused) continue;
+        const int steps = clock.Advance(realSeconds);
+        for (int i = 0; i < steps; ++i) {
+            if (beforeStep) beforeStep(scene, clock.StepSeconds());
+            scene.Step(clock.StepSeconds());
+        }
+        const Uint64 renderStart = SDL_GetPerformanceCounter();
+        drawer_->Render(scene, viewport);
+        meterRenderSeconds += double(SDL_GetPerformanceCounter() - renderStart) / frequency;
+        SDL_RenderPresent(renderer_);
+        ++frames;
+        ++meterFrames;
+        // Without working vsync (software drivers, some X servers) hold 60 fps by sleeping.
+        const double frameSeconds = double(SDL_GetPerformanceCounter() - now) / frequency;
+        if (frameSeconds < clock.StepSeconds() - 0.002) {
+            SDL_Delay(Uint32((clock.StepSeconds() - frameSeconds) * 1000.0));
+        }
+        const double meterSeconds = double(SDL_GetPerformanceCounter() - meterStart) / frequency;
+        if (settings_.logFps && meterSeconds >= 2.0) {
+            Log(Format("fps %.1f, render %.2f ms a frame", double(meterFrames) / meterSeconds,
+                       meterRenderSeconds * 1000.0 / double(std::max<int64_t>(1, meterFrames))));
+            meterStart = SDL_GetPerformanceCounter();
+            meterFrames = 0;
+            meterRenderSeconds = 0.0;
+        }
+    }
+    const double total = double(SDL_GetPerformanceCounter() - started) / frequency;
+    Log(Format("window closed after %.0f frames, %.1f fps", double(frames),
+               total > 0 ? double(frames) / total : 0.0));
+}
+
+}  // namespace wordfill

@@ -1,0 +1,48 @@
+#include "engine/sdl/SdlSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace wordfill {
+
+std::unique_ptr<SdlSystem> SdlSystem::Start(const Options& options) {
+    if (options.headless) {
+        // No display is needed (or looked for) offscreen.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    // Touches come as touch events only; mouse events made up from them would double every press.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    std::unique_ptr<SdlSystem> system(new SdlSystem(options.headless));
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log(std::string("SDL could not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        Log(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        return nullptr;
+    }
+    system->ttf_ = true;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        // Writing PNGs works without the loader, so this is only worth a line.
+        Log(std::string("SDL_image PNG support missing: ") + IMG_GetError());
+    } else {
+        system->image_ = true;
+    }
+    return system;
+}
+
+SdlSystem::~SdlSystem() {
+    if (image_) IMG_Quit();
+    if (ttf_) TTF_Quit();
+    SDL_Quit();
+}
+
+}  // namespace wordfill

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/sdl/LineBreaker.h"
+
+namespace wordfill {
+namespace {
+
+// Ten pixels a byte keeps the expected breaks easy to read.
+int Measure(const std::string& text) {
+    return int(text.size()) * 10;
+}
+
+TEST(LineBreakerTest, BreaksBetweenWordsAtTheWidth) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"one two three", 0, {"one two three"}},
+        {"one two three", 130, {"one two three"}},
+        {"one two three", 70, {"one two", "three"}},
+        {"one two three", 60, {"one", "two", "three"}},
+        {"extraordinary a", 50, {"extraordinary", "a"}},  // too long on its own: not cut
+        {"first\nsecond line", 0, {"first", "second line"}},
+        {"first\nsecond line", 60, {"first", "second", "line"}},
+        {"  spaced   out  ", 100, {"spaced out"}},
+        {"", 50, {""}},
+        {"a\n\nb", 50, {"a", "", "b"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BreakLines(c.text, c.width, Measure), c.expected) << c.text << " @" << c.width;
+}
+
+TEST(LineBreakerTest, KeepsMultiByteLettersWhole) {
+    const auto lines = BreakLines("Словесная игра", 200, Measure);  // 18 and 8 bytes
+    EXPECT_EQ(lines, (std::vector<std::string>{"Словесная", "игра"}));
+}
+
+}  // namespace
+}  // namespace wordfill

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace wordfill {
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::HeadlessSdl();
+        target = OffscreenTarget::Create(16, 16);
+        ASSERT_TRUE(target);
+        cache = std::make_unique<TextureCache>(target->Renderer());
+        auto p = std::make_shared<Picture>();
+        p->key = "test/square";
+        p->draw = [this](PixelImage& image) {
+            sizesDrawn.emplace_back(image.width, image.height);
+            std::fill(image.pixels.begin(), image.pixels.end(), 0xFF336699u);
+        };
+        picture = p;
+    }
+
+    std::unique_ptr<OffscreenTarget> target;
+    std::unique_ptr<TextureCache> cache;
+    PicturePtr picture;
+    std::vector<std::pair<int, int>> sizesDrawn;
+    int spriteA = 0, spriteB = 0;
+};
+
+TEST_F(TextureCacheTest, APictureIsRasterisedOncePerSize) {
+    SDL_Texture* first = cache->Get(*picture, 40, 30, &spriteA);
+    ASSERT_NE(first, nullptr);
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(cache->Get(*picture, 40, 30, &spriteA), first);
+        EXPECT_EQ(cache->Get(*picture, 40, 30, &spriteB), first);  // the same look shares its texture
+        cache->EndFrame();
+    }
+    EXPECT_EQ(sizesDrawn, (std::vector<std::pair<int, int>>{{40, 30}}));
+    cache->Get(*picture, 80, 60, &spriteB);  // a sprite shown twice as large: its own density
+    EXPECT_EQ(cache->RasterisedCount(), 2);
+    EXPECT_EQ(cache->BytesUsed(), size_t(40 * 30 + 80 * 60) * 4);
+}
+
+TEST_F(TextureCacheTest, AGrowingSpriteBorrowsNearbySizesThenSettlesOnItsOwn) {
+    // Growing from 50 to 100 pixels over 50 frames, one pixel a frame.
+    for (int size = 50; size <= 100; ++size) {
+        ASSERT_NE(cache->Get(*picture, size, size, &spriteA), nullptr);
+        cache->EndFrame();
+    }
+    const int64_t whileGrowing = cache->RasterisedCount();
+    EXPECT_LE(whileGrowing, 5);  // a few steps, not fifty
+    // Held still, the final size gets its exact rasterisation.
+    cache->Get(*picture, 100, 100, &spriteA);
+    cache->EndFrame();
+    EXPECT_EQ(sizesDrawn.back(), std::make_pair(100, 100));
+}
+
+TEST_F(TextureCacheTest, SizesAreClampedAndUnusedTexturesFreed) {
+    EXPECT_NE(cache->Get(*picture, 0, -5, &spriteA), nullptr);
+    EXPECT_EQ(sizesDrawn.back(), std::make_pair(1, 1));
+    for (int frame = 0; frame < 700; ++frame) cache->EndFrame();
+    EXPECT_EQ(cache->TextureCount(), 0u);
+    EXPECT_EQ(cache->BytesUsed(), 0u);
+}
+
+TEST_F(TextureCacheTest, APictureThatResizesItsImageIsDrawnEmpty) {
+    auto bad = std::make_shared<Picture>();
+    bad->key = "test/bad";
+    bad->draw = [](PixelImage& image) { image = PixelImage(3, 3, 0xFFFFFFFF); };
+    EXPECT_NE(cache->Get(*bad, 10, 10, &spriteA), nullptr);
+}
+
+}  // namespace
+}  // namespace wordfill

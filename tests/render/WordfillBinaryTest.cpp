@@ -1,0 +1,85 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SdlTestSupport.h"
+
+namespace wordfill {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real executable, run as a tool would run it.
+class WordfillBinaryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::HeadlessSdl();
+        folder =
+            fs::temp_directory_path() /
+            ("wordfill_binary_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs wordfill with the arguments; returns its exit code, keeps what it logged.
+    int Run(const std::string& arguments) {
+        const fs::path log = folder / "log.txt";
+        const std::string command =
+            std::string("\"") + WORDFILL_BINARY + "\" " + arguments + " >\"" + log.string() + "\" 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream file(log);
+        std::stringstream text;
+        text << file.rdbuf();
+        output = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path folder;
+    std::string output;
+};
+
+TEST_F(WordfillBinaryTest, ScreenshotIsAPngOfTheDeviceSize) {
+    const fs::path png = folder / "shot.png";
+    ASSERT_EQ(Run("--screenshot \"" + png.string() + "\" --at 0.5 --device 720x1280@320:ios --data-dir \"" +
+                  (folder / "data").string() + "\""),
+              0)
+        << output;
+    ASSERT_TRUE(fs::exists(png)) << output;
+    SDL_Surface* image = IMG_Load(png.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 720);
+    EXPECT_EQ(image->h, 1280);
+    SDL_FreeSurface(image);
+    EXPECT_TRUE(fs::exists(folder / "data")) << "the preference store lives in --data-dir";
+}
+
+TEST_F(WordfillBinaryTest, ABadScriptLineIsLoggedAndTheRunGoesOn) {
+    const fs::path script = folder / "taps.txt";
+    std::ofstream(script) << "0.1 down 100 100\n0.2 wiggle 1 2\n0.3 up 100 100\n";
+    const fs::path png = folder / "shot.png";
+    ASSERT_EQ(Run("--screenshot \"" + png.string() + "\" --at 0.4 --device 360x640@160 --input \"" +
+                  script.string() + "\" --data-dir \"" + (folder / "data").string() + "\""),
+              0)
+        << output;
+    EXPECT_NE(output.find("line 2: unknown event \"wiggle\""), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(png));
+}
+
+TEST_F(WordfillBinaryTest, ABadCommandLineExplainsItselfAndStops) {
+    EXPECT_EQ(Run("--screenshot x.png"), 2);
+    EXPECT_NE(output.find("--screenshot needs --at"), std::string::npos) << output;
+    EXPECT_NE(output.find("usage: wordfill"), std::string::npos);
+    EXPECT_EQ(Run("--device 12x@3"), 2);
+    EXPECT_NE(output.find("--device"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace wordfill
