@@ -1,0 +1,127 @@
+#include "scene/BoardTemplates.h"
+
+#include "engine/Animator.h"
+#include "engine/Collider2D.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextComponent.h"
+#include "gameplay/HintInfo.h"
+#include "gameplay/MoveScript.h"
+#include "gameplay/TileState.h"
+#include "scene/GameAnimations.h"
+#include "scene/GamePictures.h"
+#include "scene/ParticleEffects.h"
+#include "scene/SceneBuilding.h"
+#include "scene/ScenePalette.h"
+
+namespace wordfill {
+
+namespace {
+
+// The letter sits a hair above the middle, where the raised face is.
+constexpr Vec3 kLetterOffset{0.0f, 0.02f, 0.0f};
+
+void AddLooks(GameObject& object, const GamePictures& pictures) {
+    auto& tile = object.AddComponent<TileState>();
+    tile.CorrectTileSprite = pictures.completedTile;
+    tile.EmptyTileNormal = pictures.emptySquare;
+    tile.EmptyTilePlaceble = pictures.emptySquarePlaceable;
+    tile.PlayableTile = pictures.playableTile;
+    tile.PlacedOnBoard = pictures.letterSquare;
+}
+
+TextComponent& AddLetter(Scene& scene, GameObject& parent, Color color, int sortingOrder) {
+    GameObject& text = scene.CreateObject("LetterText", &parent);
+    text.localPosition = kLetterOffset;
+    auto& letter = text.AddComponent<TextComponent>("", kTileLetterSize);
+    letter.bold = true;
+    letter.color = color;
+    letter.sortingOrder = sortingOrder;
+    return letter;
+}
+
+void AddCompletedSparkle(Scene& scene, GameObject& parent, const GamePictures& pictures) {
+    GameObject& sparkle = scene.CreateObject("CompletedParticles", &parent);
+    effects::CompletedSparkle(sparkle.AddComponent<ParticleSystem>(), pictures.sparkle);
+}
+
+GameObject& PlayableTileTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
+    GameObject& tile = scene.CreateObject("PlayableTile", &root);
+    AddLooks(tile, pictures);
+    tile.AddComponent<MoveScript>();
+    tile.AddComponent<BoxCollider2D>(Vec2{kTileColliderSize, kTileColliderSize});
+    tile.AddComponent<Animator>(LooseTileAnimator());
+    build::Sprite(scene, &tile, "Tile", {}, pictures.playableTile, board_order::kLooseTile);
+    AddLetter(scene, tile, palette::kTileLetter, board_order::kLooseTileText);
+    AddCompletedSparkle(scene, tile, pictures);
+    return tile;
+}
+
+GameObject& EmptyTileTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
+    GameObject& square = scene.CreateObject("EmptyTile", &root);
+    AddLooks(square, pictures);
+    build::Sprite(scene, &square, "Tile", {}, pictures.emptySquare, board_order::kEmptySquare);
+    return square;
+}
+
+GameObject& PlacedTileTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
+    GameObject& square = scene.CreateObject("PlacedTile", &root);
+    AddLooks(square, pictures);
+    square.AddComponent<BoxCollider2D>(Vec2{kTileColliderSize, kTileColliderSize});
+    square.AddComponent<Animator>(LetterSquareAnimator());
+    build::Sprite(scene, &square, "Tile", {}, pictures.letterSquare, board_order::kLetterSquare);
+    AddLetter(scene, square, palette::kSquareLetter, board_order::kLetterSquareText);
+    AddCompletedSparkle(scene, square, pictures);
+    return square;
+}
+
+GameObject& HintTileTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
+    GameObject& hint = scene.CreateObject("HintTile", &root);
+    hint.AddComponent<HintInfo>();
+    hint.AddComponent<Animator>(HintTileAnimator());
+    build::Sprite(scene, &hint, "Tile", {}, pictures.hintTile, board_order::kHintTile);
+    AddLetter(scene, hint, palette::kHintLetter, board_order::kHintText);
+    return hint;
+}
+
+GameObject& StarTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
+    GameObject& star = build::Sprite(scene, &root, "Star", {}, pictures.star, board_order::kStar);
+    star.AddComponent<Animator>(StarAnimator());
+    GameObject& burst = scene.CreateObject("EndParticles", &star);
+    effects::StarBurst(burst.AddComponent<ParticleSystem>(), pictures.sparkle);
+    return star;
+}
+
+GameObject& CoinTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
+    GameObject& coin = build::Sprite(scene, &root, "Coin", {}, pictures.coin, board_order::kFlyingCoin);
+    coin.AddComponent<MoveScript>();
+    return coin;
+}
+
+GameObject& ParticlesTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
+    GameObject& particles = scene.CreateObject("ParticlesMultiplierEnd", &root);
+    effects::StarBurst(particles.AddComponent<ParticleSystem>(), pictures.sparkle);
+    return particles;
+}
+
+}  // namespace
+
+BoardTemplates BuildBoardTemplates(Scene& scene, const GamePictures& pictures) {
+    BoardTemplates templates;
+    GameObject& root = scene.CreateObject("Templates");
+    templates.root = &root;
+    templates.playableTile = &PlayableTileTemplate(scene, root, pictures);
+    templates.emptyTile = &EmptyTileTemplate(scene, root, pictures);
+    templates.placedTile = &PlacedTileTemplate(scene, root, pictures);
+    templates.hintTile = &HintTileTemplate(scene, root, pictures);
+    templates.star = &StarTemplate(scene, root, pictures);
+    templates.coin = &CoinTemplate(scene, root, pictures);
+    templates.particlesMultiplierEnd = &ParticlesTemplate(scene, root, pictures);
+    templates.languageCell = &scene.CreateObject("LanguageCell", &root);
+    // Hidden before the scene wakes, so no template ever runs or draws.
+    root.SetActive(false);
+    return templates;
+}
+
+}  // namespace wordfill

@@ -1,0 +1,48 @@
+#include "scene/FingerGuide.h"
+
+#include <algorithm>
+
+#include "engine/TextComponent.h"
+#include "gameplay/TileState.h"
+#include "gameplay/gamecontroller.h"
+#include "platform/Utf8.h"
+
+namespace wordfill {
+
+void FingerGuide::Resolve() {
+    if (controller == nullptr) return;
+    const auto& tiles = controller->AllPlayableTilesToBePLacedInPrepare;
+    GameObject* tile = tiles.empty() ? nullptr : tiles.front();
+    const TileState* tileState = tile ? tile->GetComponent<TileState>() : nullptr;
+    if (tileState == nullptr) return;
+    from_ = tile->WorldPosition();
+    to_ = from_;
+    const std::string letter = Utf8ToUpper(tileState->Letter);
+    for (GameObject* square : controller->emptyTilesOnBoard) {
+        const TileState* wanted = square ? square->GetComponent<TileState>() : nullptr;
+        if (wanted != nullptr && Utf8ToUpper(wanted->Letter) == letter) {
+            to_ = square->WorldPosition();
+            break;
+        }
+    }
+    if (ghost != nullptr) {
+        if (GameObject* label = ghost->Find("GhostLetter")) {
+            if (auto* text = label->GetComponent<TextComponent>()) text->text = tileState->Letter;
+        }
+    }
+    resolved_ = true;
+}
+
+void FingerGuide::LateUpdate(float) {
+    if (!resolved_) Resolve();
+    const float t = progress ? std::clamp(progress->localPosition.x, 0.0f, 1.0f) : 0.0f;
+    const Vec3 at = Lerp(from_, to_, t);
+    if (ghost != nullptr) ghost->SetWorldPosition({at.x, at.y, ghost->WorldPosition().z});
+    if (hand != nullptr) {
+        const Vec3 tip = at + fingertipOffset;
+        hand->SetWorldPosition(
+            {tip.x + handFromFingertip.x, tip.y + handFromFingertip.y, hand->WorldPosition().z});
+    }
+}
+
+}  // namespace wordfill

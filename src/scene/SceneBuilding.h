@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Picture.h"
+#include "engine/TextAlignment.h"
+
+namespace wordfill {
+
+class Scene;
+class UIImage;
+class UILabel;
+
+// Small helpers that keep the scene builders readable: UI elements with their anchored
+// rectangles, images and labels, and world sprites and texts.
+namespace build {
+
+// A UI element under `parent`: both anchors at `anchor` (fractions of the parent rectangle), its
+// pivot at `pivot`, moved by `position` from the anchor point, `size` canvas units large.
+GameObject& Element(Scene& scene, GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                    Vec2 pivot = {0.5f, 0.5f});
+// A UI element covering its whole parent.
+GameObject& Stretch(Scene& scene, GameObject& parent, std::string name);
+// A picture on the element. Decorative images let presses through (raycastTarget false); pass
+// true for backgrounds that must keep presses from reaching what lies below.
+UIImage& Image(GameObject& element, PicturePtr picture, Color color = Color::White(),
+               bool raycastTarget = false);
+UILabel& Label(GameObject& element, std::string text, float fontSize, Color color, bool bold,
+               TextAlignment alignment = TextAlignment::MiddleCenter);
+
+// A world object with a sprite.
+GameObject& Sprite(Scene& scene, GameObject* parent, std::string name, Vec3 position, PicturePtr picture,
+                   int sortingOrder);
+
+}  // namespace build
+}  // namespace wordfill

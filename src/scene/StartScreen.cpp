@@ -1,0 +1,80 @@
+#include "scene/StartScreen.h"
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UILabel.h"
+#include "gameplay/gamecontroller.h"
+#include "scene/GamePictures.h"
+#include "scene/ParticleEffects.h"
+#include "scene/SceneBuilding.h"
+#include "scene/ScenePalette.h"
+
+namespace wordfill {
+
+namespace {
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr int kStartCanvasOrder = 10;
+}  // namespace
+
+StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, gamecontroller& controller) {
+    StartScreenObjects start;
+
+    GameObject& fireFlies = scene.CreateObject("FireFliesParticles");
+    start.fireFlies = &fireFlies.AddComponent<ParticleSystem>();
+    effects::FireFlies(*start.fireFlies, 2.5f);
+
+    GameObject& parent = scene.CreateObject("StartScreenParent");
+    auto& canvas = parent.AddComponent<Canvas>();
+    canvas.referenceResolution = {1080.0f, 1920.0f};
+    canvas.matchWidthOrHeight = 0.5f;
+    canvas.sortingOrder = kStartCanvasOrder;
+    start.parent = &parent;
+
+    GameObject& menu = build::Stretch(scene, parent, "StartMenu");
+    menu.AddComponent<CanvasGroup>();
+    start.startMenu = &menu;
+
+    // The emblem and the ribbon sit around the upper middle of the screen, the button below.
+    GameObject& logoDrop = build::Stretch(scene, menu, "LogoDrop");
+    start.logoDrop = &logoDrop;
+    GameObject& logo =
+        build::Element(scene, logoDrop, "AppNameLogo", kCentre, {0.0f, 380.0f}, {440.0f, 440.0f});
+    build::Image(logo, pictures.logoEmblem).preserveAspect = true;
+    start.appNameLogo = &logo;
+
+    GameObject& ribbonPop =
+        build::Element(scene, menu, "NameRibbonPop", kCentre, {0.0f, 70.0f}, {800.0f, 190.0f});
+    start.nameRibbonPop = &ribbonPop;
+    GameObject& ribbon = build::Stretch(scene, ribbonPop, "AppNameLogoMiddle");
+    build::Image(ribbon, pictures.logoRibbon).preserveAspect = true;
+    start.appNameLogoMiddle = &ribbon;
+    GameObject& title =
+        build::Element(scene, ribbon, "AppNameText", kCentre, {0.0f, 16.0f}, {640.0f, 110.0f});
+    build::Label(title, kGameTitle, 80.0f, palette::kOnButton, true).wrap = false;
+    start.appNameText = &title;
+
+    GameObject& buttonPop =
+        build::Element(scene, menu, "PlayButtonPop", kCentre, {0.0f, -380.0f}, {560.0f, 180.0f});
+    start.playButtonPop = &buttonPop;
+    GameObject& button = build::Stretch(scene, buttonPop, "StartButton");
+    build::Image(button, pictures.playButton, Color::White(), true);
+    button.AddComponent<UIButton>([&controller] { controller.PressedPlayButtonInStartMenu(); });
+    start.startButton = &button;
+    GameObject& buttonText =
+        build::Element(scene, button, "StartButtonText", kCentre, {0.0f, 8.0f}, {480.0f, 120.0f});
+    build::Label(buttonText, "ИГРАТЬ", 78.0f, palette::kOnButton, true).wrap = false;
+    start.startButtonText = &buttonText;
+
+    GameObject& credits =
+        build::Element(scene, menu, "QuillmoorLabel", {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 110.0f});
+    build::Label(credits, "РАЗРАБОТАНО\nQUILLMOOR STUDIOS", 30.0f, palette::kFaint, false);
+    start.quillmoorLabel = &credits;
+    return start;
+}
+
+}  // namespace wordfill

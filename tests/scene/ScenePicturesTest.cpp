@@ -1,0 +1,234 @@
+// The pictures drawn by code look as the game needs: fifteen medals that can be told apart, a
+// grey placeholder, calm backgrounds that are light where the captions are, and board looks that
+// differ clearly from each other.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "scene/Backgrounds.h"
+#include "scene/GamePictures.h"
+#include "scene/MedalPictures.h"
+#include "scene/PictureDrawing.h"
+
+namespace wordfill {
+namespace {
+
+struct Channels {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+Channels At(const PixelImage& image, int x, int y) {
+    const uint32_t p = image.At(x, y);
+    return {float((p >> 16) & 0xFF) / 255.0f, float((p >> 8) & 0xFF) / 255.0f, float(p & 0xFF) / 255.0f,
+            float(p >> 24) / 255.0f};
+}
+
+// The mean colour of the visible pixels (weighted by their opacity) and the share of the picture
+// they cover.
+struct Summary {
+    Channels mean;
+    float coverage = 0;
+};
+
+Summary Summarise(const PixelImage& image, int rowFrom = 0, int rowTo = -1) {
+    if (rowTo < 0) rowTo = image.height;
+    Summary s;
+    double weight = 0, r = 0, g = 0, b = 0;
+    for (int y = rowFrom; y < rowTo; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Channels c = At(image, x, y);
+            weight += c.a;
+            r += c.r * c.a;
+            g += c.g * c.a;
+            b += c.b * c.a;
+        }
+    }
+    const double pixels = double(image.width) * double(rowTo - rowFrom);
+    s.coverage = float(weight / pixels);
+    if (weight > 0) s.mean = {float(r / weight), float(g / weight), float(b / weight), 1.0f};
+    return s;
+}
+
+// The mean difference of two pictures of the same size, premultiplied, 0 (same) to 1.
+float Difference(const PixelImage& a, const PixelImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const Channels p = At(a, x, y), q = At(b, x, y);
+            sum += std::fabs(p.r * p.a - q.r * q.a) + std::fabs(p.g * p.a - q.g * q.a) +
+                   std::fabs(p.b * p.a - q.b * q.a) + std::fabs(p.a - q.a);
+        }
+    }
+    return float(sum / (4.0 * a.width * a.height));
+}
+
+// The share of pixels that differ visibly (by more than `threshold` in some channel).
+float ChangedShare(const PixelImage& a, const PixelImage& b, float threshold = 0.1f) {
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const Channels p = At(a, x, y), q = At(b, x, y);
+            const float most = std::max({std::fabs(p.r * p.a - q.r * q.a), std::fabs(p.g * p.a - q.g * q.a),
+                                         std::fabs(p.b * p.a - q.b * q.a), std::fabs(p.a - q.a)});
+            if (most > threshold) ++changed;
+        }
+    }
+    return float(changed) / float(a.width * a.height);
+}
+
+float Saturation(const Channels& c) {
+    const float high = std::max({c.r, c.g, c.b});
+    const float low = std::min({c.r, c.g, c.b});
+    return high - low;
+}
+
+float Luminance(const Channels& c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+TEST(MedalPictures, FifteenMedalsThatDifferFromEachOtherAndFromThePlaceholder) {
+    const MedalPictures medals = MakeMedalPictures();
+    ASSERT_EQ(medals.large.size(), 15u);
+    ASSERT_EQ(medals.small.size(), 15u);
+    ASSERT_NE(medals.empty, nullptr);
+    std::vector<PixelImage> drawn;
+    for (const PicturePtr& medal : medals.large) {
+        drawn.push_back(drawing::Render(*medal, 50, 60));
+        const Summary s = Summarise(drawn.back());
+        EXPECT_GT(s.coverage, 0.25f) << medal->key;
+        EXPECT_GT(Saturation(s.mean), 0.08f) << medal->key;  // metal and ribbon, not grey
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            // Told apart at a glance: their stars, metal, ribbon or laurels change a good part of them.
+            EXPECT_GT(ChangedShare(drawn[i], drawn[j]), 0.02f)
+                << medals.large[i]->key << " vs " << medals.large[j]->key;
+        }
+    }
+    const PixelImage empty = drawing::Render(*medals.empty, 50, 60);
+    EXPECT_LT(Saturation(Summarise(empty).mean), 0.12f);
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_GT(Difference(drawn[i], empty), 0.02f) << i;
+}
+
+TEST(MedalPictures, LargeAndSmallShowTheSameMedalUnderTheirOwnKeys) {
+    const MedalPictures medals = MakeMedalPictures();
+    std::set<std::string> keys;
+    for (size_t i = 0; i < medals.large.size(); ++i) {
+        keys.insert(medals.large[i]->key);
+        keys.insert(medals.small[i]->key);
+        EXPECT_LT(medals.small[i]->width, medals.large[i]->width);
+        EXPECT_LT(
+            Difference(drawing::Render(*medals.large[i], 40, 48), drawing::Render(*medals.small[i], 40, 48)),
+            1e-6f);
+    }
+    EXPECT_EQ(keys.size(), 30u);
+}
+
+TEST(Backgrounds, CalmDistinctAndLightAtTheTop) {
+    const std::vector<PicturePtr> backgrounds = MakeBackgroundPictures();
+    ASSERT_GE(backgrounds.size(), 5u);
+    std::vector<PixelImage> drawn;
+    for (const PicturePtr& background : backgrounds) {
+        EXPECT_FLOAT_EQ(background->width, background_art::kWidth);
+        EXPECT_FLOAT_EQ(background->height, background_art::kHeight);
+        drawn.push_back(drawing::Render(*background, 36, 64));
+        const Summary whole = Summarise(drawn.back());
+        EXPECT_GT(whole.coverage, 0.99f) << background->key;  // opaque: nothing shows through
+        // Light where the top bar's dark captions are, and soft (little saturation) overall.
+        EXPECT_GT(Luminance(Summarise(drawn.back(), 0, 16).mean), 0.8f) << background->key;
+        EXPECT_LT(Saturation(whole.mean), 0.3f) << background->key;
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            EXPECT_GT(Difference(drawn[i], drawn[j]), 0.01f)
+                << backgrounds[i]->key << " vs " << backgrounds[j]->key;
+        }
+    }
+}
+
+TEST(BoardPictures, TheFiveLooksOfATileDifferClearly) {
+    const GamePictures pictures = MakeGamePictures();
+    const std::vector<std::pair<std::string, PicturePtr>> looks = {
+        {"loose", pictures.playableTile},
+        {"empty", pictures.emptySquare},
+        {"placeable", pictures.emptySquarePlaceable},
+        {"letter", pictures.letterSquare},
+        {"completed", pictures.completedTile},
+        {"hint", pictures.hintTile},
+    };
+    std::vector<PixelImage> drawn;
+    for (const auto& [name, look] : looks) {
+        ASSERT_NE(look, nullptr) << name;
+        drawn.push_back(drawing::Render(*look, 38, 38));
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            EXPECT_GT(Difference(drawn[i], drawn[j]), 0.04f) << looks[i].first << " vs " << looks[j].first;
+        }
+    }
+    const Summary loose = Summarise(drawn[0]);
+    const Summary empty = Summarise(drawn[1]);
+    const Summary letter = Summarise(drawn[3]);
+    const Summary completed = Summarise(drawn[4]);
+    EXPECT_GT(loose.mean.r, loose.mean.b + 0.2f);          // warm
+    EXPECT_GT(completed.mean.g, completed.mean.r + 0.1f);  // green: done
+    EXPECT_GT(completed.mean.g, completed.mean.b + 0.1f);
+    EXPECT_GT(Luminance(letter.mean), 0.85f);          // a flat light tile
+    EXPECT_LT(empty.coverage, 0.5f * loose.coverage);  // an inset, mostly see-through
+    // Letters are dark; every look leaves them readable.
+    for (size_t i : {0u, 3u, 4u}) EXPECT_GT(Luminance(Summarise(drawn[i]).mean), 0.45f) << looks[i].first;
+}
+
+TEST(GamePictures, EveryPictureHasItsOwnKeyAndDraws) {
+    const GamePictures p = MakeGamePictures();
+    const std::vector<PicturePtr> all = {p.playableTile,
+                                         p.emptySquare,
+                                         p.emptySquarePlaceable,
+                                         p.letterSquare,
+                                         p.completedTile,
+                                         p.hintTile,
+                                         p.star,
+                                         p.coin,
+                                         p.fingerHand,
+                                         p.confetti,
+                                         p.sparkle,
+                                         p.coinsUnderlay,
+                                         p.coinIcon,
+                                         p.shopPlus,
+                                         p.settingsGear,
+                                         p.askFriend,
+                                         p.hintButton,
+                                         p.lamp,
+                                         p.lampGlow,
+                                         p.priceBadge,
+                                         p.logoEmblem,
+                                         p.logoRibbon,
+                                         p.playButton,
+                                         p.menuPanel,
+                                         p.completedBanner,
+                                         p.checkMarkRound,
+                                         p.checkMarkBurst,
+                                         p.nextButton,
+                                         p.rewardsPanel};
+    std::set<std::string> keys;
+    for (const PicturePtr& picture : all) {
+        ASSERT_NE(picture, nullptr);
+        keys.insert(picture->key);
+        EXPECT_GT(picture->width, 0.0f) << picture->key;
+        EXPECT_GT(picture->height, 0.0f) << picture->key;
+        EXPECT_GT(Summarise(drawing::Render(*picture, 24, 24)).coverage, 0.02f) << picture->key;
+    }
+    EXPECT_EQ(keys.size(), all.size());
+    // The two check marks of the level-completed menu can be told apart.
+    EXPECT_GT(
+        Difference(drawing::Render(*p.checkMarkRound, 40, 40), drawing::Render(*p.checkMarkBurst, 40, 40)),
+        0.05f);
+}
+
+}  // namespace
+}  // namespace wordfill
