@@ -25,7 +25,9 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "scene/GalleryScene.h"
+#include "platform/AppShell.h"
+#include "platform/Clock.h"
+#include "scene/GameScene.h"
 
 namespace wordfill {
 namespace {
@@ -64,7 +66,8 @@ void SeedRandomSources(const AppOptions& options) {
 }
 
 // Steps the game at 1/60 s up to the asked time, renders one frame into a surface and writes it.
-int RunScreenshot(const AppOptions& options, Scene& scene, InputScriptPlayer& script) {
+// The local clock follows game time, so a screenshot shows the same moment on every run.
+int RunScreenshot(const AppOptions& options, Scene& scene, InputScriptPlayer& script, ManualClock& clock) {
     const auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
     if (!target) return 1;
     FontLibrary fonts;
@@ -74,6 +77,7 @@ int RunScreenshot(const AppOptions& options, Scene& scene, InputScriptPlayer& sc
     for (int64_t i = 0; i < steps; ++i) {
         script.QueueDue(scene, step);
         scene.Step(step);
+        clock.seconds = scene.time;
     }
     renderer.Render(
         scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height()));
@@ -98,11 +102,13 @@ int Run(const AppOptions& options) {
         const DeviceSpec spec =
             options.device.value_or(DeviceSpec{1080, 1920, 420.0f, PlatformKind::Android});
         FixedDeviceInfo device(EmulatedDevice(spec));
-        Platform::Install({&store, &device});
+        ManualClock clock;
+        LoggingAppShell shell;
+        Platform::Install({&store, &device, &clock, &shell});
         Log("sound off: offscreen run");
         scene.SetScreenSize(spec.widthPixels, spec.heightPixels);
-        BuildGalleryScene(scene);
-        const int result = RunScreenshot(options, scene, script);
+        BuildGameScene(scene);
+        const int result = RunScreenshot(options, scene, script, clock);
         store.flush();
         Platform::Install({});
         return result;
@@ -125,13 +131,22 @@ int Run(const AppOptions& options) {
         device = std::make_unique<SdlDeviceInfo>(window->Window(), window->Renderer(), defaults);
     }
     const auto audio = SdlAudioOutput::Open();
-    Platform::Install({&store, device.get()});
+    SdlAppShell shell(window->Window());
+    Platform::Install({&store, device.get(), nullptr, &shell});
     if (audio) scene.SetAudioOutput(audio.get());
     int width = 0, height = 0;
     window->ScreenSize(width, height);
     scene.SetScreenSize(width, height);
-    BuildGalleryScene(scene);
-    window->Run(scene, [&script](Scene& s, float dt) { script.QueueDue(s, dt); });
+    const GameSceneObjects objects = BuildGameScene(scene);
+    // A resized window frames the board anew.
+    window->Run(scene, [&](Scene& s, float dt) {
+        if (s.ScreenWidth() != width || s.ScreenHeight() != height) {
+            width = s.ScreenWidth();
+            height = s.ScreenHeight();
+            FrameGameScene(objects);
+        }
+        script.QueueDue(s, dt);
+    });
     scene.SetPaused(true);
     store.flush();
     scene.SetAudioOutput(nullptr);
