@@ -1,0 +1,134 @@
+// The real wordfill binary plays offscreen from a script: it presses play, drags a tile onto its
+// square, and the screenshot and the store show the result.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "SdlTestSupport.h"
+#include "app/GameSession.h"
+#include "engine/UIButton.h"
+#include "gameplay/TileState.h"
+#include "gameplay/gamecontroller.h"
+#include "platform/FilePreferenceStore.h"
+#include "platform/Log.h"
+
+namespace wordfill {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScreenPoints {
+    Vec2 play;
+    Vec2 firstTile;      // Я, the first loose tile of level 1
+    Vec2 fingerForDrop;  // where the finger goes so that the lifted tile lands on ЯХТА's first square
+    Vec2 square;
+};
+
+// The same scene headless tells where things are on a 1080 x 1920 screen.
+ScreenPoints PointsOnScreen() {
+    SetLogSink([](std::string_view) {});
+    GameSessionOptions options;
+    options.device = DeviceInfo{1080, 1920, 420.0f, PlatformKind::Android, 30, "1.0"};
+    GameSession session(options);
+    gamecontroller& game = session.controller();
+    session.StepUntil([&] { return game.isWaitingForPlayButton; }, 5.0);
+    ScreenPoints points;
+    points.play = session.ScreenPointOfUI(game.StartMenu->GetComponentInChildren<UIButton>()->gameObject());
+    game.PressedPlayButtonInStartMenu();
+    session.StepUntil([&] { return game.currentLevel != nullptr; }, 5.0);
+    session.StepSeconds(1.5);  // the board has grown in
+    GameObject* tile = game.puzzleTiles.at(0);
+    const Vec3 home = tile->GetComponent<TileState>()->originalPosition;
+    points.firstTile = session.ScreenPointOfWorld(home);
+    GameObject* square = nullptr;
+    for (GameObject* candidate : game.emptyTilesOnBoard) {
+        if (candidate->GetComponent<TileState>()->PuzzleRow == 1) square = candidate;
+    }
+    const Vec3 at = square->WorldPosition();
+    points.square = session.ScreenPointOfWorld(at);
+    points.fingerForDrop = session.ScreenPointOfWorld(at - gamecontroller::playableTileOffset);
+    SetLogSink({});
+    return points;
+}
+
+uint32_t PixelAt(const fs::path& png, Vec2 point) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    if (!loaded) return 0;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    const int x = static_cast<int>(point.x);
+    const int y = static_cast<int>(point.y);
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+    SDL_FreeSurface(surface);
+    return pixel;
+}
+
+class GameEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::HeadlessSdl();
+        folder = fs::temp_directory_path() / ("wordfill_e2e_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        if (!std::getenv("WORDFILL_KEEP_E2E")) fs::remove_all(folder);
+    }
+
+    int RunGame(const fs::path& dataDir, const fs::path& script, const fs::path& shot, double at) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", at);
+        const std::string command = std::string("\"") + WORDFILL_BINARY + "\" --device 1080x1920@420:android --data-dir \"" +
+                                    dataDir.string() + "\" --input \"" + script.string() + "\" --screenshot \"" +
+                                    shot.string() + "\" --at " + seconds + " > /dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(GameEndToEndTest, PlayAndDragATileThroughTheRealBinary) {
+    const ScreenPoints points = PointsOnScreen();
+    const fs::path script = folder / "play-and-drag.txt";
+    {
+        std::ofstream out(script);
+        out << "3.0 down " << points.play.x << ' ' << points.play.y << "\n";
+        out << "3.05 up " << points.play.x << ' ' << points.play.y << "\n";
+        out << "5.0 down " << points.firstTile.x << ' ' << points.firstTile.y << "\n";
+        for (int i = 1; i <= 6; ++i) {
+            const float t = static_cast<float>(i) / 6.0f;
+            const Vec2 p = Lerp(points.firstTile, points.fingerForDrop, t);
+            out << 5.0 + 0.05 * i << " move " << p.x << ' ' << p.y << "\n";
+        }
+        out << "5.4 up " << points.fingerForDrop.x << ' ' << points.fingerForDrop.y << "\n";
+    }
+    const fs::path before = folder / "before.png";
+    const fs::path after = folder / "after.png";
+    ASSERT_EQ(RunGame(folder / "data-before", script, before, 4.9), 0);
+    ASSERT_EQ(RunGame(folder / "data-after", script, after, 7.0), 0);
+
+    // The square showed its empty look before the drop and shows the tile afterwards.
+    const uint32_t emptyLook = PixelAt(before, points.square);
+    const uint32_t filled = PixelAt(after, points.square);
+    EXPECT_GT(testing::ChannelDistance(emptyLook, filled), 40) << std::hex << emptyLook << " vs " << filled;
+
+    // Я completes ЯХТА: the store keeps the tile on row 1, column 0, as part of a completed word.
+    SetLogSink([](std::string_view) {});
+    FilePreferenceStore store(folder / "data-after");
+    SetLogSink({});
+    EXPECT_EQ(store.readInt("level_number"), 1);
+    EXPECT_EQ(store.readText("level_placedtiles"), "1010");
+    EXPECT_EQ(store.readInt("key_curent_currency") >= 120, true);
+    EXPECT_EQ(store.readText("isfirstrun"), "false");
+}
+
+}  // namespace
+}  // namespace wordfill
