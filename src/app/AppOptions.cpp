@@ -1,20 +1,10 @@
 #include "app/AppOptions.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "app/ParseNumber.h"
+
 namespace wordfill {
-namespace {
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [pointer, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && pointer == end;
-}
-
-}  // namespace
 
 std::optional<DeviceSpec> ParseDeviceSpec(std::string_view text, std::string& error) {
     DeviceSpec spec;

@@ -1,20 +1,11 @@
 #include "app/LevelPreview.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "app/ParseNumber.h"
+
 namespace wordfill {
-namespace {
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-}  // namespace
-
 std::string LevelSource(const LevelHelper& helper, const Level& level) {
     for (const auto& medium : helper.mediumLevels) {
         if (medium.get() == &level) return "medium";
@@ -42,7 +33,8 @@ std::string LevelPreviewLine(const LevelHelper& helper, const Level& level) {
     return line.dump();
 }
 
-std::optional<LevelPreviewOptions> ParseLevelPreviewOptions(int argc, const char* const* argv, std::string& error) {
+std::optional<LevelPreviewOptions> ParseLevelPreviewOptions(int argc, const char* const* argv,
+                                                            std::string& error) {
     LevelPreviewOptions options;
     bool haveFrom = false;
     bool haveTo = false;

@@ -1,18 +1,13 @@
 #include "app/SimulationCommandLine.h"
 
-#include <charconv>
 #include <string_view>
 
-namespace wordfill {
-namespace {
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-}  // namespace
+#include "app/ParseNumber.h"
 
-std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const char* const* argv, std::string& error) {
+namespace wordfill {
+
+std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const char* const* argv,
+                                                                std::string& error) {
     SimulationCommandLine line;
     bool haveLevels = false;
     for (int i = 1; i < argc; ++i) {
