@@ -20,19 +20,7 @@ constexpr Envelope kPluck{0.003f, 0.12f, 0.3f, 0.12f};
 constexpr Envelope kPad{0.04f, 0.2f, 0.7f, 0.45f};
 constexpr Envelope kDing{0.001f, 0.09f, 0.15f, 0.12f};
 
-Tone Voice(Waveform waveform, float startHz, float endHz, float startSeconds, float holdSeconds, float volume,
-           Envelope envelope, float lowPassHz = 0.0f) {
-    Tone tone;
-    tone.waveform = waveform;
-    tone.startHz = startHz;
-    tone.endHz = endHz;
-    tone.startSeconds = startSeconds;
-    tone.holdSeconds = holdSeconds;
-    tone.volume = volume;
-    tone.envelope = envelope;
-    tone.lowPassHz = lowPassHz;
-    return tone;
-}
+using synth::Voice;
 
 // A rising major arpeggio with a soft pad underneath: the start screen greets the player.
 AudioClipPtr StartMenu() {

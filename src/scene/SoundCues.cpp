@@ -10,18 +10,7 @@ using synth::NoteHz;
 using synth::Tone;
 using synth::Waveform;
 
-Tone Voice(Waveform waveform, float startHz, float endHz, float start, float hold, float volume,
-           Envelope envelope) {
-    Tone tone;
-    tone.waveform = waveform;
-    tone.startHz = startHz;
-    tone.endHz = endHz;
-    tone.startSeconds = start;
-    tone.holdSeconds = hold;
-    tone.volume = volume;
-    tone.envelope = envelope;
-    return tone;
-}
+using synth::Voice;
 
 constexpr Envelope kTick{0.001f, 0.02f, 0.0f, 0.01f};
 constexpr Envelope kBell{0.002f, 0.25f, 0.25f, 0.25f};

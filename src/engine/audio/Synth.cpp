@@ -131,4 +131,18 @@ AudioClipPtr ClipBuilder::Build(float peak) const {
     return clip;
 }
 
+Tone Voice(Waveform waveform, float startHz, float endHz, float startSeconds, float holdSeconds, float volume,
+           Envelope envelope, float lowPassHz) {
+    Tone tone;
+    tone.waveform = waveform;
+    tone.startHz = startHz;
+    tone.endHz = endHz;
+    tone.startSeconds = startSeconds;
+    tone.holdSeconds = holdSeconds;
+    tone.volume = volume;
+    tone.envelope = envelope;
+    tone.lowPassHz = lowPassHz;
+    return tone;
+}
+
 }  // namespace wordfill::synth

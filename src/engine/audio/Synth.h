@@ -42,6 +42,11 @@ struct Tone {
 // 60 is middle C).
 float NoteHz(int midiNote);
 
+// A tone from its usual parts: a waveform gliding from startHz to endHz, placed in the clip at
+// startSeconds, held for holdSeconds under the envelope.
+Tone Voice(Waveform waveform, float startHz, float endHz, float startSeconds, float holdSeconds, float volume,
+           Envelope envelope, float lowPassHz = 0.0f);
+
 // Builds a clip from tones placed on a timeline; voices add up, and the result is scaled down
 // only if it would clip. Noise is drawn from a fixed seed, so a clip is the same on every run.
 class ClipBuilder {
