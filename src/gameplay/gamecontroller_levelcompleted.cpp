@@ -62,7 +62,8 @@ Coroutine gamecontroller::StartLevelCompletedAnimation(float /*delayBeams*/, flo
 
     if (medal) {
         if (GameOverLevelText) GameOverLevelText->localScale = {0.0f, 0.0f, ScaleZ(LevelsText)};
-        const std::string amount = "+" + std::to_string(medal->CoinsEarned);
+        std::string amount(1, '+');
+        amount += std::to_string(medal->CoinsEarned);
         SetText(MedalName, Translate(medal->Name));
         if (RewardSprites.size() >= 15) {
             if (!medal->Name.empty()) {

@@ -32,7 +32,7 @@ Level::Level(std::vector<std::string> words, std::vector<int32_t> pattern, int32
             continue;
         }
         prepare.push_back(letters[wordIndex][value]);
-        letters[wordIndex][value] = "_";
+        letters[wordIndex][value].assign(1, '_');
     }
 
     if (isLevel1 && prepare.size() == 3) {
