@@ -72,6 +72,8 @@ TEST_F(HintsScenario, TheLampFiresOnceAfterFortySecondsOfPlay) {
     ASSERT_TRUE(session->StepUntil([&] { return game().didFlickerLamp; }, 45.0));
     EXPECT_NEAR(session->time() - start, 40.0, 0.05);
     EXPECT_TRUE(Logged("SHOW---"));
+    session->Step(2);
+    EXPECT_EQ(game().LampAnimator->CurrentStateName(), "LampGlow");
     logLines.clear();
     session->StepSeconds(45.0);
     EXPECT_FALSE(Logged("SHOW---")) << "once per level";
@@ -87,8 +89,11 @@ TEST_F(HintsScenario, TheLampStaysOffWhileTheLevelCompletedMenuIsUp) {
     session->StepSeconds(0.5);
     EXPECT_TRUE(game().didFlickerLamp);
     EXPECT_TRUE(Logged("DONT SHOW---"));
-    EXPECT_FALSE(Logged("SHOW-------------------------------------------------->>>>") &&
-                 !Logged("DONT SHOW"));
+    const auto shows = std::count(logLines.begin(), logLines.end(),
+                                  "SHOW-------------------------------------------------->>>>");
+    EXPECT_EQ(shows, 0);
+    EXPECT_FALSE(game().LampAnimator->IsTriggerSet("StartLampAnimation"));
+    EXPECT_EQ(game().LampAnimator->CurrentStateName(), "Idle");
 }
 
 }  // namespace
