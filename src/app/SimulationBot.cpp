@@ -37,9 +37,37 @@ bool SimulationBot::Run() {
     return true;
 }
 
+std::string SimulationBot::StuckReport() const {
+    const gamecontroller& game = session_.controller();
+    nlohmann::ordered_json report = {
+        {"why", failure_},
+        {"level", game.currentLevel ? game.currentLevel->Number : 0},
+        {"isWaiting", game.isWaiting},
+        {"dragging", game.draggingPlayableTile != nullptr},
+        {"isAnimatingBackToPrepare", game.isAnimatingBackToPrepare},
+        {"isAnimatingWordCompleted", game.isAnimatingWordCompleted},
+        {"gameIsOverWaitingForRestart", game.gameIsOverWaitingForRestart},
+        {"gameIsPlayingLevelCompletedAnimations", game.gameIsPlayingLevelCompletedAnimations},
+        {"menuState", static_cast<int32_t>(game.menuState)},
+        {"looseTiles", LooseTilesInPrepare().size()},
+        {"placedTiles", game.placedPlayableTiles.size()},
+    };
+    std::string loose;
+    for (GameObject* tile : LooseTilesInPrepare()) {
+        if (const TileState* state = StateOf(tile)) loose += state->Letter;
+    }
+    std::string wanted;
+    for (GameObject* square : game.emptyTilesOnBoard) {
+        if (const TileState* state = StateOf(square)) wanted += state->Letter;
+    }
+    report["looseLetters"] = loose;
+    report["wantedLetters"] = wanted;
+    return report.dump();
+}
+
 bool SimulationBot::PressPlay() {
     gamecontroller& game = session_.controller();
-    if (!session_.StepUntil([&] { return game.isWaitingForPlayButton; }, 10.0)) return false;
+    if (!session_.StepUntil([&] { return game.isWaitingForPlayButton; }, 10.0)) return Fail("the play button never took presses");
     GameObject* start = game.StartMenu;
     UIButton* button = start ? start->GetComponentInChildren<UIButton>() : nullptr;
     if (button) {
@@ -47,31 +75,39 @@ bool SimulationBot::PressPlay() {
     } else {
         game.PressedPlayButtonInStartMenu();
     }
-    return session_.StepUntil([&] { return game.currentLevel != nullptr; }, 5.0);
+    if (!session_.StepUntil([&] { return game.currentLevel != nullptr; }, 5.0)) return Fail("no level after play");
+    return true;
 }
 
 bool SimulationBot::ReadyForInput() const {
     const gamecontroller& game = session_.controller();
     return !game.isWaiting && !game.isAnimatingBackToPrepare && !game.isAnimatingWordCompleted &&
-           !game.draggingPlayableTile && game.menuState == MenuState::None && !game.gameIsOverWaitingForRestart;
+           !game.draggingPlayableTile && game.menuState == MenuState::None && !game.gameIsOverWaitingForRestart &&
+           !game.gameIsPlayingLevelCompletedAnimations;
 }
 
 bool SimulationBot::PlayLevel() {
     gamecontroller& game = session_.controller();
     // The loose tiles have all come in once the controller stops waiting for them.
-    if (!session_.StepUntil([&] { return ReadyForInput(); }, 10.0)) return false;
+    if (!session_.StepUntil([&] { return ReadyForInput(); }, 10.0)) return Fail("the level never took input");
     ReportLevelStarted();
     UseHints();
     if (options_.mistakes) MakeMistakes();
     const double end = session_.time() + options_.maxSecondsPerLevel;
     while (!game.gameIsPlayingLevelCompletedAnimations) {
-        if (session_.time() > end) return false;
+        if (session_.time() > end) return Fail("the level took too long");
         if (!session_.StepUntil([&] { return ReadyForInput() || game.gameIsPlayingLevelCompletedAnimations; }, 10.0)) {
-            return false;
+            return Fail("the board stopped taking input");
         }
         if (game.gameIsPlayingLevelCompletedAnimations) break;
         const int32_t coinsBefore = ScoreManager::Instance().GetCurrentCurrency();
-        if (!PlaceNextTile()) return false;
+        if (!PlaceNextTile()) {
+            // A resumed board that is full already ends its level by itself.
+            if (!session_.StepUntil([&] { return game.gameIsPlayingLevelCompletedAnimations; }, 1.0)) {
+                return Fail("no loose tile fits a free square");
+            }
+            break;
+        }
         session_.Step();
         ReportNewWords(coinsBefore);
     }
@@ -205,7 +241,7 @@ bool SimulationBot::WaitForNextAndPress() {
         auto* button = game.GameOverNextButton ? game.GameOverNextButton->GetComponent<UIButton>() : nullptr;
         return button && button->interactable && game.GameOverNextButton->IsActiveInHierarchy();
     };
-    if (!session_.StepUntil(nextEnabled, 15.0)) return false;
+    if (!session_.StepUntil(nextEnabled, 15.0)) return Fail("next was never enabled");
     const int32_t number = game.currentLevel ? game.currentLevel->Number : 0;
     const auto medal = Configuration::ShowMedal(number);
     nlohmann::ordered_json event = {
@@ -218,7 +254,20 @@ bool SimulationBot::WaitForNextAndPress() {
     };
     emit_(event.dump());
     session_.TapUI(*game.GameOverNextButton);
-    return session_.StepUntil([&] { return game.currentLevel && game.currentLevel->Number != number; }, 5.0);
+    if (!session_.StepUntil(
+            [&] {
+                return game.currentLevel && game.currentLevel->Number != number &&
+                       !game.gameIsPlayingLevelCompletedAnimations;
+            },
+            5.0)) {
+        return Fail("no new level after next");
+    }
+    return true;
+}
+
+bool SimulationBot::Fail(const std::string& why) {
+    failure_ = why;
+    return false;
 }
 
 void SimulationBot::ReportLevelStarted() {

@@ -29,6 +29,8 @@ public:
 
     // Plays until the asked number of levels are completed; false when the game got stuck.
     bool Run();
+    // What the bot was waiting for when it got stuck, for the log.
+    std::string StuckReport() const;
     // Plays the level on screen to its end and presses next (benchmarks time exactly this).
     static bool PlayOneLevel(SimulationBot& bot) { return bot.PlayLevel() && bot.WaitForNextAndPress(); }
 
@@ -45,6 +47,7 @@ private:
     GameObject* SquareFor(const GameObject& tile) const;
     std::vector<GameObject*> LooseTilesInPrepare() const;
     bool ReadyForInput() const;
+    bool Fail(const std::string& why);
 
     GameSession& session_;
     SimulationOptions options_;
@@ -52,6 +55,7 @@ private:
     size_t reportedWords_ = 0;
     int32_t hintsThisLevel_ = 0;
     double levelSeconds_ = 0.0;
+    std::string failure_;
 };
 
 }  // namespace wordfill

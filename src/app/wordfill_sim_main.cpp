@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     nlohmann::ordered_json store = {{"event", "store"}, {"values", StoreAsJson(session.store().snapshot())}};
     emit(store.dump());
     if (!finished) {
-        std::fprintf(stderr, "wordfill-sim: the bot got stuck at game time %.2f s\n", session.time());
+        std::fprintf(stderr, "wordfill-sim: the bot got stuck at game time %.2f s: %s\n", session.time(),
+                     bot.StuckReport().c_str());
         return 1;
     }
     return 0;

@@ -209,6 +209,8 @@ public:
 
     // --- word check and level end ---
     bool GameIsCompleted();
+    std::vector<std::string> LaidWords() const;
+    bool BoardSpellsEveryWord() const;
     void CancelHintsInCorrectWord();
     void PoolAllMultipliers();
     void PlayWordCompleted();

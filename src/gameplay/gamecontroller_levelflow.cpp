@@ -203,7 +203,13 @@ Coroutine gamecontroller::SetLevelTextAfterDelay(float delaySeconds) {
 
 Coroutine gamecontroller::StartTilesInAfterDelay() {
     co_await WaitForSeconds(0.3f);
-    if (AllPlayableTilesToBePLacedInPrepare.empty()) co_return;
+    if (AllPlayableTilesToBePLacedInPrepare.empty()) {
+        // Every tile of this resumed level lies on the board already. When they spell every word the
+        // app was closed between the last drop and the level's end, so the level ends now instead of
+        // waiting for a drop that can never come.
+        if (!gameIsPlayingLevelCompletedAnimations && BoardSpellsEveryWord() && GameIsCompleted()) LevelEndSteps();
+        co_return;
+    }
     const auto tiles = AllPlayableTilesToBePLacedInPrepare;
     for (size_t t = 0; t < tiles.size(); ++t) {
         tiles[t]->localScale = {0.0f, 0.0f, 1.0f};

@@ -27,20 +27,14 @@ Animator* AnimatorOf(GameObject* object) { return object ? object->GetComponentI
 
 }  // namespace
 
-bool gamecontroller::GameIsCompleted() {
-    isLastWordWithStars = false;
-    if (!boardBuilt || !currentLevel) {
-        didPlaceNewWord = false;
-        return false;
-    }
-
-    // The laid word of every row: letter squares give their letter, empty squares the letter of the
-    // first tile placed on them.
+// The laid word of every row: letter squares give their letter, empty squares the letter of the
+// first tile placed on them, "_" when none is.
+std::vector<std::string> gamecontroller::LaidWords() const {
     std::vector<std::string> laidWords;
-    for (size_t row = 0; row < boardTiles.size(); ++row) {
+    for (const auto& row : boardTiles) {
         std::string laid;
-        for (GameObject* object : boardTiles[row]) {
-            TileState* state = TileOf(object);
+        for (GameObject* object : row) {
+            const TileState* state = TileOf(object);
             if (!state) continue;
             if (state->Function == TileFunction::LetterTileOnBoard) {
                 laid += state->Letter;
@@ -48,7 +42,7 @@ bool gamecontroller::GameIsCompleted() {
             }
             std::string letter = "_";
             for (GameObject* tile : placedPlayableTiles) {
-                TileState* placed = TileOf(tile);
+                const TileState* placed = TileOf(tile);
                 if (placed && placed->placedRow == state->PuzzleRow && placed->placedColumn == state->PuzzleColumn) {
                     letter = placed->Letter;
                     break;
@@ -58,6 +52,27 @@ bool gamecontroller::GameIsCompleted() {
         }
         laidWords.push_back(std::move(laid));
     }
+    return laidWords;
+}
+
+bool gamecontroller::BoardSpellsEveryWord() const {
+    if (!currentLevel || !boardBuilt) return false;
+    const auto laidWords = LaidWords();
+    if (laidWords.size() != currentLevel->puzzleWords.size()) return false;
+    for (size_t i = 0; i < laidWords.size(); ++i) {
+        if (Utf8ToUpper(laidWords[i]) != Utf8ToUpper(currentLevel->puzzleWords[i])) return false;
+    }
+    return true;
+}
+
+bool gamecontroller::GameIsCompleted() {
+    isLastWordWithStars = false;
+    if (!boardBuilt || !currentLevel) {
+        didPlaceNewWord = false;
+        return false;
+    }
+
+    const std::vector<std::string> laidWords = LaidWords();
 
     if (isPlayingFingerAnimation) StopFingerAnimation();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -127,6 +128,10 @@ TEST_F(SimulationTest, KilledAtAnyMomentItResumesWithoutError) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // The killed run's output is of no interest; only what it left in the store is.
+            const int devNull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devNull, STDOUT_FILENO);
+            ::dup2(devNull, STDERR_FILENO);
             const std::string dir = dataDir.string();
             ::execl(WORDFILL_SIM_PATH, WORDFILL_SIM_PATH, "--data-dir", dir.c_str(), "--levels", "50", "--seed", "5",
                     static_cast<char*>(nullptr));
@@ -136,13 +141,13 @@ TEST_F(SimulationTest, KilledAtAnyMomentItResumesWithoutError) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        // Each interrupted run continues where the last one stopped.
-        const SimRun check = Run("--levels 0");
+        // Each interrupted run continues where the last one stopped and plays on.
+        const SimRun check = Run("--levels 1 --seed 5");
         ASSERT_EQ(check.exitCode, 0) << check.output;
         const auto store = Of(check, "store");
         ASSERT_EQ(store.size(), 1u);
         const int32_t completed = store[0]["values"].value("completedlevel", 0);
-        EXPECT_GE(completed, lastCompleted);
+        EXPECT_GE(completed, lastCompleted + 1);
         lastCompleted = completed;
     }
     const SimRun finish = Run("--levels 2 --seed 5");

@@ -169,3 +169,60 @@ TEST_F(WordCompletionScenario, PoolCountsReturnAfterTwoLevels) {
 
 }  // namespace
 }  // namespace wordfill
+
+namespace wordfill {
+namespace {
+
+// Closed between the last drop and the level's end (the drop was saved, the level's end was not):
+// the resumed board is full, so the level ends by itself instead of waiting for a drop that
+// cannot come.
+TEST_F(WordCompletionScenario, AResumedFullBoardEndsItsLevel) {
+    PrepareStore("9999999999", 120);
+    StartAtLevel(2);
+    std::string records;
+    for (GameObject* square : game().emptyTilesOnBoard) {
+        GameObject* tile = TileFor(square);
+        if (!records.empty()) records += "&";
+        records += Record(tile, StateOf(square)->PuzzleRow, StateOf(square)->PuzzleColumn, false);
+        StateOf(tile)->PlaceOnBoard(true, StateOf(square)->PuzzleRow, StateOf(square)->PuzzleColumn, true);
+        game().placedPlayableTiles.push_back(tile);
+    }
+    store.writeText("level_placedtiles", records);
+    store.writeInt("level_completed", 0);
+
+    Restart();
+    ASSERT_TRUE(session->StepUntil([&] { return game().isWaitingForPlayButton; }, 5.0));
+    session->TapUI(*PlayButton());
+    ASSERT_TRUE(session->StepUntil([&] { return game().gameIsPlayingLevelCompletedAnimations; }, 3.0));
+    EXPECT_EQ(store.readInt("level_completed"), 1);
+    EXPECT_EQ(store.readInt("completedlevel"), 2);
+    EXPECT_TRUE(game().GameOverMenu->IsActiveSelf());
+    PressNextAndWait();
+    EXPECT_EQ(game().currentLevel->Number, 3);
+}
+
+TEST_F(WordCompletionScenario, AResumedFullBoardWithAWrongTileWaitsForThePlayer) {
+    PrepareStore("9999999999", 120);
+    StartAtLevel(2);
+    // БУРЯ ЗАТЕМ ЧЕТЫРЕ: Р, А, Ч and Е all on the board, but А and Р swapped.
+    std::string records;
+    const std::vector<GameObject*> squares = game().emptyTilesOnBoard;
+    std::vector<GameObject*> tiles;
+    for (GameObject* square : squares) tiles.push_back(TileFor(square));
+    std::swap(tiles[0], tiles[1]);
+    for (size_t i = 0; i < squares.size(); ++i) {
+        if (!records.empty()) records += "&";
+        records += Record(tiles[i], StateOf(squares[i])->PuzzleRow, StateOf(squares[i])->PuzzleColumn, false);
+    }
+    store.writeText("level_placedtiles", records);
+
+    Restart();
+    StartPlaying();
+    session->StepSeconds(1.0);
+    EXPECT_FALSE(game().gameIsPlayingLevelCompletedAnimations);
+    EXPECT_EQ(game().placedPlayableTiles.size(), 4u);
+    EXPECT_EQ(store.readInt("completedlevel"), 1);
+}
+
+}  // namespace
+}  // namespace wordfill
