@@ -1,6 +1,7 @@
 #include "gameplay/ObjectPool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Scene.h"
 #include "platform/Log.h"
@@ -64,11 +65,15 @@ void ObjectPool::PoolObject(GameObject* object, PoolType type) {
 }
 
 size_t ObjectPool::CountOf(PoolType type) const {
-    const auto* list = const_cast<ObjectPool*>(this)->ListFor(type);
+    const auto* list = ListFor(type);
     return list ? list->size() : 0;
 }
 
 std::vector<GameObject*>* ObjectPool::ListFor(PoolType type) {
+    return const_cast<std::vector<GameObject*>*>(std::as_const(*this).ListFor(type));
+}
+
+const std::vector<GameObject*>* ObjectPool::ListFor(PoolType type) const {
     switch (type) {
         case PoolType::PlayableTile: return &playableTiles;
         case PoolType::EmptyTilePrepare: return &emptyTilesPrepare;

@@ -41,6 +41,7 @@ public:
 
 private:
     std::vector<GameObject*>* ListFor(PoolType type);
+    const std::vector<GameObject*>* ListFor(PoolType type) const;
     GameObject* TemplateFor(PoolType type) const;
     GameObject* MakeFromTemplate(PoolType type);
 
