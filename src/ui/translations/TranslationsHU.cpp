@@ -17,7 +17,7 @@ std::string_view TranslationsHU::Shop() const { return "Érmebolt"; }
 std::string_view TranslationsHU::Video() const { return "videó"; }
 std::string_view TranslationsHU::WatchVideo() const { return "Videó\nmegnézése"; }
 std::string_view TranslationsHU::Share() const { return "megosztás"; }
-std::string_view TranslationsHU::FreeCoins() const { return "ingyen érmék"; }
+std::string_view TranslationsHU::FreeCoins() const { return "ingyenes érmék"; }
 std::string_view TranslationsHU::Coins() const { return "érme"; }
 std::string_view TranslationsHU::NewMedalEarned() const { return "Új medált szereztél!"; }
 std::string_view TranslationsHU::Bronze1() const { return "Bronze 1"; }
