@@ -14,6 +14,7 @@
 #include "progress/AssetProvider.h"
 #include "progress/ScoreManager.h"
 #include "progress/SettingsHelper.h"
+#include "ui/LocalizationHelper.h"
 #include "ui/ShowHideGameUI.h"
 
 namespace wordfill {
@@ -35,6 +36,7 @@ void gamecontroller::Awake() {
     if (CheatLabel) CheatLabel->SetActive(false);
     isWaiting = true;
     SettingsHelper::Instance().Setup();
+    LocalizationHelper::Instance().Setup();
     assetProvider = gameObject().GetComponent<AssetProvider>();
     // Touching the catalogue here builds it before the first level is asked for.
     LevelHelper::Instance();
