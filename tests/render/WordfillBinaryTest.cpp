@@ -73,6 +73,23 @@ TEST_F(WordfillBinaryTest, ABadScriptLineIsLoggedAndTheRunGoesOn) {
     EXPECT_TRUE(fs::exists(png));
 }
 
+// A data folder that cannot hold the store (here a path under a regular file, which fails even for
+// root) is told once; the game plays on from memory and still renders.
+TEST_F(WordfillBinaryTest, AnUnusableDataFolderIsToldOnceAndTheGamePlaysOn) {
+    std::ofstream(folder / "file") << "x";
+    const fs::path png = folder / "shot.png";
+    ASSERT_EQ(Run("--screenshot \"" + png.string() + "\" --at 0.5 --device 360x640@160 --data-dir \"" +
+                  (folder / "file" / "data").string() + "\""),
+              0)
+        << output;
+    EXPECT_TRUE(fs::exists(png)) << output;
+    size_t told = 0;
+    for (size_t at = output.find("progress cannot be saved"); at != std::string::npos;
+         at = output.find("progress cannot be saved", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << output;
+}
+
 TEST_F(WordfillBinaryTest, ABadCommandLineExplainsItselfAndStops) {
     EXPECT_EQ(Run("--screenshot x.png"), 2);
     EXPECT_NE(output.find("--screenshot needs --at"), std::string::npos) << output;
