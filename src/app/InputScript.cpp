@@ -17,6 +17,8 @@
 namespace wordfill {
 namespace {
 
+constexpr double kMaxPositionPixels = 1e6;
+
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
@@ -77,6 +79,11 @@ bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) 
     double x = 0, y = 0;
     if (words.size() != 4 || !ParseFloat(words[2], x) || !ParseFloat(words[3], y)) {
         problem = std::string(kind) + " needs a position: X Y in screen pixels";
+        return false;
+    }
+    // Far off any screen, and beyond what a float holds once past it: a typo, not a drag.
+    if (std::fabs(x) > kMaxPositionPixels || std::fabs(y) > kMaxPositionPixels) {
+        problem = std::string(kind) + " position out of range (at most 1000000 pixels from the corner)";
         return false;
     }
     out.event = {type, {float(x), float(y)}};

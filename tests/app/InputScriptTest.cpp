@@ -118,21 +118,25 @@ TEST_F(InputScriptTest, LoadReadsAFile) {
     EXPECT_EQ(events->size(), 2u);
 }
 
-TEST_F(InputScriptTest, TapLinesNameOneObject) {
+TEST_F(InputScriptTest, TapLinesNameOneObjectAndPositionsStayNearTheScreen) {
     struct Case {
         const char* line;
         const char* name;     // the tap's object, or nullptr when the line is refused
+                              // ("" for a pointer event that is kept)
         const char* problem;  // part of the log line of a refused line
     };
     const std::vector<Case> cases = {
         {"1.5 tap StartButton", "StartButton", ""},
         {"0\ttap   Button_Hint\r", "Button_Hint", ""},
         {"2 tap ИГРАТЬ", "ИГРАТЬ", ""},
+        {"1 down -1000000 1000000", "", ""},
         {"1 tap", nullptr, "tap needs one object name"},
         {"1 tap Start Button", nullptr, "tap needs one object name"},
         {"-1 tap StartButton", nullptr, "expected a time"},
         {"inf tap StartButton", nullptr, "expected a time"},
         {"1 TAP StartButton", nullptr, "unknown event \"TAP\""},
+        {"1 down 1e308 5", nullptr, "position out of range"},
+        {"1 move 5 -1000001", nullptr, "position out of range"},
     };
     for (const Case& c : cases) {
         logLines.clear();
