@@ -90,6 +90,7 @@ TEST_F(ToolRefusalTest, BadCommandLinesAndFilesFailWithAReason) {
          "larger than"},
         {WORDFILL_BINARY, "--input {}/many.txt --screenshot {}/shot.png --at 0.2 --data-dir {}/data", 1,
          "more than 100000 events"},
+        {WORDFILL_BINARY, "--screenshot {}/file/shot.png --at 0.1 --data-dir {}/data", 1, "cannot be written"},
         {WORDFILL_BINARY, "--at 1e400 --screenshot {}/shot.png", 2, "--at: expected seconds"},
         {WORDFILL_BINARY, "--seed 4294967296", 2, "--seed: expected a whole number"},
     };
