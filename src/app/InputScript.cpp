@@ -191,9 +191,12 @@ void InputScriptPlayer::QueueDue(Scene& scene, float deltaSeconds) {
         // Looked up now, not when the script was read: the object may have moved or appeared.
         const GameObject* target = FindActiveObject(scene, scripted.tapName);
         const auto at = target ? ScreenPointOfObject(scene, *target) : std::nullopt;
+        if (!target) {
+            Log("tap: no active object named \"" + scripted.tapName + "\"; tap skipped");
+            continue;
+        }
         if (!at) {
-            Log("tap: no active object named \"" + scripted.tapName + "\"" +
-                (target ? " on screen (no camera)" : "") + "; tap skipped");
+            Log("tap: \"" + scripted.tapName + "\" has no place on screen (no camera); tap skipped");
             continue;
         }
         scene.QueueInput(InputEvent::Down(at->x, at->y));

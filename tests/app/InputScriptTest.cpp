@@ -8,6 +8,7 @@
 #include "app/InputScript.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/OrthographicCamera.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
@@ -209,6 +210,23 @@ TEST_F(InputScriptTapTest, ATapPressesAndReleasesWhereTheObjectIsWhenItPlays) {
     EXPECT_EQ(presses[2].at, Vec2(10, 20));
     EXPECT_EQ(presses[3].frame, 36);
     EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
+
+TEST_F(InputScriptTapTest, AWorldObjectIsTappedThroughTheMainCamera) {
+    GameObject& tile = scene.CreateObject("Tile");
+    tile.SetWorldPosition({1.0f, 2.0f, 0.0f});
+    InputScriptPlayer withoutCamera(ParseInputScript("0 tap Tile\n", "s"));
+    EXPECT_TRUE(Play(withoutCamera, 3).empty());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("no camera"), std::string::npos) << logLines[0];
+
+    // Ten world units over 1920 pixels: 192 pixels a unit around the middle of the screen.
+    scene.CreateObject("Main Camera").AddComponent<OrthographicCamera>().orthographicSize = 5.0f;
+    InputScriptPlayer player(ParseInputScript("0.1 tap Tile\n", "s"));
+    const auto presses = Play(player, 10);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0].at, Vec2(540 + 192, 960 - 2 * 192));
+    EXPECT_EQ(presses[1].at, presses[0].at);
 }
 
 TEST_F(InputScriptTapTest, AHiddenOrUnknownNameIsLoggedAndTheScriptGoesOn) {
