@@ -55,8 +55,8 @@ struct QuietLog {
 };
 
 // What the main thread pays per move: one value changed, then flush. Moves come far apart compared
-// with a disk sync, so the syncer has finished the previous round, and its backup link keeps the
-// replaced file alive: the main thread's rename frees no inode.
+// with a disk sync, so the syncer has finished the previous round and still holds the replaced file
+// open: the main thread's rename frees no inode, the syncer's next round does.
 void BM_FlushAfterOneChange(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;

@@ -28,6 +28,8 @@ StoreSyncer::StoreSyncer(std::filesystem::path storePath, std::filesystem::path 
 
 StoreSyncer::~StoreSyncer() {
     finish();
+    // Syncs made inline after finish() keep their file too.
+    if (lastSyncedFile_ >= 0) ::close(lastSyncedFile_);
 }
 
 void StoreSyncer::requestSync(std::string storeBytes) {
@@ -76,6 +78,7 @@ void StoreSyncer::finish() {
     if (thread_.joinable()) thread_.join();
     std::lock_guard lock(mutex_);
     finished_ = true;
+    if (lastSyncedFile_ >= 0) ::close(std::exchange(lastSyncedFile_, -1));
 }
 
 std::vector<std::string> StoreSyncer::takeReports() {
@@ -106,10 +109,11 @@ StoreSyncer::Outcome StoreSyncer::syncOnce(const std::string& storeBytes) {
     int file = ::open(storePath_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
         outcome.problem = FailedText("cannot open to sync", storePath_);
-    } else {
-        if (::fsync(file) != 0) outcome.problem = FailedText("fsync failed for", storePath_);
-        ::close(file);
+    } else if (::fsync(file) != 0) {
+        outcome.problem = FailedText("fsync failed for", storePath_);
     }
+    if (lastSyncedFile_ >= 0) ::close(lastSyncedFile_);
+    lastSyncedFile_ = file;
 
     // Then the backup: a new file of its own with the same bytes, on the disk before it takes the
     // backup's name, so that the backup is whole at every moment.

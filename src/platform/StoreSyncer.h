@@ -51,6 +51,9 @@ class StoreSyncer {
     const std::filesystem::path backupPath_;
     // May step to another name when a folder is in the way.
     std::filesystem::path backupTempPath_;
+    // The store file synced last, kept open until the next round: while it is open, the main
+    // thread's rename of a newer file over it does not free it, and the freeing happens here.
+    int lastSyncedFile_ = -1;
     const std::filesystem::path folder_;
 
     std::mutex mutex_;
