@@ -265,7 +265,7 @@ void FilePreferenceStore::restoreFromBackup(bool storeFileMissing) {
 
 void FilePreferenceStore::hold(const std::string& reason) {
     held_ = true;
-    saveProblem_ = "cannot save: " + reason + "; nothing is saved until the game starts again";
+    saveProblem_ = reason + ", so nothing is saved until the game starts again";
 }
 
 bool FilePreferenceStore::accepts(const std::string& key, std::size_t textBytes) const {
@@ -278,7 +278,7 @@ bool FilePreferenceStore::accepts(const std::string& key, std::size_t textBytes)
 void FilePreferenceStore::reportFlushProblem(const std::string& problem) {
     if (!flushFailing_) Log("store: flush failed, keeping the values in memory to try again: " + problem);
     flushFailing_ = true;
-    saveProblem_ = "cannot save: " + problem;
+    saveProblem_ = "the last flush failed: " + problem;
 }
 
 void FilePreferenceStore::reportSyncProblems() {

@@ -1,6 +1,6 @@
 // Writes the seed corpora of the store_file and store_disk fuzz targets with the real encoder, so
 // that the fuzzers start from files the game writes:
-//   make_store_seeds tests/fuzz/corpus
+//   build-fuzz/tests/fuzz/make_store_seeds tests/fuzz/corpus
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,7 @@ std::vector<DamageCase> DamageCases() {
 
 // What a child that opened the store saw, and what it logged.
 struct ChildReport {
+    bool becameAnotherUser = true;
     bool ran = false;
     int32_t coins = -1;
     int32_t level = -1;
@@ -220,8 +222,11 @@ class DescriptorHog {
 };
 
 constexpr uid_t kNobody = 65534;
+// The exit status of a child that could not become another user (a container without that user).
+constexpr int kCannotBecomeAnotherUser = 10;
 
-// In a child, opens the store the way `opening` says, reads the progress, then plays a first start
+// In a child, opens the store the way `opening` says (as root, which may read any file, the child
+// becomes a user who owns the folder but not the files), reads the progress, then plays a first start
 // on top of what it read (coins and level written and flushed), and flushes again once files can
 // be opened again. The child's findings come back through a pipe.
 ChildReport OpenInAChild(const fs::path& folder, Opening opening) {
@@ -233,10 +238,9 @@ ChildReport OpenInAChild(const fs::path& folder, Opening opening) {
         std::string log;
         SetLogSink([&log](std::string_view line) { log.append(line).append("\n"); });
         if (opening == Opening::ByAUserWhoMayNotReadTheFiles && ::geteuid() == 0) {
-            // Root reads any file, so the child becomes a user who owns the folder but not the files.
             if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 ||
                 ::setuid(kNobody) != 0) {
-                _exit(10);
+                _exit(kCannotBecomeAnotherUser);
             }
         }
         int32_t found[3] = {0, 0, 0};
@@ -273,11 +277,13 @@ ChildReport OpenInAChild(const fs::path& folder, Opening opening) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     ChildReport report;
+    report.becameAnotherUser = !(WIFEXITED(status) && WEXITSTATUS(status) == kCannotBecomeAnotherUser);
+    if (!report.becameAnotherUser) return report;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
     int32_t found[3];
     if (received.size() < sizeof found) return report;
     std::memcpy(found, received.data(), sizeof found);
-    report = {true, found[0], found[1], found[2] != 0, received.substr(sizeof found)};
+    report = {true, true, found[0], found[1], found[2] != 0, received.substr(sizeof found)};
     return report;
 }
 
@@ -303,6 +309,12 @@ TEST_F(StoreDamageTest, EveryDamagedStoreGivesBackTheProgressOrStartsCleanly) {
 
         if (damage.opening != Opening::Normally) {
             ChildReport child = OpenInAChild(folder.path(), damage.opening);
+            if (!child.becameAnotherUser) {
+                std::cout << "[ SKIPPED  ] " << damage.name
+                          << ": running as root, and the child could not become "
+                          << "user " << kNobody << " to be refused the files\n";
+                continue;
+            }
             ASSERT_TRUE(child.ran);
             EXPECT_FALSE(child.canSave) << "the owner learns that nothing can be saved";
             EXPECT_NE(child.log.find("cannot be opened"), std::string::npos) << child.log;
@@ -393,7 +405,8 @@ TEST_F(StoreDamageTest, TheOwnerLearnsThatTheStoreCannotSave) {
     ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     int status = ExitStatusOfAChild([&] {
-        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return 10;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return kCannotBecomeAnotherUser;
         FilePreferenceStore store(locked);
         if (store.readInt(kCoinsKey) != kCoins) return 11;
         if (store.canSave()) return 12;
@@ -402,6 +415,10 @@ TEST_F(StoreDamageTest, TheOwnerLearnsThatTheStoreCannotSave) {
         if (store.canSave() || store.saveProblem().empty()) return 13;
         return 0;
     });
+    if (status == kCannotBecomeAnotherUser) {
+        GTEST_SKIP() << "running as root, and the child could not become user " << kNobody
+                     << " to be refused the folder";
+    }
     EXPECT_EQ(status, 0);
     ASSERT_EQ(::chmod(locked.c_str(), 0755), 0);
     EXPECT_EQ(FilePreferenceStore(locked).readInt(kCoinsKey), kCoins);
