@@ -43,13 +43,14 @@ class FilePreferenceStore final : public MemoryPreferenceStore {
     void writeInt(const std::string& key, int32_t value) override;
     void writeText(const std::string& key, const std::string& text) override;
     void remove(const std::string& key) override;
-    // Does nothing when nothing changed since the last flush that succeeded; a failed flush is
-    // logged and tried again by the next one.
+    // Does nothing when nothing changed since the last flush that succeeded, or when the store file
+    // could not be opened; a failed flush is logged and tried again by the next one.
     void flush() override;
 
     // False while the store cannot save: the data folder is no folder or cannot be written in (seen
-    // on opening), the last flush failed, or the store file could not be opened, so nothing is saved
-    // in this run. True again after a flush that succeeded (except in the last case).
+    // on opening), the last flush failed, or the store file (or the backup it needed) could not be
+    // opened, so nothing is saved in this run. True again after a flush that succeeded, except in
+    // the last case, which lasts for the run.
     bool canSave() const { return saveProblem_.empty(); }
     // Why the store cannot save, for the player or a tool's error message; empty when it can.
     const std::string& saveProblem() const { return saveProblem_; }
