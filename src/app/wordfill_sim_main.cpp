@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
 #include "app/SimulationCommandLine.h"
+#include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 
 namespace {
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
     sessionOptions.dataDir = line->dataDir;
     sessionOptions.seed = line->seed;
     wordfill::GameSession session(sessionOptions);
+    const auto* fileStore = dynamic_cast<const wordfill::FilePreferenceStore*>(&session.store());
+    if (fileStore && !fileStore->canSave()) {
+        std::fprintf(stderr, "wordfill-sim: the game's progress cannot be saved: %s\n",
+                     fileStore->saveProblem().c_str());
+        return 1;
+    }
     const auto emit = [](const std::string& event) { std::cout << event << '\n' << std::flush; };
     wordfill::SimulationBot bot(session, line->options, emit);
     const bool finished = bot.Run();
@@ -53,6 +60,11 @@ int main(int argc, char** argv) {
     // A stored text need not be UTF-8 (a damaged or hand-edited store); each bad byte prints as
     // U+FFFD so that the log stays JSON.
     emit(store.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // A run whose last save failed has not kept what it played: say so instead of exiting 0.
+    if (fileStore && !fileStore->canSave()) {
+        std::fprintf(stderr, "wordfill-sim: the game's progress was not saved: %s\n", fileStore->saveProblem().c_str());
+        return 1;
+    }
     if (!finished) {
         std::fprintf(stderr, "wordfill-sim: the bot got stuck at game time %.2f s: %s\n", session.time(),
                      bot.StuckReport().c_str());
