@@ -59,6 +59,11 @@ void GameSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         scene_.Step(kFrameSeconds);
         SyncClock();
+        if (shell_.sentToBackground) {
+            shell_.sentToBackground = false;
+            Pause(true);
+            Pause(false);
+        }
     }
 }
 

@@ -28,6 +28,17 @@ struct GameSessionOptions {
     std::optional<uint32_t> seed;
 };
 
+// The shell of the headless app: sending the app to the background pauses it, and it comes back at
+// once, as a player who returns straight away; GameSession delivers both after the frame.
+class SessionAppShell : public LoggingAppShell {
+public:
+    void SendToBackground() override {
+        LoggingAppShell::SendToBackground();
+        sentToBackground = true;
+    }
+    bool sentToBackground = false;
+};
+
 // The whole game, headless: the platform services, the authored scene and its controller, stepped
 // at exactly 1/60 s with the local clock following game time. The simulation, the scenario tests
 // and the benchmarks drive the game through it with pointer input in screen pixels.
@@ -47,6 +58,8 @@ public:
     double time() const { return scene_.time; }
 
     void Step(int frames = 1);
+    // The app paused (sent to the background) or resumed, as the phone's life cycle does it.
+    void Pause(bool paused) { scene_.SetPaused(paused); }
     // Steps until at least `seconds` more of game time have passed.
     void StepSeconds(double seconds);
     // Steps until `done` holds (checked after every frame) or `maxSeconds` passed; true if it held.
@@ -83,7 +96,7 @@ private:
     PreferenceStore* store_ = nullptr;
     FixedDeviceInfo device_;
     ManualClock clock_;
-    LoggingAppShell shell_;
+    SessionAppShell shell_;
     RecordingAudioOutput audio_;
     Scene scene_;
     gamecontroller* controller_ = nullptr;

@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 #include "progress/Configuration.h"
+#include "progress/ScoreManager.h"
+#include "progress/SettingsHelper.h"
 
 namespace wordfill {
 namespace {
@@ -65,12 +67,8 @@ Coroutine gamecontroller::StartLevelCompletedAnimation(float /*delayBeams*/, flo
         std::string amount(1, '+');
         amount += std::to_string(medal->CoinsEarned);
         SetText(MedalName, Translate(medal->Name));
+        // The medal's name and coins were stored with the level's completion.
         if (RewardSprites.size() >= 15) {
-            if (!medal->Name.empty()) {
-                auto& store = Platform::Store();
-                store.writeText(kLatestRewardEarned, medal->Name);
-                store.flush();
-            }
             SetImage(RewardImage, RewardSprites[static_cast<size_t>(MedalIndex(medal->Name))]);
             UpdateRewards("");
         }
@@ -106,6 +104,21 @@ Coroutine gamecontroller::StartLevelCompletedAnimation(float /*delayBeams*/, flo
         SetScaleXY(LevelsText, 0.0f, 0.0f);
     }
     SetInteractable(GameOverNextButton, true);
+}
+
+// A medal level's medal name and coins are written before the level is stored as completed, so
+// that they reach the disk in the completion's own flush: wherever the app is killed during the
+// level-completed sequence, the next run has paid the medal once, and a level whose completion was
+// lost is played again and pays it then. The last completed level goes into the same flush, so a
+// kill can never leave a paid medal with its level still to be played.
+void gamecontroller::StoreMedalWithCompletion(int32_t completedLevel) {
+    const auto medal = Configuration::ShowMedal(completedLevel);
+    if (!medal) return;
+    if (RewardSprites.size() >= 15 && !medal->Name.empty()) {
+        Platform::Store().writeText(kLatestRewardEarned, medal->Name);
+    }
+    ScoreManager::Instance().AddCurrentCurrencyWithoutFlush(medal->CoinsEarned);
+    SettingsHelper::Instance().WriteCompletedLevelForOneLanguageApp(completedLevel);
 }
 
 Coroutine gamecontroller::StartCoinsRewardsParticles(float delaySeconds) {

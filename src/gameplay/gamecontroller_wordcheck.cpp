@@ -166,6 +166,9 @@ bool gamecontroller::GameIsCompleted() {
         }
         anyNew = true;
     }
+    // The completed words' saved records go out at once, so that a level resumed after the app
+    // was killed shows them complete.
+    if (anyNew) Platform::Store().flush();
 
     if (allComplete) {
         didPlaceNewWord = true;
@@ -224,6 +227,7 @@ void gamecontroller::PlayWordCompleted() { PlayClip(wordCompleted, 0.2f); }
 
 void gamecontroller::LevelEndSteps() {
     if (!currentLevel) return;
+    StoreMedalWithCompletion(currentLevel->Number);
     Level::SetCurrentLevelAsCompleted(currentLevel->Number);
     const double now = Platform::NowSeconds();
     const auto seconds = startTimeLevel ? static_cast<int64_t>(std::trunc(now - *startTimeLevel)) : int64_t{0};
