@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/FlushObservedStore.h"
 #include "engine/AudioOutput.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -26,6 +29,8 @@ struct GameSessionOptions {
     DeviceInfo device;
     // Seeds every random source; none: seeded from the clock.
     std::optional<uint32_t> seed;
+    // Real time slept after every frame, to pace a run that others watch or kill at chosen moments.
+    std::chrono::microseconds frameDelay{0};
 };
 
 // The shell of the headless app: sending the app to the background pauses it, and it comes back at
@@ -53,7 +58,9 @@ public:
 
     Scene& scene() { return scene_; }
     gamecontroller& controller() { return *controller_; }
-    PreferenceStore& store() { return *store_; }
+    PreferenceStore& store() { return observedStore_; }
+    // Called right before every flush of the game's store (see FlushObservedStore).
+    void SetBeforeFlush(std::function<void()> announce) { observedStore_.beforeFlush = std::move(announce); }
     RecordingAudioOutput& audio() { return audio_; }
     double time() const { return scene_.time; }
 
@@ -94,6 +101,7 @@ private:
 
     std::unique_ptr<PreferenceStore> ownStore_;
     PreferenceStore* store_ = nullptr;
+    FlushObservedStore observedStore_;
     FixedDeviceInfo device_;
     ManualClock clock_;
     SessionAppShell shell_;
@@ -101,6 +109,7 @@ private:
     Scene scene_;
     gamecontroller* controller_ = nullptr;
     double clockStart_ = 1'700'000'000.0;
+    std::chrono::microseconds frameDelay_{0};
 };
 
 }  // namespace wordfill
