@@ -4,7 +4,8 @@
 // column, loose tiles at home, nothing lost or doubled by the object pool, the saved placed tiles
 // equal to the board, never a negative balance. Then the bot must still finish levels.
 //
-// CI runs a few seeds; WORDFILL_MONKEY_SEEDS and WORDFILL_MONKEY_EVENTS ask for more.
+// CI runs a few seeds; WORDFILL_MONKEY_SEEDS, WORDFILL_MONKEY_EVENTS and WORDFILL_MONKEY_FIRST_SEED
+// ask for more.
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -216,9 +217,15 @@ protected:
             return "drag";
         }
         if (what < 80) return FittingDrag() ? "fitting drag" : "no fitting drag";
-        if (what < 84) {
+        if (what < 83) {
             session->BackKey();
             return "back";
+        }
+        if (what < 85) {
+            // The phone takes the app away for a moment (a call, the home button) and gives it back.
+            session->Pause(true);
+            session->Pause(false);
+            return "pause";
         }
         if (what < 97) {
             TapButton();
@@ -235,9 +242,10 @@ protected:
 
 TEST_F(MonkeyTest, RandomInputAndKillsKeepTheBoardTheStoreAndThePoolWhole) {
     const int seeds = EnvironmentNumber("WORDFILL_MONKEY_SEEDS", 4);
+    const int firstSeed = EnvironmentNumber("WORDFILL_MONKEY_FIRST_SEED", 1);
     const int events = EnvironmentNumber("WORDFILL_MONKEY_EVENTS", 300);
     int kills = 0, totalEvents = 0, seedsRun = 0, drops = 0, levelsByMonkey = 0;
-    for (int seed = 1; seed <= seeds && !HasFailure(); ++seed, ++seedsRun) {
+    for (int seed = firstSeed; seed < firstSeed + seeds && !HasFailure(); ++seed, ++seedsRun) {
         SCOPED_TRACE("monkey seed " + std::to_string(seed));
         rng.seed(static_cast<uint32_t>(seed));
         session.reset();
