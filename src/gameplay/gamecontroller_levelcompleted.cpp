@@ -10,7 +10,6 @@
 #include "platform/Utf8.h"
 #include "progress/Configuration.h"
 #include "progress/ScoreManager.h"
-#include "progress/SettingsHelper.h"
 
 namespace wordfill {
 namespace {
@@ -106,11 +105,10 @@ Coroutine gamecontroller::StartLevelCompletedAnimation(float /*delayBeams*/, flo
     SetInteractable(GameOverNextButton, true);
 }
 
-// A medal level's medal name and coins are written before the level is stored as completed, so
-// that they reach the disk in the completion's own flush: wherever the app is killed during the
-// level-completed sequence, the next run has paid the medal once, and a level whose completion was
-// lost is played again and pays it then. The last completed level goes into the same flush, so a
-// kill can never leave a paid medal with its level still to be played.
+// A medal level's medal name and coins are written, unflushed, right before the level is stored
+// as completed (LevelEndSteps), so that they reach the disk in the completion's own flush: wherever
+// the app is killed during the level-completed sequence, the next run has paid the medal once, and
+// a level whose completion was lost is played again and pays it then.
 void gamecontroller::StoreMedalWithCompletion(int32_t completedLevel) {
     const auto medal = Configuration::ShowMedal(completedLevel);
     if (!medal) return;
@@ -118,7 +116,6 @@ void gamecontroller::StoreMedalWithCompletion(int32_t completedLevel) {
         Platform::Store().writeText(kLatestRewardEarned, medal->Name);
     }
     ScoreManager::Instance().AddCurrentCurrencyWithoutFlush(medal->CoinsEarned);
-    SettingsHelper::Instance().WriteCompletedLevelForOneLanguageApp(completedLevel);
 }
 
 Coroutine gamecontroller::StartCoinsRewardsParticles(float delaySeconds) {

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 #include "progress/ScoreManager.h"
+#include "progress/SettingsHelper.h"
 
 namespace wordfill {
 namespace {
@@ -227,6 +228,10 @@ void gamecontroller::PlayWordCompleted() { PlayClip(wordCompleted, 0.2f); }
 
 void gamecontroller::LevelEndSteps() {
     if (!currentLevel) return;
+    // The last completed level and a medal level's medal are written first, so that they reach
+    // the disk in the flush that stores the level as completed: a kill at any instant leaves the
+    // level either still to play or completed, numbered and paid, never played or paid twice.
+    SettingsHelper::Instance().WriteCompletedLevelForOneLanguageApp(currentLevel->Number);
     StoreMedalWithCompletion(currentLevel->Number);
     Level::SetCurrentLevelAsCompleted(currentLevel->Number);
     const double now = Platform::NowSeconds();

@@ -76,6 +76,53 @@ TEST_F(DurabilityScenario, AMedalIsPaidExactlyOnceWhereverTheAppIsKilledInItsSeq
     }
 }
 
+// The app dies right after each flush from the last drop of a level to its next button, in turn;
+// whatever that flush left, the next run has the level either still to play or completed with its
+// medal paid, never completed without its medal or its number, and the medal is paid once.
+TEST_F(DurabilityScenario, DyingAfterAnyFlushOfALevelsEndLeavesItWholeOrUndone) {
+    for (const int32_t level : {5, 6}) {
+        const bool medal = level == 5;
+        for (int flushes = 0; flushes < 12; ++flushes) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", dead after " + std::to_string(flushes) + " flushes");
+            session.reset();
+            store.ResetTo({});
+            PrepareStore("9999999999", 100);
+            Restart();
+            StartAtLevel(level);
+            std::vector<GameObject*> free;
+            for (GameObject* square : game().emptyTilesOnBoard) {
+                if (!Occupied(square)) free.push_back(square);
+            }
+            for (size_t i = 0; i + 1 < free.size(); ++i) Place(TileFor(free[i]), free[i]);
+            store.flushesBeforeDeath = flushes;
+            Place(TileFor(free.back()), free.back());
+            ASSERT_TRUE(game().gameIsPlayingLevelCompletedAnimations);
+            session->StepSeconds(8.0);
+            const int left = store.flushesBeforeDeath.value_or(0);
+            if (flushes == 11) {
+                EXPECT_GT(left, 0) << "the last case must outlive every flush of the level's end";
+            }
+            KillAndRestart();
+            const int32_t completed = store.readInt("completedlevel");
+            ASSERT_TRUE(completed == level - 1 || completed == level) << completed;
+            if (store.readInt("level_number") == level && store.readInt("level_completed") == 1) {
+                EXPECT_EQ(completed, level) << "stored as completed without its number: it would be played again";
+            }
+            const int32_t paid = medal && completed == level ? 10 : 0;
+            EXPECT_EQ(Coins(), 100 + paid);
+            EXPECT_EQ(store.readText("latestrewardearned"), paid ? "bronze1" : "");
+            StartPlaying();
+            if (completed < level) {
+                ASSERT_EQ(game().currentLevel->Number, level);
+                CompleteLevel();
+                PressNextAndWait();
+            }
+            ASSERT_EQ(game().currentLevel->Number, level + 1);
+            EXPECT_EQ(Coins(), medal ? 110 : 100) << "paid exactly once";
+        }
+    }
+}
+
 // A medal paid at the completion still shows its amount and counts up at its time.
 TEST_F(DurabilityScenario, TheMedalCounterCountsUpToTheStoredBalanceAtItsTime) {
     PrepareStore("9999999999", 100);

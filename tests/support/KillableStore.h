@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/MemoryPreferenceStore.h"
 
 namespace wordfill::testing {
@@ -10,8 +12,16 @@ class KillableStore : public MemoryPreferenceStore {
 public:
     void flush() override {
         MemoryPreferenceStore::flush();
+        if (flushesBeforeDeath) {
+            // The process is dead from here on: nothing more reaches permanent storage.
+            if (*flushesBeforeDeath == 0) return;
+            --*flushesBeforeDeath;
+        }
         flushed_ = values_;
     }
+    // Set to let only that many more flushes reach permanent storage, as if the app died right
+    // after the last of them; KillAndRestart then finds what they left.
+    std::optional<int> flushesBeforeDeath;
     // What permanent storage holds.
     const StoreValues& Flushed() const { return flushed_; }
     bool HasUnflushedWrites() const { return values_ != flushed_; }
@@ -19,6 +29,7 @@ public:
     void ResetTo(const StoreValues& values) {
         values_ = values;
         flushed_ = values;
+        flushesBeforeDeath.reset();
     }
 
 private:
