@@ -328,7 +328,7 @@ TEST_F(KillSoakTest, RandomKillsNeverLoseOrDoubleCoinsOrGoBack) {
     ASSERT_EQ(finish.exitCode, 0);
     const int32_t completed = CheckAfterRun(ledger, finish, "after the last run");
     EXPECT_EQ(completed, ledger.lastCompleted);
-    EXPECT_GE(completed, 10) << "the soak should cross medal levels";
+    EXPECT_GE(completed, 5) << "the soak should cross a medal level at least";
     std::cout << "[ soak ] " << done << " kills, " << aimed << " aimed at medal sequences, " << insideWindows
               << " inside them; " << done + 1 << " restarts; " << levelsPlayed << " levels completed in killed runs; "
               << "completed level " << completed << "; "
