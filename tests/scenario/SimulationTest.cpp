@@ -158,6 +158,19 @@ TEST_F(SimulationTest, WithMistakesAndHintsTheLoggedCoinsAddUp) {
     }
 }
 
+TEST_F(SimulationTest, AFrameDelayOutsideItsRangeIsRefused) {
+    for (const char* value : {"-1", "abc", "1000001", "1e3", "''"}) {
+        SCOPED_TRACE(value);
+        const SimRun run = Run(std::string("--levels 1 --frame-delay-us ") + value);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.events.empty());
+        EXPECT_FALSE(fs::exists(dataDir / "prefs.bin")) << "a refused command line plays nothing";
+    }
+    const SimRun paced = Run("--levels 1 --seed 2 --frame-delay-us 50");
+    ASSERT_EQ(paced.exitCode, 0);
+    EXPECT_EQ(Of(paced, "level_completed").size(), 1u);
+}
+
 TEST_F(SimulationTest, KilledAtAnyMomentItResumesWithoutError) {
     std::mt19937 random(12345);
     int32_t lastCompleted = 0;
