@@ -50,7 +50,11 @@ void gamecontroller::Start() {
 }
 
 void gamecontroller::OnPause(bool paused) {
-    if (paused) analyticsDidGoBackground = true;
+    if (!paused) return;
+    analyticsDidGoBackground = true;
+    // A paused app may be killed by the system without another word: whatever is written but not
+    // yet flushed goes out now.
+    Platform::Store().flush();
 }
 
 void gamecontroller::ShowStartScreen() {
