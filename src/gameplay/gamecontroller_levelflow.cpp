@@ -14,6 +14,7 @@
 #include "progress/AssetProvider.h"
 #include "progress/ScoreManager.h"
 #include "progress/SettingsHelper.h"
+#include "services/AnalyticsManager.h"
 #include "ui/ShowHideGameUI.h"
 
 namespace wordfill {
@@ -36,6 +37,7 @@ void gamecontroller::Awake() {
     isWaiting = true;
     SettingsHelper::Instance().Setup();
     assetProvider = gameObject().GetComponent<AssetProvider>();
+    analyticsManager = gameObject().GetComponent<AnalyticsManager>();
     // Touching the catalogue here builds it before the first level is asked for.
     LevelHelper::Instance();
 }
@@ -54,6 +56,7 @@ void gamecontroller::OnPause(bool paused) {
 void gamecontroller::ShowStartScreen() {
     if (UICanvas) UICanvas->SetActive(true);
     if (auto* topBar = TopBarOf(UICanvas)) topBar->ShowForStartMenu();
+    SetLocalization();
     if (assetProvider) {
         assetProvider->counterOfLevelsForBackgrounds = 0;
         assetProvider->selectedSkin = assetProvider->GetBackgroundNumber();

@@ -13,11 +13,24 @@ struct Texts {
 // The texts the game shows so far, keyed as the labels look them up.
 const std::map<std::string, Texts>& Table() {
     static const std::map<std::string, Texts> table = {
+        {"developedquillmoor", {"Developed by \nQUILLMOOR STUDIOS", "Разработано\nQUILLMOOR STUDIOS"}},
         {"play", {"play", "играть"}},
         {"level", {"level", "уровень"}},
         {"hint", {"hint", "подсказка"}},
         {"next", {"Next", "далее"}},
         {"coins", {"coins", "монет"}},
+        {"settings", {"Settings", "настройки"}},
+        {"sound", {"Sound", "звук"}},
+        {"music", {"Music", "саундтрек"}},
+        {"shop", {"Coins shop", "магазин монет"}},
+        {"watchvideo", {"Watch Video", "смотреть\nрекламу"}},
+        {"rewards", {"Rewards", "награды"}},
+        {"howtoplay", {"How to play", "как играть"}},
+        {"howtoplaydescription",
+         {"Drag the letters and find the correct words",
+          "Игра показывает слова с несколькими пропущенными буквами. Буквы можно перетаскивать в пустые "
+          "места для завершения слова. Цель — найти правильные слова и перейти на следующий уровень. когда "
+          "застрянете, воспользуйтесь подсказкой "}},
         {"levelcompleted", {"Completed !", "уровень пройден!"}},
         {"newmedalearned", {"New Medal Earned", "получена новая медаль!"}},
         {"bronze1", {"Bronze 1", "бронзовая 1"}},
