@@ -31,9 +31,9 @@ PicturePtr PanelPicture(std::string key, float width, float height) {
         p.Fill(body, Vertical(card, Hex(0xFFFFFF), Hex(0xF3F6FF)));
         // A coloured head band under the title.
         const DrawRect head{card.x, card.y, card.width, 170};
-        Path band = Path::RoundedRect(head, 64.0f);
-        p.Fill(band, Vertical(head, Hex(0x7CC6FF), Hex(0x5A8BF0)));
-        p.Fill(Path::Rectangle({card.x, card.y + 110, card.width, 60}), Hex(0x5A8BF0));
+        const Paint sky = Vertical(head, Hex(0x7CC6FF), Hex(0x5A8BF0));
+        p.Fill(Path::RoundedRect(head, 64.0f), sky);
+        p.Fill(Path::Rectangle({card.x, card.y + 100, card.width, 70}), sky);
         p.Fill(Path::Rectangle({card.x, card.y + 166, card.width, 6}), Hex(0x3F6BD0, 0.5f));
         p.Fill(RoundedFrame(card.Inset(10), 56.0f, 4.0f), Hex(0xFFFFFF, 0.5f));
     });
