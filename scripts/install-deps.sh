@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     hunspell-nl hunspell-en-us libhunspell-dev
     xvfb xauth
+    clang libclang-rt-14-dev
 )
 missing=()
 for package in "${packages[@]}"; do

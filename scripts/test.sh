@@ -10,3 +10,5 @@ cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# Every fuzz target for a bounded number of runs; scripts/fuzz.sh --seconds N runs them longer.
+scripts/fuzz.sh --runs "${WORDFILL_FUZZ_RUNS:-20000}"

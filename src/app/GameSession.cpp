@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "progress/SettingsHelper.h"
 #include "scene/GameScene.h"
+#include "ui/LocalizationHelper.h"
 
 namespace wordfill {
 
@@ -34,6 +35,7 @@ GameSession::GameSession(GameSessionOptions options) : device_(options.device) {
     // The game's singletons belong to one run of the app.
     SettingsHelper::ResetInstance();
     LevelHelper::ResetInstance();
+    LocalizationHelper::ResetInstance();
     ObjectPool::Instance = nullptr;
 
     scene_.SetAudioOutput(&audio_);
@@ -47,6 +49,7 @@ GameSession::GameSession(GameSessionOptions options) : device_(options.device) {
 GameSession::~GameSession() {
     scene_.SetAudioOutput(nullptr);
     ObjectPool::Instance = nullptr;
+    LocalizationHelper::ResetInstance();
     LevelHelper::ResetInstance();
     SettingsHelper::ResetInstance();
     Platform::Install({});

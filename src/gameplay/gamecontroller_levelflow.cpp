@@ -15,6 +15,7 @@
 #include "progress/ScoreManager.h"
 #include "progress/SettingsHelper.h"
 #include "services/AnalyticsManager.h"
+#include "ui/LocalizationHelper.h"
 #include "ui/ShowHideGameUI.h"
 
 namespace wordfill {
@@ -36,6 +37,7 @@ void gamecontroller::Awake() {
     if (CheatLabel) CheatLabel->SetActive(false);
     isWaiting = true;
     SettingsHelper::Instance().Setup();
+    LocalizationHelper::Instance().Setup();
     assetProvider = gameObject().GetComponent<AssetProvider>();
     analyticsManager = gameObject().GetComponent<AnalyticsManager>();
     // Touching the catalogue here builds it before the first level is asked for.
