@@ -27,12 +27,12 @@ struct VideoOffer {
     GameObject* coinsText = nullptr;
 };
 
-// The video offer: the button with its film badge and caption, and under it what it pays.
-VideoOffer MakeVideoOffer(Scene& scene, GameObject& card, const std::string& suffix, const GamePictures& gamePictures,
-                          const MenuPictures& pictures, gamecontroller& controller) {
+// The video offer: the button with its play badge and caption, and under it what it pays.
+VideoOffer MakeVideoOffer(Scene& scene, GameObject& card, const std::string& suffix, const MenuPictures& pictures,
+                          gamecontroller& controller) {
     VideoOffer offer;
     GameObject& holder =
-        build::Element(scene, card, "ShopVideoOffer" + suffix, kTop, {0.0f, -900.0f}, {700.0f, 330.0f});
+        build::Element(scene, card, "ShopVideoOffer" + suffix, kTop, {0.0f, -960.0f}, {700.0f, 330.0f});
     GameObject& button =
         build::Element(scene, holder, "ShopVideoButton" + suffix, kTop, {0.0f, 0.0f}, {700.0f, 210.0f}, {0.5f, 1.0f});
     menu_parts::Button(button, pictures.videoButton, &gamecontroller::PressedShopVideoButton, controller);
@@ -44,13 +44,9 @@ VideoOffer MakeVideoOffer(Scene& scene, GameObject& card, const std::string& suf
     build::Label(text, "", 46.0f, palette::kOnButton, true).lineSpacing = 0.95f;
     offer.text = &text;
 
-    GameObject& pays = build::Element(scene, holder, "ShopVideoPays" + suffix, {0.5f, 0.0f}, {0.0f, 44.0f},
-                                      {520.0f, 80.0f});
-    GameObject& coin = build::Element(scene, pays, "ShopVideoCoin" + suffix, kLeft, {40.0f, 0.0f}, {70.0f, 70.0f});
-    build::Image(coin, gamePictures.coinIcon);
-    GameObject& coins = build::Element(scene, pays, "ShowVideoCoinsText" + suffix, kLeft, {88.0f, 2.0f},
-                                       {420.0f, 70.0f}, {0.0f, 0.5f});
-    build::Label(coins, "", 46.0f, palette::kGoldText, true, TextAlignment::MiddleLeft).wrap = false;
+    GameObject& coins = build::Element(scene, holder, "ShowVideoCoinsText" + suffix, {0.5f, 0.0f}, {0.0f, 50.0f},
+                                       {640.0f, 70.0f});
+    build::Label(coins, "", 46.0f, palette::kGoldText, true).wrap = false;
     offer.coinsText = &coins;
     return offer;
 }
@@ -81,14 +77,14 @@ ShopMenuObjects BuildShopMenu(Scene& scene, GameObject& parent, const GamePictur
         &menu_parts::CloseButton(scene, card, "ShopMenuCloseButton", pictures, &gamecontroller::CloseShop, controller);
 
     // What a hint costs.
-    GameObject& plate = build::Element(scene, card, "PriceOneHintPlate", kTop, {0.0f, -290.0f}, {780.0f, 110.0f});
+    GameObject& plate = build::Element(scene, card, "PriceOneHintPlate", kTop, {0.0f, -300.0f}, {780.0f, 110.0f});
     build::Image(plate, pictures.priceRibbon);
     GameObject& price = build::Element(scene, plate, "PriceOneHint", kCentre, {0.0f, 2.0f}, {740.0f, 90.0f});
     build::Label(price, "", 44.0f, palette::kBannerText, true).wrap = false;
     s.priceOneHint = &price;
 
     // The offer's reward, large: a coin and the amount a video pays.
-    GameObject& reward = build::Element(scene, card, "VideoReward", kTop, {0.0f, -560.0f}, {600.0f, 260.0f});
+    GameObject& reward = build::Element(scene, card, "VideoReward", kTop, {0.0f, -590.0f}, {600.0f, 260.0f});
     GameObject& bigCoin = build::Element(scene, reward, "VideoRewardCoin", kCentre, {-110.0f, 0.0f}, {230.0f, 230.0f});
     build::Image(bigCoin, gamePictures.coinIcon);
     GameObject& amount = build::Element(scene, reward, "VideoRewardAmountText", kCentre, {60.0f, 4.0f},
@@ -96,8 +92,8 @@ ShopMenuObjects BuildShopMenu(Scene& scene, GameObject& parent, const GamePictur
     build::Label(amount, "", 120.0f, palette::kGoldText, true, TextAlignment::MiddleLeft).wrap = false;
     s.videoRewardAmountText = &amount;
 
-    const VideoOffer other = MakeVideoOffer(scene, card, "", gamePictures, pictures, controller);
-    const VideoOffer android = MakeVideoOffer(scene, card, "Android", gamePictures, pictures, controller);
+    const VideoOffer other = MakeVideoOffer(scene, card, "", pictures, controller);
+    const VideoOffer android = MakeVideoOffer(scene, card, "Android", pictures, controller);
     s.videoButton = other.button;
     s.videoText = other.text;
     s.videoCoinsText = other.coinsText;

@@ -35,7 +35,7 @@ TutorialMenuObjects BuildTutorialMenu(Scene& scene, GameObject& parent, const Me
     GameObject& icon = build::Element(scene, card, "TutorialMenuIcon", kTop, {0.0f, -270.0f}, {120.0f, 120.0f});
     build::Image(icon, pictures.howToPlayIcon);
     GameObject& description =
-        build::Element(scene, card, "TutorialMenuDescription", kTop, {0.0f, -640.0f}, {760.0f, 560.0f});
+        build::Element(scene, card, "TutorialMenuDescription", kTop, {0.0f, -610.0f}, {760.0f, 500.0f});
     auto& text = build::Label(description, "", 40.0f, palette::kInk, false);
     text.lineSpacing = 1.1f;
     t.description = &description;
