@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "LabelFit.h"
 #include "SdlTestSupport.h"
@@ -23,12 +24,17 @@ struct MenuShot {
 
 class MenuRender : public testing::MenuScenarioFixture, public ::testing::WithParamInterface<MenuShot> {
   protected:
+    void SetUp() override {
+        testing::HeadlessSdl();  // before the fonts are opened
+        fonts = std::make_unique<FontLibrary>();
+        testing::MenuScenarioFixture::SetUp();
+    }
+
     PixelImage Render(const std::string& name) {
-        testing::HeadlessSdl();
         Scene& scene = session->scene();
         auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
         EXPECT_TRUE(target);
-        SceneRenderer renderer(target->Renderer(), fonts);
+        SceneRenderer renderer(target->Renderer(), *fonts);
         renderer.Render(scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(),
                                              target->Height()));
         if (const char* folder = std::getenv("WORDFILL_SAVE_RENDER_DIR")) {
@@ -37,7 +43,7 @@ class MenuRender : public testing::MenuScenarioFixture, public ::testing::WithPa
         }
         return target->ReadPixels();
     }
-    FontLibrary fonts;
+    std::unique_ptr<FontLibrary> fonts;
 };
 
 TEST_P(MenuRender, TheMenuIsDrawnWithItsButtonsOnScreenAndItsTextsInside) {
@@ -59,7 +65,7 @@ TEST_P(MenuRender, TheMenuIsDrawnWithItsButtonsOnScreenAndItsTextsInside) {
         ++buttons;
     }
     EXPECT_GE(buttons, 2) << "at least a close button and the backdrop or a row";
-    for (const std::string& overflow : testing::LabelsThatOverflow(*game().SubMenus, fonts)) ADD_FAILURE() << overflow;
+    for (const std::string& overflow : testing::LabelsThatOverflow(*game().SubMenus, *fonts)) ADD_FAILURE() << overflow;
 
     // The title is drawn: white letters on the card's blue head.
     GameObject* title = game().*shot.title;
