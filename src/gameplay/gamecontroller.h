@@ -138,6 +138,10 @@ public:
     GameObject* MenuBackground = nullptr;     // full-screen picture behind the menus, tinted by code
     GameObject* GameUIRectTransfom = nullptr;  // the in-game top bar
     GameObject* ShopVideoButton = nullptr;
+    GameObject* SwitchSound2Button = nullptr;  // shows ToggleOn or ToggleOff
+    GameObject* SwitchMusic2Button = nullptr;
+    PicturePtr ToggleOn;
+    PicturePtr ToggleOff;
     GameObject* ShopVideoButtonAndroid = nullptr;
 
     // labels and pictures written by SetLocalization
@@ -308,6 +312,8 @@ public:
     void CloseHowToPlay();
     void OpenGameLanguageFromSettings();
     void PressedShopVideoButton();
+    void SwitchedSound();
+    void SetupMenuValues();
     void HandleAndroidBackbuttonIfNeeded();
     void PlayButtonPressed();
     bool IsShown(const GameObject* object) const;

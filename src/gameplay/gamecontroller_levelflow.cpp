@@ -59,6 +59,7 @@ void gamecontroller::ShowStartScreen() {
     if (UICanvas) UICanvas->SetActive(true);
     if (auto* topBar = TopBarOf(UICanvas)) topBar->ShowForStartMenu();
     SetLocalization();
+    SetupMenuValues();
     if (assetProvider) {
         assetProvider->counterOfLevelsForBackgrounds = 0;
         assetProvider->selectedSkin = assetProvider->GetBackgroundNumber();

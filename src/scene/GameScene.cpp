@@ -142,7 +142,11 @@ void WireLevelCompleted(gamecontroller& c, const LevelCompletedMenuObjects& m, c
     c.GameOverCompletedCaption = m.completedCaption;
 }
 
-void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuDirectors& d) {
+void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& pictures, const MenuDirectors& d) {
+    c.SwitchSound2Button = m.settings.soundSwitch;
+    c.SwitchMusic2Button = m.settings.musicSwitch;
+    c.ToggleOn = pictures.toggleOn;
+    c.ToggleOff = pictures.toggleOff;
     c.SubMenus = m.canvas;
     c.MenuBackground = m.menuBackground;
     c.SettingsMenu2 = m.settings.menu;
@@ -259,7 +263,8 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     GameObject& directors = scene.CreateObject("Directors");
     o.directors = BuildDirectors(scene, directors, targets);
 
-    o.subMenus = BuildSubMenus(scene, pictures, MakeMenuPictures(), medals, controller);
+    const MenuPictures menuPictures = MakeMenuPictures();
+    o.subMenus = BuildSubMenus(scene, pictures, menuPictures, medals, controller);
     o.menuDirectors = BuildMenuDirectors(scene, directors, o.subMenus);
 
     o.templates = BuildBoardTemplates(scene, pictures);
@@ -270,7 +275,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     WireSounds(controller, MakeGameSounds());
     WireLevelCompleted(controller, o.levelCompleted, pictures, medals);
     WireDirectors(controller, o.directors);
-    WireMenus(controller, o.subMenus, o.menuDirectors);
+    WireMenus(controller, o.subMenus, menuPictures, o.menuDirectors);
 
     controller.assetProvider = o.assets;
     controller.audioSource = o.audio;

@@ -17,8 +17,8 @@ struct GamePictures;
 // every press below it, and a "...Motion" wrapper that the menu's motions move, scale and fade,
 // holding the card and its contents. Every button's object is named after what it does.
 
-// "SettingsMenu2": title, the sound and music rows (their switches show the setting and are not
-// pressable), the how-to-play, shop and rewards rows, the version text and the close button.
+// "SettingsMenu2": title, the sound row with its switch, the music row (its switch only shows the
+// setting), the how-to-play, shop and rewards rows, the version text and the close button.
 struct SettingsMenuObjects {
     GameObject* menu = nullptr;
     GameObject* dim = nullptr;

@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/UIImage.h"
@@ -65,19 +63,22 @@ SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const Me
     s.closeButton = &menu_parts::CloseButton(scene, card, "SettingsMenuCloseButton", pictures,
                                              &gamecontroller::CloseSettings, controller);
 
-    // Sound and music show their setting; their switches are pictures, not buttons.
+    // Sound and music show their setting; sound switches by its switch, music only shows (this
+    // edition plays no music), so its switch is a faded picture and takes no press.
     const Row sound = MakeRow(scene, card, "SettingsMenuSoundRow", "SettingsMenu2SoundText", 0, pictures.rowPlate,
                               pictures.soundIcon);
     s.soundText = sound.text;
     const Row music = MakeRow(scene, card, "SettingsMenuMusicRow", "SettingsMenu2MusicText", 1, pictures.rowPlate,
                               pictures.musicIcon);
     s.musicText = music.text;
-    for (auto [row, name, switchOut] : {std::tuple{sound.row, "SwitchSound2Button", &s.soundSwitch},
-                                        std::tuple{music.row, "SwitchMusic2Button", &s.musicSwitch}}) {
-        GameObject& toggle = build::Element(scene, *row, name, kRight, {-100.0f, 6.0f}, {150.0f, 84.0f});
-        build::Image(toggle, pictures.toggleOn, Color::White().WithAlpha(0.55f));
-        *switchOut = &toggle;
-    }
+    GameObject& soundSwitch =
+        build::Element(scene, *sound.row, "SwitchSound2Button", kRight, {-100.0f, 6.0f}, {150.0f, 84.0f});
+    menu_parts::Button(soundSwitch, pictures.toggleOn, &gamecontroller::SwitchedSound, controller);
+    s.soundSwitch = &soundSwitch;
+    GameObject& musicSwitch =
+        build::Element(scene, *music.row, "SwitchMusic2Button", kRight, {-100.0f, 6.0f}, {150.0f, 84.0f});
+    build::Image(musicSwitch, pictures.toggleOn, Color::White().WithAlpha(0.55f));
+    s.musicSwitch = &musicSwitch;
 
     const Row howTo = MakeRow(scene, card, "SettingsMenuHowToPlayButton", "SettingsMenu2HowToPlayText", 2,
                               pictures.rowButton, pictures.howToPlayIcon);

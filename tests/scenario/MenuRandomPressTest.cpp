@@ -17,7 +17,7 @@ const std::vector<std::string>& ButtonNames() {
         "StartButton",         "SettingsButton",         "OverlayShopButton",         "GameOverNextButton",
         "SettingsMenuCloseButton", "SettingsMenuShopButton", "SettingsMenuRewardsButton",
         "SettingsMenuHowToPlayButton", "ShopMenuCloseButton", "RewardsMenuCloseButton", "TutorialMenuCloseButton",
-        "ShopVideoButtonAndroid"};
+        "ShopVideoButtonAndroid", "SwitchSound2Button"};
     return names;
 }
 

@@ -318,6 +318,38 @@ TEST_F(MenuTransitions, PlayStandsStillWhileAMenuIsOpen) {
     EXPECT_LT(game().lampFlickerCounter, lamp);
 }
 
+PicturePtr SoundSwitchPicture(const gamecontroller& game) {
+    return game.SwitchSound2Button->GetComponent<UIImage>()->picture;
+}
+
+TEST_F(MenuTransitions, TheSoundSwitchTurnsSoundOffAndOnAgainOnlyInTheSettingsMenuItself) {
+    InSettings();
+    const size_t sounds = ButtonSounds();
+    Tap("SwitchSound2Button");
+    EXPECT_FALSE(SettingsHelper::Instance().SoundIsOn());
+    EXPECT_EQ(store.readInt("soundon"), 0);
+    EXPECT_EQ(SoundSwitchPicture(game()), game().ToggleOff);
+    EXPECT_EQ(ButtonSounds(), sounds) << "switching off is silent";
+    Tap("SwitchSound2Button");
+    EXPECT_TRUE(SettingsHelper::Instance().SoundIsOn());
+    EXPECT_EQ(store.readInt("soundon"), 1);
+    EXPECT_EQ(SoundSwitchPicture(game()), game().ToggleOn);
+    EXPECT_EQ(ButtonSounds(), sounds + 1) << "switching on plays the button sound";
+    // With a screen open over settings the switch is refused.
+    Tap("SettingsMenuRewardsButton");
+    game().SwitchedSound();
+    EXPECT_TRUE(SettingsHelper::Instance().SoundIsOn());
+}
+
+TEST_F(MenuTransitions, TheSwitchesShowTheStoredSettingsFromTheStart) {
+    store.writeInt("soundon", 0);
+    Restart();
+    ConnectAnalytics();
+    OnStartScreen();
+    EXPECT_EQ(SoundSwitchPicture(game()), game().ToggleOff);
+    EXPECT_EQ(game().SwitchMusic2Button->GetComponent<UIImage>()->picture, game().ToggleOn);
+}
+
 class MenusOnIOS : public testing::MenuScenarioFixture {
   protected:
     void SetUp() override {

@@ -126,6 +126,10 @@ const std::vector<Field>& SceneFields() {
         FIELD(GameUIRectTransfom),
         FIELD(ShopVideoButton),
         FIELD(ShopVideoButtonAndroid),
+        FIELD(SwitchSound2Button),
+        FIELD(SwitchMusic2Button),
+        FIELD(ToggleOn),
+        FIELD(ToggleOff),
         FIELD(VideoRewardAmountText),
         FIELD(QuillmoorLabel),
         FIELD(RewardsMenuTitle),
@@ -249,12 +253,11 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
         "StartButton",         "SettingsButton",          "OverlayShopButton",          "GameOverNextButton",
         "SettingsMenuCloseButton", "SettingsMenuShopButton", "SettingsMenuRewardsButton",
         "SettingsMenuHowToPlayButton", "ShopMenuCloseButton", "ShopMenuBackdropButton", "RewardsMenuCloseButton",
-        "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid"};
+        "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
-    // The ask-a-friend badge and the sound and music switches only show; they take no press.
-    for (GameObject* picture : {objects.topBar.askFriendButton, objects.subMenus.settings.soundSwitch,
-                                objects.subMenus.settings.musicSwitch}) {
+    // The ask-a-friend badge and the music switch only show; they take no press.
+    for (GameObject* picture : {objects.topBar.askFriendButton, objects.subMenus.settings.musicSwitch}) {
         EXPECT_EQ(picture->GetComponentInChildren<UIButton>(true), nullptr) << picture->name;
     }
 }
