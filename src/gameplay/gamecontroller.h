@@ -311,7 +311,7 @@ public:
     void OpenTutorialFromSettingsMenu();
     void CloseHowToPlay();
     void OpenGameLanguageFromSettings();
-    void PressedShopVideoButton();
+    void PressedVideoFromShopMenu();
     void SwitchedSound();
     void SetupMenuValues();
     void HandleAndroidBackbuttonIfNeeded();

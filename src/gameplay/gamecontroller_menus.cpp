@@ -270,8 +270,8 @@ void gamecontroller::OpenGameLanguageFromSettings() {
     // This edition has one word language; there is no language screen to open.
 }
 
-void gamecontroller::PressedShopVideoButton() {
-    // No rewarded video can be shown in this build: the offer refuses.
+void gamecontroller::PressedVideoFromShopMenu() {
+    // This build has no ad service, so no video is ever ready: the offer refuses.
     Log("no rewarded video ready");
     PlayCantDo();
 }

@@ -35,7 +35,7 @@ VideoOffer MakeVideoOffer(Scene& scene, GameObject& card, const std::string& suf
         build::Element(scene, card, "ShopVideoOffer" + suffix, kTop, {0.0f, -960.0f}, {700.0f, 330.0f});
     GameObject& button =
         build::Element(scene, holder, "ShopVideoButton" + suffix, kTop, {0.0f, 0.0f}, {700.0f, 210.0f}, {0.5f, 1.0f});
-    menu_parts::Button(button, pictures.videoButton, &gamecontroller::PressedShopVideoButton, controller);
+    menu_parts::Button(button, pictures.videoButton, &gamecontroller::PressedVideoFromShopMenu, controller);
     offer.button = &button;
     GameObject& icon = build::Element(scene, button, "ShopVideoIcon" + suffix, kLeft, {108.0f, 10.0f}, {110.0f, 110.0f});
     build::Image(icon, pictures.videoIcon);

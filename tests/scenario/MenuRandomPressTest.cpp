@@ -1,7 +1,8 @@
 // Presses on every button and the back key in random order at random frames, over the real game,
 // during every menu motion and the level-completed sequence: the menu state and what shows always
 // agree, and closing everything always leads back to play.
-// WORDFILL_MENU_PRESSES sets the presses per seed (default kept small for CI).
+// WORDFILL_MENU_PRESSES sets the presses per seed (default kept small for CI), WORDFILL_MENU_SEEDS=N
+// runs seeds 1 to N instead of the four fixed ones.
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -61,6 +62,13 @@ class MenuRandomPresses : public testing::MenuScenarioFixture, public ::testing:
     // A loose tile onto a square that wants it, or a wrong one, while play can take it.
     void DragSomething(std::mt19937& random) {
         if (game().menuState != MenuState::None || game().isWaiting || !game().boardBuilt) return;
+        // A wrong tile on the board is picked up again and dropped off the board, as a player would.
+        for (GameObject* placed : game().placedPlayableTiles) {
+            if (!StateOf(placed)->IsCorrect && random() % 2 == 0) {
+                session->DragTileTo(*placed, placed->WorldPosition() + Vec3{0.0f, -3.0f, 0.0f});
+                return;
+            }
+        }
         std::vector<GameObject*> free;
         for (GameObject* square : game().emptyTilesOnBoard) {
             if (!Occupied(square)) free.push_back(square);
@@ -164,7 +172,16 @@ TEST_P(MenuRandomPresses, StateAndMenusAlwaysAgreeAndPlayAlwaysGoesOn) {
               << game().currentLevel->Number << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MenuRandomPresses, ::testing::Values(11u, 23u, 37u, 41u));
+std::vector<uint32_t> Seeds() {
+    if (const char* value = std::getenv("WORDFILL_MENU_SEEDS")) {
+        std::vector<uint32_t> seeds;
+        for (int seed = 1; seed <= std::atoi(value); ++seed) seeds.push_back(uint32_t(seed));
+        if (!seeds.empty()) return seeds;
+    }
+    return {11u, 23u, 37u, 41u};
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MenuRandomPresses, ::testing::ValuesIn(Seeds()));
 
 }  // namespace
 }  // namespace wordfill
