@@ -65,16 +65,18 @@ Timeline* InMotion(Scene& scene, GameObject& parent, const char* name, float len
         .Build(scene, parent);
 }
 
-// Out: the card draws back a little, then leaves towards `toOffset` while shrinking to `toScale`
-// and fading; it has gone a moment before the end. At the very end, with the menu invisible, the
-// card is put back in its place, so a menu that is later shown without a motion shows at rest.
+// Out: the card draws back a little and leaves towards `toOffset` while shrinking to `toScale`
+// in the first 60 % of the motion; the dimming fades after it and has gone a moment before the
+// end. At the very end, with the menu invisible, the card is put back in its place, so a menu that
+// is later shown without a motion shows at rest.
 Timeline* OutMotion(Scene& scene, GameObject& parent, const char* name, float length, MenuTarget target, Vec2 toOffset,
                     float toScale) {
+    const float left = length * 0.6f;
     const float gone = length * 0.92f;
     return MenuClip(name, length, target)
-        .Fade({Key(0.0f, 1.0f, Ease::Constant), Key(length * 0.35f, 1.0f, Ease::EaseIn), Key(gone, 0.0f)})
-        .Move({Key(0.0f, kRest, Ease::EaseInBack), Key(gone, toOffset, Ease::Constant), Key(length, kRest)})
-        .Grow({Key(0.0f, kUnit, Ease::EaseIn), Key(gone, Scale(toScale), Ease::Constant), Key(length, kUnit)})
+        .Fade({Key(0.0f, 1.0f, Ease::Constant), Key(length * 0.4f, 1.0f, Ease::EaseOut), Key(gone, 0.0f)})
+        .Move({Key(0.0f, kRest, Ease::EaseInBack), Key(left, toOffset, Ease::Constant), Key(length, kRest)})
+        .Grow({Key(0.0f, kUnit, Ease::EaseIn), Key(left, Scale(toScale), Ease::Constant), Key(length, kUnit)})
         .Build(scene, parent);
 }
 
