@@ -313,6 +313,7 @@ void FrameGameScene(const GameSceneObjects& o) {
     const Rect bar = ScreenRectOf(*o.topBar.topBar);
     const CameraFraming framing = FrameBoard(width, height, bar.YMax());
     o.camera->orthographicSize = framing.orthographicSize;
+    FitMenuCards(o.subMenus, width, height);
     GameObject& eye = o.camera->gameObject();
     eye.localPosition = {0.0f, framing.centerY, eye.localPosition.z};
     const Rect view = o.camera->VisibleWorldRect();

@@ -21,6 +21,7 @@ struct GamePictures;
 // setting), the how-to-play, shop and rewards rows, the version text and the close button.
 struct SettingsMenuObjects {
     GameObject* menu = nullptr;
+    GameObject* card = nullptr;
     GameObject* dim = nullptr;
     GameObject* motion = nullptr;
     GameObject* title = nullptr;
@@ -42,6 +43,7 @@ struct SettingsMenuObjects {
 // "ShopMenu": the price of a hint and the rewarded-video offer (one button per platform layout).
 struct ShopMenuObjects {
     GameObject* menu = nullptr;
+    GameObject* card = nullptr;
     GameObject* backdrop = nullptr;  // "ShopMenuBackdropButton": a press outside the card
     GameObject* motion = nullptr;
     GameObject* title = nullptr;
@@ -59,6 +61,7 @@ struct ShopMenuObjects {
 // "RewardsMenu": the fifteen medals, earned or empty.
 struct RewardsMenuObjects {
     GameObject* menu = nullptr;
+    GameObject* card = nullptr;
     GameObject* dim = nullptr;
     GameObject* motion = nullptr;
     GameObject* title = nullptr;
@@ -69,6 +72,7 @@ struct RewardsMenuObjects {
 // "TutorialMenu": how to play.
 struct TutorialMenuObjects {
     GameObject* menu = nullptr;
+    GameObject* card = nullptr;
     GameObject* dim = nullptr;
     GameObject* motion = nullptr;
     GameObject* title = nullptr;
@@ -90,6 +94,10 @@ struct SubMenusObjects {
 
 SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const MenuPictures& menuPictures,
                               const MedalPictures& medals, gamecontroller& controller);
+
+// Scales the cards down where the screen is too short for them between the top bar and the
+// bottom edge (tablets); call it whenever the screen size changes.
+void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeight);
 
 SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,
                                       gamecontroller& controller);

@@ -33,6 +33,7 @@ RewardsMenuObjects BuildRewardsMenu(Scene& scene, GameObject& parent, const Menu
     GameObject& card =
         build::Element(scene, *frame.motion, "RewardsMenuCard", kCentre, {0.0f, 0.0f}, {920.0f, 1300.0f});
     build::Image(card, pictures.panel, Color::White(), true);
+    r.card = &card;
     GameObject& title = build::Element(scene, card, "RewardsMenuTitle", kTop, {0.0f, -102.0f}, {600.0f, 90.0f});
     build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     r.title = &title;

@@ -56,6 +56,7 @@ SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const Me
     GameObject& card =
         build::Element(scene, *frame.motion, "SettingsMenuCard", kCentre, {0.0f, 0.0f}, {920.0f, 1300.0f});
     build::Image(card, pictures.panel, Color::White(), true);
+    s.card = &card;
 
     GameObject& title = build::Element(scene, card, "SettingsMenu2Title", kTop, {0.0f, -102.0f}, {600.0f, 90.0f});
     build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;

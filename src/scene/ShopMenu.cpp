@@ -70,6 +70,7 @@ ShopMenuObjects BuildShopMenu(Scene& scene, GameObject& parent, const GamePictur
 
     GameObject& card = build::Element(scene, *frame.motion, "ShopMenuCard", kCentre, {0.0f, 0.0f}, {920.0f, 1300.0f});
     build::Image(card, pictures.panel, Color::White(), true);
+    s.card = &card;
     GameObject& title = build::Element(scene, card, "ShopMenuTitle", kTop, {0.0f, -102.0f}, {600.0f, 90.0f});
     build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     s.title = &title;

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Scene.h"
 #include "engine/UIButton.h"
@@ -8,6 +11,7 @@
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "scene/TopBar.h"
 
 namespace wordfill {
 
@@ -15,6 +19,8 @@ namespace {
 // Above the start screen (10) and the UI canvas (2, and 20 while a level-completed menu shows).
 constexpr int kSubMenusOrder = 40;
 constexpr float kMenuDimAlpha = 0.55f;
+// Space kept between a card and the top bar above it (and the bottom edge), in canvas units.
+constexpr float kCardMargin = 16.0f;
 }  // namespace
 
 namespace menu_parts {
@@ -51,6 +57,19 @@ GameObject& CloseButton(Scene& scene, GameObject& card, const char* name, const 
 }
 
 }  // namespace menu_parts
+
+void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeight) {
+    const auto* canvas = menus.canvas ? menus.canvas->GetComponent<Canvas>() : nullptr;
+    if (!canvas || screenWidth <= 0 || screenHeight <= 0) return;
+    const float canvasHeight = float(screenHeight) / canvas->ScaleFactorFor(screenWidth, screenHeight);
+    const float room = canvasHeight - 2.0f * (kTopBarHeight + kCardMargin);
+    for (GameObject* card : {menus.settings.card, menus.shop.card, menus.rewards.card, menus.tutorial.card}) {
+        const auto* rect = card ? card->GetComponent<RectTransform>() : nullptr;
+        if (!rect || rect->sizeDelta.y <= 0.0f) continue;
+        const float fit = std::min(1.0f, room / rect->sizeDelta.y);
+        card->localScale = {fit, fit, 1.0f};
+    }
+}
 
 SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const MenuPictures& menuPictures,
                               const MedalPictures& medals, gamecontroller& controller) {

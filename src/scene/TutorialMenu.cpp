@@ -26,6 +26,7 @@ TutorialMenuObjects BuildTutorialMenu(Scene& scene, GameObject& parent, const Me
     GameObject& card =
         build::Element(scene, *frame.motion, "TutorialMenuCard", kCentre, {0.0f, 0.0f}, {920.0f, 1000.0f});
     build::Image(card, pictures.smallPanel, Color::White(), true);
+    t.card = &card;
     GameObject& title = build::Element(scene, card, "TutorialMenuTitle", kTop, {0.0f, -102.0f}, {600.0f, 90.0f});
     build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     t.title = &title;
