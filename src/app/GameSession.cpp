@@ -1,7 +1,5 @@
 #include "app/GameSession.h"
 
-#include "engine/OrthographicCamera.h"
-#include "engine/RectTransform.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/gamecontroller.h"
 #include "levels/LevelHelper.h"
@@ -42,7 +40,7 @@ GameSession::GameSession(GameSessionOptions options) : device_(options.device) {
     scene_.SetScreenSize(device_.info.widthPixels, device_.info.heightPixels);
     const GameSceneObjects objects = BuildGameScene(scene_);
     FrameGameScene(objects);
-    controller_ = objects.controller;
+    Drive(scene_, *objects.controller);
     scene_.Awake();
 }
 
@@ -58,57 +56,9 @@ GameSession::~GameSession() {
 
 void GameSession::SyncClock() { clock_.seconds = clockStart_ + scene_.time; }
 
-void GameSession::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        scene_.Step(kFrameSeconds);
-        SyncClock();
-    }
-}
-
-void GameSession::StepSeconds(double seconds) {
-    const double end = scene_.time + seconds - 1e-6;
-    while (scene_.time < end) Step();
-}
-
-Vec2 GameSession::ScreenPointOfWorld(Vec3 world) const {
-    const OrthographicCamera* camera = scene_.MainCamera();
-    return camera ? camera->WorldToScreenPoint(world) : Vec2{};
-}
-
-Vec2 GameSession::ScreenPointOfUI(const GameObject& element) const {
-    if (const auto* rect = element.GetComponent<RectTransform>()) return rect->ScreenRect().Center();
-    return ScreenPointOfWorld(element.WorldPosition());
-}
-
-void GameSession::PointerDown(Vec2 screen) { scene_.QueueInput(InputEvent::Down(screen.x, screen.y)); }
-void GameSession::PointerMove(Vec2 screen) { scene_.QueueInput(InputEvent::Move(screen.x, screen.y)); }
-void GameSession::PointerUp(Vec2 screen) { scene_.QueueInput(InputEvent::Up(screen.x, screen.y)); }
-void GameSession::BackKey() { scene_.QueueInput(InputEvent::BackKey()); }
-
-void GameSession::TapUI(const GameObject& element) {
-    const Vec2 at = ScreenPointOfUI(element);
-    PointerDown(at);
-    Step();
-    PointerUp(at);
-    Step();
-}
-
-void GameSession::Drag(Vec2 from, Vec2 to, int moveFrames) {
-    PointerDown(from);
-    Step();
-    for (int i = 1; i <= moveFrames; ++i) {
-        PointerMove(Lerp(from, to, static_cast<float>(i) / static_cast<float>(moveFrames)));
-        Step();
-    }
-    PointerUp(to);
-    Step();
-}
-
-void GameSession::DragTileTo(const GameObject& tile, Vec3 worldTarget, int moveFrames) {
-    const Vec3 lift = gamecontroller::playableTileOffset;
-    const Vec2 from = ScreenPointOfWorld(tile.WorldPosition());
-    const Vec2 to = ScreenPointOfWorld({worldTarget.x - lift.x, worldTarget.y - lift.y, 0.0f});
-    Drag(from, to, moveFrames);
+void GameSession::StepFrame() {
+    scene_.Step(kFrameSeconds);
+    SyncClock();
 }
 
 }  // namespace wordfill

@@ -24,7 +24,7 @@ bool Contains(const std::vector<GameObject*>& list, const GameObject* object) {
 
 }  // namespace
 
-SimulationBot::SimulationBot(GameSession& session, SimulationOptions options,
+SimulationBot::SimulationBot(GameDriver& session, SimulationOptions options,
                              std::function<void(const std::string&)> emit)
     : session_(session), options_(options), emit_(std::move(emit)) {}
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDriver.h"
 #include "app/GameSession.h"
 
 namespace wordfill {
@@ -22,10 +23,10 @@ struct SimulationOptions {
 // Plays the real game like a player: presses play, drags every loose tile onto a square that wants
 // its letter (the star row first while its bonus runs), uses hints when asked and coins allow,
 // makes the asked-for mistakes, and presses next as soon as it is enabled. Every event goes to
-// `emit` as one JSON line.
+// `emit` as one JSON line. It plays the headless session or the game binary's own scene alike.
 class SimulationBot {
 public:
-    SimulationBot(GameSession& session, SimulationOptions options, std::function<void(const std::string&)> emit);
+    SimulationBot(GameDriver& session, SimulationOptions options, std::function<void(const std::string&)> emit);
 
     // Plays until the asked number of levels are completed; false when the game got stuck.
     bool Run();
@@ -49,7 +50,7 @@ private:
     bool ReadyForInput() const;
     bool Fail(const std::string& why);
 
-    GameSession& session_;
+    GameDriver& session_;
     SimulationOptions options_;
     std::function<void(const std::string&)> emit_;
     size_t reportedWords_ = 0;

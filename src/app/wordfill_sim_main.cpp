@@ -4,6 +4,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/DataFolderCheck.h"
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
 #include "app/SimulationCommandLine.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
                      error.c_str());
         return 2;
     }
+    // A run whose progress would vanish is refused before it plays.
+    if (const auto problem = wordfill::DataFolderProblem(line->dataDir)) {
+        std::fprintf(stderr, "wordfill-sim: the game's progress cannot be saved: %s\n", problem->c_str());
+        return 1;
+    }
     // The game's diagnostic lines go to standard error; standard output is the event log.
     wordfill::GameSessionOptions sessionOptions;
     sessionOptions.dataDir = line->dataDir;
@@ -44,7 +50,9 @@ int main(int argc, char** argv) {
     wordfill::SimulationBot bot(session, line->options, emit);
     const bool finished = bot.Run();
     nlohmann::ordered_json store = {{"event", "store"}, {"values", StoreAsJson(session.store().snapshot())}};
-    emit(store.dump());
+    // A stored text need not be UTF-8 (a damaged or hand-edited store); each bad byte prints as
+    // U+FFFD so that the log stays JSON.
+    emit(store.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!finished) {
         std::fprintf(stderr, "wordfill-sim: the bot got stuck at game time %.2f s: %s\n", session.time(),
                      bot.StuckReport().c_str());

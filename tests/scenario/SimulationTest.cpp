@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/FilePreferenceStore.h"
+#include "platform/Log.h"
+
 namespace wordfill {
 namespace {
 
@@ -155,6 +158,26 @@ TEST_F(SimulationTest, KilledAtAnyMomentItResumesWithoutError) {
     const auto completed = Of(finish, "level_completed");
     ASSERT_EQ(completed.size(), 2u);
     EXPECT_EQ(completed[0]["number"], lastCompleted + 1);
+}
+
+// A text that is not UTF-8 (a damaged or hand-edited store) is printed with U+FFFD for each bad
+// byte, so the log stays valid JSON; valid texts print unchanged.
+TEST_F(SimulationTest, ATextThatIsNotUtf8IsPrintedWithReplacementCharacters) {
+    {
+        SetLogSink([](std::string_view) {});
+        FilePreferenceStore store(dataDir);
+        store.writeText("note_bad", std::string("ok\xff\xc3(") + "\xe2\x82");
+        store.writeText("note_good", "ЯХТА \xe2\x82\xac");
+        store.flush();
+        store.waitUntilSynced();
+        SetLogSink({});
+    }
+    const SimRun run = Run("--levels 0 --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto store = Of(run, "store");
+    ASSERT_EQ(store.size(), 1u) << run.output;
+    EXPECT_EQ(store[0]["values"]["note_bad"], "ok\xef\xbf\xbd\xef\xbf\xbd(\xef\xbf\xbd");
+    EXPECT_EQ(store[0]["values"]["note_good"], "ЯХТА \xe2\x82\xac");
 }
 
 }  // namespace
