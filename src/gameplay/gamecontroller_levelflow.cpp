@@ -14,6 +14,7 @@
 #include "progress/AssetProvider.h"
 #include "progress/ScoreManager.h"
 #include "progress/SettingsHelper.h"
+#include "services/AnalyticsManager.h"
 #include "ui/LocalizationHelper.h"
 #include "ui/ShowHideGameUI.h"
 
@@ -38,6 +39,7 @@ void gamecontroller::Awake() {
     SettingsHelper::Instance().Setup();
     LocalizationHelper::Instance().Setup();
     assetProvider = gameObject().GetComponent<AssetProvider>();
+    analyticsManager = gameObject().GetComponent<AnalyticsManager>();
     // Touching the catalogue here builds it before the first level is asked for.
     LevelHelper::Instance();
 }
@@ -60,6 +62,8 @@ void gamecontroller::OnPause(bool paused) {
 void gamecontroller::ShowStartScreen() {
     if (UICanvas) UICanvas->SetActive(true);
     if (auto* topBar = TopBarOf(UICanvas)) topBar->ShowForStartMenu();
+    SetLocalization();
+    SetupMenuValues();
     if (assetProvider) {
         assetProvider->counterOfLevelsForBackgrounds = 0;
         assetProvider->selectedSkin = assetProvider->GetBackgroundNumber();

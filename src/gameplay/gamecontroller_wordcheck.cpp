@@ -236,8 +236,11 @@ void gamecontroller::LevelEndSteps() {
     Level::SetCurrentLevelAsCompleted(currentLevel->Number);
     const double now = Platform::NowSeconds();
     const auto seconds = startTimeLevel ? static_cast<int64_t>(std::trunc(now - *startTimeLevel)) : int64_t{0};
-    SetText(GameOverText, currentLevel->GetLevelPerformanceText(std::to_string(seconds)) + " id:" +
-                              std::to_string(currentLevel->LevelId));
+    // The performance line is for developers: it goes to the log; its label stays hidden.
+    const std::string performance =
+        currentLevel->GetLevelPerformanceText(std::to_string(seconds)) + " id:" + std::to_string(currentLevel->LevelId);
+    SetText(GameOverText, performance);
+    Log(performance);
     gameIsPlayingLevelCompletedAnimations = true;
     gameIsOverWaitingForRestart = true;
     StartCoroutine(StartLevelCompletedAnimation(0.0f, 0.0f, 0.0f));

@@ -44,6 +44,7 @@ protected:
         GameSessionOptions options;
         options.sharedStore = &store;
         options.seed = seed;
+        options.device = device;
         session = std::make_unique<GameSession>(options);
     }
 
@@ -215,7 +216,17 @@ protected:
         return shown;
     }
 
+    // The active object of that name, as a finger would find it on screen.
+    GameObject* Named(const std::string& name) {
+        GameObject* found = nullptr;
+        session->scene().ForEachObject([&](GameObject& object) {
+            if (!found && object.name == name && object.IsActiveInHierarchy()) found = &object;
+        });
+        return found;
+    }
+
     KillableStore store;
+    DeviceInfo device;  // the device of the next Restart
     std::unique_ptr<GameSession> session;
     double levelStartTime = 0.0;  // game time of the frame the current level started in
     double levelCompletedTime = -1.0;  // game time of the frame of the last drop of a level
