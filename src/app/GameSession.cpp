@@ -44,7 +44,6 @@ GameSession::GameSession(GameSessionOptions options)
     scene_.SetAudioOutput(&audio_);
     scene_.SetScreenSize(device_.info.widthPixels, device_.info.heightPixels);
     const GameSceneObjects objects = BuildGameScene(scene_);
-    FrameGameScene(objects);
     Drive(scene_, *objects.controller);
     scene_.Awake();
 }

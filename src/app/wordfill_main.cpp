@@ -210,15 +210,8 @@ int Run(const AppOptions& options) {
     window->ScreenSize(width, height);
     scene.SetScreenSize(width, height);
     const GameSceneObjects objects = BuildGameScene(scene);
-    // A resized window frames the board anew.
-    const auto beforeStep = [&](Scene& s, float dt) {
-        if (s.ScreenWidth() != width || s.ScreenHeight() != height) {
-            width = s.ScreenWidth();
-            height = s.ScreenHeight();
-            FrameGameScene(objects);
-        }
-        script.QueueDue(s, dt);
-    };
+    // A resized window is laid out anew by the scene's SceneLayoutKeeper.
+    const auto beforeStep = [&](Scene& s, float dt) { script.QueueDue(s, dt); };
     // The bot plays while the window stays open; should it end, the player takes over.
     const bool open = !options.autoplay || Autoplay(scene, *objects.controller, [&] {
         return window->StepFrame(scene, FixedStepClock::kDefaultStepSeconds, beforeStep);

@@ -26,6 +26,7 @@ class AssetProvider;
 class AudioSource;
 class HintInfo;
 class ObjectPool;
+class OrthographicCamera;
 class ParticleSystem;
 class SpriteRenderer;
 class TextComponent;
@@ -39,6 +40,7 @@ class gamecontroller : public Cloneable<gamecontroller, Behaviour> {
 public:
     // --- statics ---
     static constexpr float kDelayPerWord = 0.079f;
+    static constexpr float kMusicVolume = 0.18f;
     static inline const Vec3 playableTileOffset{0.0f, 0.7f, 0.0f};
     static inline std::string RateMode = "00";
 
@@ -137,6 +139,12 @@ public:
     GameObject* StartButton = nullptr;
     GameObject* MenuBackground = nullptr;     // full-screen picture behind the menus, tinted by code
     GameObject* GameUIRectTransfom = nullptr;  // the in-game top bar
+    GameObject* CoinsImage = nullptr;          // the top bar's coin icon
+    GameObject* ShopMenuCloseButton = nullptr;
+    GameObject* SettingsMenuCloseButton = nullptr;
+    GameObject* TutorialMenuCloseButton = nullptr;
+    GameObject* RewardsMenuCloseButton = nullptr;
+    OrthographicCamera* worldCamera = nullptr;  // on the controller's own object
     GameObject* ShopVideoButton = nullptr;
     GameObject* SwitchSound2Button = nullptr;  // shows ToggleOn or ToggleOff
     GameObject* SwitchMusic2Button = nullptr;
@@ -204,6 +212,9 @@ public:
     AudioClipPtr BackToPrepare, cantDo, wordCompleted, CoinsCollected;
     AudioClipPtr completedWordAudio, MedalEarnedClip, StartNextButtonClip;
     AudioClipPtr starsEndedAudio, UseHintClip, buttonCloseAudio;
+    // The quiet music loop and the second source it plays on (gated by "musicon").
+    AudioClipPtr Music1;
+    AudioSource* musicSource = nullptr;
 
     // animation sequences
     AnimationSequence* StartDirector = nullptr;
@@ -314,10 +325,30 @@ public:
     void OpenGameLanguageFromSettings();
     void PressedVideoFromShopMenu();
     void SwitchedSound();
+    void SwitchedMusic();
+    void PlayMusicIfOn();
+    void ChangeLanguage(int32_t number);
+    void SelectedLanguage1();
+    void SelectedLanguage2();
+    void SelectedLanguage3();
+    void SelectedLanguage4();
+    void SelectedLanguage5();
+    void SelectedLanguage6();
+    void SelectedLanguage7();
+    void SelectedLanguage8();
+    void SelectedLanguage9();
+    void SelectedLanguage10();
+    void SelectedLanguage11();
+    void SelectedLanguage12();
+    void OpenFaceBook();
+    void OpenTwitter();
     void SetupMenuValues();
     void HandleAndroidBackbuttonIfNeeded();
     void PlayButtonPressed();
     bool IsShown(const GameObject* object) const;
+
+    // --- screen layout ---
+    void SetupScreenAndUIPositions();
 
     // --- translations ---
     std::string Translate(const std::string& key) const;
@@ -354,6 +385,7 @@ public:
 
 private:
     void ReportMenuEvent(const std::string& eventName);
+    bool SettingsSwitchesAccepted() const;
     void MenuCloseEnded();
     void PickUpStep();
     void DragAndDropStep();

@@ -63,7 +63,9 @@ void gamecontroller::ShowStartScreen() {
     if (UICanvas) UICanvas->SetActive(true);
     if (auto* topBar = TopBarOf(UICanvas)) topBar->ShowForStartMenu();
     SetLocalization();
+    SetupScreenAndUIPositions();
     SetupMenuValues();
+    PlayMusicIfOn();
     if (assetProvider) {
         assetProvider->counterOfLevelsForBackgrounds = 0;
         assetProvider->selectedSkin = assetProvider->GetBackgroundNumber();

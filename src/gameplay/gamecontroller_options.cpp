@@ -1,8 +1,13 @@
-// The settings menu's own switches: sound on and off, and the pictures that show both settings.
+// The settings menu's own switches: sound and music on and off and the pictures that show both
+// settings, the interface-language buttons and the links to the maker's social pages.
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
 #include "gameplay/gamecontroller.h"
+#include "platform/Platform.h"
 #include "progress/SettingsHelper.h"
+#include "ui/LocalizationHelper.h"
+#include "ui/SocialPages.h"
 
 namespace wordfill {
 namespace {
@@ -13,9 +18,13 @@ void ShowToggle(GameObject* toggle, const PicturePtr& picture) {
 
 }  // namespace
 
+bool gamecontroller::SettingsSwitchesAccepted() const {
+    if (menuState != MenuState::Settings) return false;
+    return !(IsShown(TutorialMenu) || IsShown(ShopMenu) || IsShown(RewardsMenu));
+}
+
 void gamecontroller::SwitchedSound() {
-    if (menuState != MenuState::Settings) return;
-    if (IsShown(TutorialMenu) || IsShown(ShopMenu) || IsShown(RewardsMenu)) return;
+    if (!SettingsSwitchesAccepted()) return;
     auto& settings = SettingsHelper::Instance();
     if (settings.SoundIsOn()) {
         settings.SetSoundOn(false);
@@ -33,5 +42,70 @@ void gamecontroller::SetupMenuValues() {
     ShowToggle(SwitchSound2Button, settings.SoundIsOn() ? ToggleOn : ToggleOff);
     ShowToggle(SwitchMusic2Button, settings.MusicIsOn() ? ToggleOn : ToggleOff);
 }
+
+// Music is an addition of this edition: a quiet loop on its own source, which the music switch
+// stops and starts with the same guards as the sound switch.
+void gamecontroller::SwitchedMusic() {
+    if (!SettingsSwitchesAccepted()) return;
+    auto& settings = SettingsHelper::Instance();
+    if (settings.MusicIsOn()) {
+        settings.SetMusicOn(false);
+        ShowToggle(SwitchMusic2Button, ToggleOff);
+        if (musicSource) musicSource->Stop();
+    } else {
+        settings.SetMusicOn(true);
+        ShowToggle(SwitchMusic2Button, ToggleOn);
+        PlayButtonPressed();
+        PlayMusicIfOn();
+    }
+}
+
+void gamecontroller::PlayMusicIfOn() {
+    if (!SettingsHelper::Instance().MusicIsOn() || !musicSource || !Music1) return;
+    musicSource->clip = Music1;
+    musicSource->loop = true;
+    musicSource->volume = kMusicVolume;
+    musicSource->Stop();
+    musicSource->Play();
+}
+
+void gamecontroller::ChangeLanguage(int32_t number) {
+    PlayButtonPressed();
+    using Language = SettingsHelper::Language;
+    auto& localization = LocalizationHelper::Instance();
+    switch (number) {
+        case 1: localization.SetSystemLanguage(Language::English); break;
+        case 2: localization.SetSystemLanguage(Language::Dutch); break;
+        case 3: localization.SetSystemLanguage(Language::German); break;
+        case 4: localization.SetSystemLanguage(Language::Greek); break;
+        default: break;
+    }
+    SetLocalization();
+}
+
+void gamecontroller::SelectedLanguage1() { ChangeLanguage(1); }
+void gamecontroller::SelectedLanguage2() { ChangeLanguage(2); }
+void gamecontroller::SelectedLanguage3() { ChangeLanguage(3); }
+void gamecontroller::SelectedLanguage4() { ChangeLanguage(4); }
+// Twelve language buttons, four in use.
+void gamecontroller::SelectedLanguage5() {}
+void gamecontroller::SelectedLanguage6() {}
+void gamecontroller::SelectedLanguage7() {}
+void gamecontroller::SelectedLanguage8() {}
+void gamecontroller::SelectedLanguage9() {}
+void gamecontroller::SelectedLanguage10() {}
+void gamecontroller::SelectedLanguage11() {}
+void gamecontroller::SelectedLanguage12() {}
+
+namespace {
+void OpenPage(const std::string& address) {
+    if (!social::IsOpenableAddress(address)) return;
+    if (AppShell* shell = Platform::Services().shell) shell->OpenUrl(address);
+}
+}  // namespace
+
+void gamecontroller::OpenFaceBook() { OpenPage(social::FaceBookAddress()); }
+
+void gamecontroller::OpenTwitter() { OpenPage(social::TwitterAddress()); }
 
 }  // namespace wordfill

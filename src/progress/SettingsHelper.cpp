@@ -88,6 +88,14 @@ void SettingsHelper::SetSoundOn(bool isOn) {
     soundOn = isOn;
 }
 
+void SettingsHelper::SetMusicOn(bool isOn) {
+    if (isOn == musicOn) return;
+    auto& store = Platform::Store();
+    store.writeInt(kMusicOn, isOn ? 1 : 0);
+    store.flush();
+    musicOn = isOn;
+}
+
 int32_t SettingsHelper::GetDifficulty() {
     auto& store = Platform::Store();
     if (store.contains(kDifficulty)) return store.readInt(kDifficulty);

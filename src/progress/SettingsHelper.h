@@ -36,6 +36,7 @@ public:
     bool SoundIsOn() const { return soundOn; }
     bool MusicIsOn() const { return musicOn; }
     void SetSoundOn(bool isOn);
+    void SetMusicOn(bool isOn);
     int32_t GetDifficulty();
     void ChangeSystemLanguage(int32_t systemLanguage);
     int32_t GetLastCompletedLevelForOneLanguageApp() const;

@@ -1,7 +1,5 @@
 #include "scene/GameScene.h"
 
-#include <algorithm>
-
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
@@ -18,7 +16,6 @@
 #include "progress/AssetProvider.h"
 #include "services/AnalyticsManager.h"
 #include "scene/Backgrounds.h"
-#include "scene/CameraFraming.h"
 #include "scene/FingerGuide.h"
 #include "scene/GamePictures.h"
 #include "scene/GameSounds.h"
@@ -38,6 +35,13 @@ constexpr int kUICanvasOrder = 2;
 constexpr int kFingerOrder = 30;
 // The camera sits in front of everything; z only orders.
 constexpr float kCameraZ = -10.0f;
+// The background is drawn large and shown at half size, so that the screen classes' larger
+// scales (long phones, tablets) still cover their views: at the scene's scale it covers a 4:3
+// tablet's view at the camera's size 4.6, and the long phones' views at their own sizes.
+constexpr float kBackgroundScale = 0.5f;
+constexpr Vec2 kBackgroundArtSize{14.0f, 20.6f};
+
+void ApplySceneLayoutValues(const GameSceneObjects& o);
 
 GameObject& BuildFingerHint(Scene& scene, const GamePictures& pictures, gamecontroller& controller,
                             FingerGuide*& guideOut) {
@@ -70,8 +74,8 @@ GameObject& BuildFingerHint(Scene& scene, const GamePictures& pictures, gamecont
 GameObject& BuildUICanvas(Scene& scene) {
     GameObject& canvasObject = scene.CreateObject("UICanvas");
     auto& canvas = canvasObject.AddComponent<Canvas>();
-    canvas.referenceResolution = {1080.0f, 1920.0f};
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.referenceResolution = build::kCanvasReferenceResolution;
+    canvas.matchWidthOrHeight = 0.0f;
     canvas.sortingOrder = kUICanvasOrder;
     canvasObject.AddComponent<Animator>(UICanvasAnimator());
     return canvasObject;
@@ -102,6 +106,7 @@ void WireSounds(gamecontroller& c, const GameSounds& s) {
     c.starsEndedAudio = s.starsEndedAudio;
     c.UseHintClip = s.UseHintClip;
     c.buttonCloseAudio = s.buttonCloseAudio;
+    c.Music1 = s.Music1;
 }
 
 void WirePool(ObjectPool& pool, const BoardTemplates& t) {
@@ -166,6 +171,10 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.TutorialMenuDescription = m.tutorial.description;
     c.ShopMenu = m.shop.menu;
     c.ShopMenuTitle = m.shop.title;
+    c.ShopMenuCloseButton = m.shop.closeButton;
+    c.SettingsMenuCloseButton = m.settings.closeButton;
+    c.TutorialMenuCloseButton = m.tutorial.closeButton;
+    c.RewardsMenuCloseButton = m.rewards.closeButton;
     c.PriceOneHint = m.shop.priceOneHint;
     c.VideoRewardAmountText = m.shop.videoRewardAmountText;
     c.ShopVideoButton = m.shop.videoButton;
@@ -210,6 +219,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
 
     GameObject& background = scene.CreateObject("Background");
     o.backgroundSprite = &background.AddComponent<SpriteRenderer>(nullptr, kBackgroundOrder);
+    o.backgroundSprite->size = kBackgroundArtSize;
     o.background = &background;
 
     GameObject& tilesHolder = scene.CreateObject("TilesHolder");
@@ -279,6 +289,8 @@ GameSceneObjects BuildGameScene(Scene& scene) {
 
     controller.assetProvider = o.assets;
     controller.audioSource = o.audio;
+    GameObject& music = scene.CreateObject("MusicSource", &controllerObject);
+    controller.musicSource = &music.AddComponent<AudioSource>();
     controller.objectPool = o.pool;
     controller.UICanvas = &uiCanvas;
     controller.StartMenu = o.startScreen.startMenu;
@@ -301,40 +313,46 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     controller.LampAnimator = o.topBar.lampAnimator;
     controller.CoinTemplate = o.templates.coin;
     controller.ShopIconImage = o.topBar.shopIconImage;
-    FrameGameScene(o);
+    controller.CoinsImage = o.topBar.coinsImage;
+    controller.worldCamera = o.camera;
+    ApplySceneLayoutValues(o);
+    // Made last, so that it starts after the controller has laid the screen out.
+    GameObject& keeper = scene.CreateObject("SceneLayoutKeeper");
+    keeper.AddComponent<SceneLayoutKeeper>().objects = o;
     return o;
 }
 
-void FrameGameScene(const GameSceneObjects& o) {
-    if (o.camera == nullptr || o.topBar.topBar == nullptr) return;
-    Scene& scene = o.camera->scene();
-    const int width = scene.ScreenWidth();
-    const int height = scene.ScreenHeight();
-    const Rect bar = ScreenRectOf(*o.topBar.topBar);
-    const CameraFraming framing = FrameBoard(width, height, bar.YMax());
-    o.camera->orthographicSize = framing.orthographicSize;
-    FitMenuCards(o.subMenus, width, height);
-    GameObject& eye = o.camera->gameObject();
-    eye.localPosition = {0.0f, framing.centerY, eye.localPosition.z};
-    const Rect view = o.camera->VisibleWorldRect();
+namespace {
 
-    // The background covers the view whatever its aspect, cropping the longer side evenly.
-    if (o.backgroundSprite != nullptr && o.background != nullptr) {
-        const float cover =
-            std::max(view.width / background_art::kWidth, view.height / background_art::kHeight) * 1.02f;
-        o.backgroundSprite->size = Vec2{background_art::kWidth * cover, background_art::kHeight * cover};
-        o.background->localPosition = {0.0f, framing.centerY, o.background->localPosition.z};
-    }
-
-    if (o.controller != nullptr && o.topBar.coinsImage != nullptr) {
-        if (const auto* icon = o.topBar.coinsImage->GetComponent<RectTransform>()) {
-            const Vec3 target = icon->WorldPosition();
-            o.controller->positionOfCoinsToFlyTo = {target.x, target.y, 0.0f};
+// The scene's own layout values, which the screen class's layout step then changes in part.
+void ApplySceneLayoutValues(const GameSceneObjects& o) {
+    for (GameObject* canvasObject : {o.startScreen.parent, o.uiCanvas, o.subMenus.canvas}) {
+        if (auto* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr) {
+            canvas->referenceResolution = build::kCanvasReferenceResolution;
         }
     }
+    if (o.camera) o.camera->orthographicSize = 4.6f;
+    if (o.background) {
+        o.background->localScale = {kBackgroundScale, kBackgroundScale, 1.0f};
+        o.background->localPosition = {0.0f, 0.0f, o.background->localPosition.z};
+    }
+    if (GameObject* menuBackground = o.subMenus.menuBackground) {
+        menuBackground->localScale = {1.0f, 1.0f, 1.0f};
+        menuBackground->localPosition = {};
+    }
+    if (auto* gameUI = o.topBar.gameUI ? o.topBar.gameUI->GetComponent<RectTransform>() : nullptr) {
+        gameUI->StretchToParent();
+    }
+    ResetMenuTitlesAndCloseButtons(o.subMenus);
+    ResetStartScreenLogos(o.startScreen);
+}
 
+// The screen-wide effects follow the view the layout gave the camera.
+void PlaceScreenEffects(const GameSceneObjects& o) {
+    if (!o.camera) return;
+    const Rect view = o.camera->VisibleWorldRect();
     if (ParticleSystem* fireFlies = o.startScreen.fireFlies) {
-        fireFlies->gameObject().localPosition = {0.0f, framing.centerY, -1.0f};
+        fireFlies->gameObject().localPosition = {0.0f, view.Center().y, -1.0f};
         fireFlies->shapeRadius = view.width * 0.45f;
     }
     if (GameObject* confetti = o.levelCompleted.levelCompletedParticleParent) {
@@ -349,6 +367,30 @@ void FrameGameScene(const GameSceneObjects& o) {
             glints->localPosition = {at.x, at.y, -1.0f};
         }
     }
+}
+
+}  // namespace
+
+void LayoutGameScene(const GameSceneObjects& o) {
+    ApplySceneLayoutValues(o);
+    if (o.controller) o.controller->SetupScreenAndUIPositions();
+    if (o.camera) FitMenuCards(o.subMenus, o.camera->scene().ScreenWidth(), o.camera->scene().ScreenHeight());
+    PlaceScreenEffects(o);
+}
+
+void SceneLayoutKeeper::Start() {
+    // The controller laid the screen out as the start screen came up; the effects follow it.
+    width_ = scene().ScreenWidth();
+    height_ = scene().ScreenHeight();
+    FitMenuCards(objects.subMenus, width_, height_);
+    PlaceScreenEffects(objects);
+}
+
+void SceneLayoutKeeper::Update(float) {
+    if (scene().ScreenWidth() == width_ && scene().ScreenHeight() == height_) return;
+    width_ = scene().ScreenWidth();
+    height_ = scene().ScreenHeight();
+    LayoutGameScene(objects);
 }
 
 }  // namespace wordfill

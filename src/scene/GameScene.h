@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "scene/BoardTemplates.h"
 #include "scene/GameAnimations.h"
@@ -52,13 +53,24 @@ struct GameSceneObjects {
 
 // Builds every object, picture, sound, animation and particle effect of the game into `scene`
 // and wires every scene reference of the controller and its companions. Call it before the scene
-// wakes, with the screen size already set: it frames the board for that size at the end.
+// wakes; the layout of the screen class is applied when the start screen comes up.
 GameSceneObjects BuildGameScene(Scene& scene);
 
-// Frames the board for the scene's current screen size: the camera's size and height (see
-// FrameBoard), the background covering the view, the point the star coins fly to (the top bar's
-// coin icon) and the places of the screen-wide particle effects. Call it again after a later
-// Scene::SetScreenSize.
-void FrameGameScene(const GameSceneObjects& objects);
+// Lays the scene out for the current screen: the scene's own values first, then the screen class's
+// layout step of the controller, the menu cards fitted to the height and the screen-wide effects
+// placed in the view. The controller runs its layout step once as the start screen comes up; a
+// "SceneLayoutKeeper" runs this again when the screen size changes later (a resized window).
+void LayoutGameScene(const GameSceneObjects& objects);
+
+class SceneLayoutKeeper : public Cloneable<SceneLayoutKeeper, Behaviour> {
+public:
+    GameSceneObjects objects;
+    void Start() override;
+    void Update(float deltaSeconds) override;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+};
 
 }  // namespace wordfill

@@ -1,6 +1,7 @@
 #include "scene/GameSounds.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/Synth.h"
 
@@ -152,6 +153,20 @@ AudioClipPtr ButtonClose() {
         .Build(0.6f);
 }
 
+// Eight seconds of soft pad chords (I - vi - IV - V) with a slow bell line: calm enough to loop
+// under play without tiring.
+AudioClipPtr MusicLoop() {
+    ClipBuilder builder("Music1");
+    const std::vector<std::vector<int>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const int bells[] = {76, 72, 69, 71};
+    for (size_t i = 0; i < chords.size(); ++i) {
+        const float at = 2.0f * float(i);
+        builder.Chord(chords[i], at, 1.9f, Waveform::Sine, {0.4f, 0.3f, 0.7f, 0.5f}, 0.5f);
+        builder.Add(Voice(Waveform::Triangle, NoteHz(bells[i]), NoteHz(bells[i]), at + 0.5f, 0.4f, 0.15f, kBell));
+    }
+    return builder.Build(0.5f);
+}
+
 }  // namespace
 
 GameSounds MakeGameSounds() {
@@ -169,6 +184,7 @@ GameSounds MakeGameSounds() {
     sounds.starsEndedAudio = StarsEnded();
     sounds.UseHintClip = UseHint();
     sounds.buttonCloseAudio = ButtonClose();
+    sounds.Music1 = MusicLoop();
     return sounds;
 }
 

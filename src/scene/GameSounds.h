@@ -22,6 +22,7 @@ struct GameSounds {
     AudioClipPtr starsEndedAudio;
     AudioClipPtr UseHintClip;
     AudioClipPtr buttonCloseAudio;
+    AudioClipPtr Music1;  // the quiet music loop
 };
 
 GameSounds MakeGameSounds();

@@ -118,7 +118,7 @@ LevelCompletedMenuObjects BuildLevelCompletedMenu(Scene& scene, GameObject& uiCa
     menu.coinsRewardsAmountText = &amount;
 
     GameObject& next =
-        build::Element(scene, card, "GameOverNextButton", kBottom, {0.0f, 190.0f}, {480.0f, 160.0f});
+        build::Element(scene, card, "GameOverNextButton", kBottom, {0.0f, 190.0f}, {480.0f, 196.0f});
     build::Image(next, pictures.nextButton, Color::White(), true);
     // Refused until the level-completed sequence enables it.
     next.AddComponent<UIButton>([&controller] { controller.PressedNextButton(); }).interactable = false;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "engine/Math.h"
 
 #include "engine/GameObject.h"
 #include "engine/Picture.h"
@@ -98,6 +101,8 @@ SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const 
 // Scales the cards down where the screen is too short for them between the top bar and the
 // bottom edge (tablets); call it whenever the screen size changes.
 void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeight);
+// Puts the four titles and close buttons back to the scene's own places.
+void ResetMenuTitlesAndCloseButtons(const SubMenusObjects& menus);
 
 SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,
                                       gamecontroller& controller);
@@ -117,9 +122,15 @@ struct Frame {
     GameObject* motion = nullptr;
 };
 Frame MenuFrame(Scene& scene, GameObject& parent, const char* name, const char* dimName, const char* motionName);
-// A round close button at the top right of a card.
+// The card's title, centred under the top edge; the layout step may move it from there.
+GameObject& Title(Scene& scene, GameObject& card, const std::string& name);
+// A round close button at the top right of a card. It sits on an anchor under the card's top edge,
+// from which the layout step places it (canvas units).
 GameObject& CloseButton(Scene& scene, GameObject& card, const char* name, const MenuPictures& pictures,
                         void (gamecontroller::*operation)(), gamecontroller& controller);
+// The scene's own places of the titles and close buttons, before a screen class moves them.
+constexpr Vec2 kTitlePosition{0.0f, 0.0f};
+constexpr Vec2 kCloseButtonPosition{306.0f, 120.0f};
 // Makes the element a UI button bound to `operation` of the controller.
 GameObject& Bind(GameObject& element, void (gamecontroller::*operation)(), gamecontroller& controller);
 // A pressable UI button with the picture `picture` bound to `operation` of the controller.

@@ -31,10 +31,10 @@ RewardsMenuObjects BuildRewardsMenu(Scene& scene, GameObject& parent, const Menu
     r.motion = frame.motion;
 
     GameObject& card =
-        build::Element(scene, *frame.motion, "RewardsMenuCard", kCentre, {0.0f, 0.0f}, {920.0f, 1300.0f});
+        build::Element(scene, *frame.motion, "RewardsMenuCard", kCentre, {0.0f, 0.0f}, {980.0f, 1300.0f});
     build::Image(card, pictures.panel, Color::White(), true);
     r.card = &card;
-    GameObject& title = build::Element(scene, card, "RewardsMenuTitle", kTop, {0.0f, -102.0f}, {600.0f, 90.0f});
+    GameObject& title = menu_parts::Title(scene, card, "RewardsMenuTitle");
     build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     r.title = &title;
     r.closeButton = &menu_parts::CloseButton(scene, card, "RewardsMenuCloseButton", pictures,

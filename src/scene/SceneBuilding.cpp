@@ -14,8 +14,8 @@ GameObject& Element(Scene& scene, GameObject& parent, std::string name, Vec2 anc
     auto& rect = element.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = anchor;
     rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.anchoredPosition = Sheet(position);
+    rect.sizeDelta = Sheet(size);
     return element;
 }
 
@@ -34,7 +34,7 @@ UIImage& Image(GameObject& element, PicturePtr picture, Color color, bool raycas
 
 UILabel& Label(GameObject& element, std::string text, float fontSize, Color color, bool bold,
                TextAlignment alignment) {
-    auto& label = element.AddComponent<UILabel>(std::move(text), fontSize);
+    auto& label = element.AddComponent<UILabel>(std::move(text), fontSize * kSheetToCanvas);
     label.color = color;
     label.bold = bold;
     label.alignment = alignment;

@@ -17,6 +17,13 @@ class UILabel;
 // rectangles, images and labels, and world sprites and texts.
 namespace build {
 
+// The game's canvases match the screen's width: 800 units on a phone, more where the screen class
+// asks for it (short phones, tablets). The builders below take lengths and font sizes drawn on a
+// sheet 1080 units wide and convert them to canvas units.
+constexpr Vec2 kCanvasReferenceResolution{800.0f, 600.0f};
+constexpr float kSheetToCanvas = 800.0f / 1080.0f;
+constexpr Vec2 Sheet(Vec2 v) { return {v.x * kSheetToCanvas, v.y * kSheetToCanvas}; }
+
 // A UI element under `parent`: both anchors at `anchor` (fractions of the parent rectangle), its
 // pivot at `pivot`, moved by `position` from the anchor point, `size` canvas units large.
 GameObject& Element(Scene& scene, GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,

@@ -15,9 +15,11 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kLeft{0.0f, 0.5f};
 constexpr Vec2 kRight{1.0f, 0.5f};
-constexpr Vec2 kRowSize{780.0f, 150.0f};
+// Rows are as tall as a finger needs on the smallest phones.
+constexpr Vec2 kRowSize{780.0f, 176.0f};
 constexpr float kFirstRowY = -300.0f;
-constexpr float kRowStep = 172.0f;
+constexpr float kRowStep = 188.0f;
+constexpr Vec2 kSwitchPress{190.0f, 176.0f};
 constexpr float kRowFontSize = 46.0f;
 
 struct Row {
@@ -54,31 +56,33 @@ SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const Me
     s.motion = frame.motion;
 
     GameObject& card =
-        build::Element(scene, *frame.motion, "SettingsMenuCard", kCentre, {0.0f, 0.0f}, {920.0f, 1300.0f});
+        build::Element(scene, *frame.motion, "SettingsMenuCard", kCentre, {0.0f, 0.0f}, {980.0f, 1300.0f});
     build::Image(card, pictures.panel, Color::White(), true);
     s.card = &card;
 
-    GameObject& title = build::Element(scene, card, "SettingsMenu2Title", kTop, {0.0f, -102.0f}, {600.0f, 90.0f});
+    GameObject& title = menu_parts::Title(scene, card, "SettingsMenu2Title");
     build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     s.title = &title;
     s.closeButton = &menu_parts::CloseButton(scene, card, "SettingsMenuCloseButton", pictures,
                                              &gamecontroller::CloseSettings, controller);
 
-    // Sound and music show their setting; sound switches by its switch, music only shows (this
-    // edition plays no music), so its switch is a faded picture and takes no press.
+    // Sound and music each show their setting on their switch and change it when pressed.
     const Row sound = MakeRow(scene, card, "SettingsMenuSoundRow", "SettingsMenu2SoundText", 0, pictures.rowPlate,
                               pictures.soundIcon);
     s.soundText = sound.text;
     const Row music = MakeRow(scene, card, "SettingsMenuMusicRow", "SettingsMenu2MusicText", 1, pictures.rowPlate,
                               pictures.musicIcon);
     s.musicText = music.text;
+    // Each switch takes presses over the row's height; its toggle picture keeps its own shape.
     GameObject& soundSwitch =
-        build::Element(scene, *sound.row, "SwitchSound2Button", kRight, {-100.0f, 6.0f}, {150.0f, 84.0f});
+        build::Element(scene, *sound.row, "SwitchSound2Button", kRight, {-115.0f, 0.0f}, kSwitchPress);
     menu_parts::Button(soundSwitch, pictures.toggleOn, &gamecontroller::SwitchedSound, controller);
+    soundSwitch.GetComponent<UIImage>()->preserveAspect = true;
     s.soundSwitch = &soundSwitch;
     GameObject& musicSwitch =
-        build::Element(scene, *music.row, "SwitchMusic2Button", kRight, {-100.0f, 6.0f}, {150.0f, 84.0f});
-    build::Image(musicSwitch, pictures.toggleOn, Color::White().WithAlpha(0.55f));
+        build::Element(scene, *music.row, "SwitchMusic2Button", kRight, {-115.0f, 0.0f}, kSwitchPress);
+    menu_parts::Button(musicSwitch, pictures.toggleOn, &gamecontroller::SwitchedMusic, controller);
+    musicSwitch.GetComponent<UIImage>()->preserveAspect = true;
     s.musicSwitch = &musicSwitch;
 
     const Row howTo = MakeRow(scene, card, "SettingsMenuHowToPlayButton", "SettingsMenu2HowToPlayText", 2,

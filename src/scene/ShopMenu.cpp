@@ -68,10 +68,10 @@ ShopMenuObjects BuildShopMenu(Scene& scene, GameObject& parent, const GamePictur
     outside->pressedTint = outside->normalTint;
     outside->disabledTint = outside->normalTint;
 
-    GameObject& card = build::Element(scene, *frame.motion, "ShopMenuCard", kCentre, {0.0f, 0.0f}, {920.0f, 1300.0f});
+    GameObject& card = build::Element(scene, *frame.motion, "ShopMenuCard", kCentre, {0.0f, 0.0f}, {980.0f, 1300.0f});
     build::Image(card, pictures.panel, Color::White(), true);
     s.card = &card;
-    GameObject& title = build::Element(scene, card, "ShopMenuTitle", kTop, {0.0f, -102.0f}, {600.0f, 90.0f});
+    GameObject& title = menu_parts::Title(scene, card, "ShopMenuTitle");
     build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     s.title = &title;
     s.closeButton =

@@ -18,8 +18,18 @@ namespace wordfill {
 
 namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopCentre{0.5f, 1.0f};
 constexpr int kStartCanvasOrder = 10;
 }  // namespace
+
+void ResetStartScreenLogos(const StartScreenObjects& start) {
+    if (auto* logo = start.appNameLogo ? start.appNameLogo->GetComponent<RectTransform>() : nullptr) {
+        logo->anchoredPosition = kLogoPosition;
+    }
+    if (auto* ribbon = start.appNameLogoMiddle ? start.appNameLogoMiddle->GetComponent<RectTransform>() : nullptr) {
+        ribbon->anchoredPosition = kLogoMiddlePosition;
+    }
+}
 
 StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, gamecontroller& controller) {
     StartScreenObjects start;
@@ -30,8 +40,8 @@ StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, 
 
     GameObject& parent = scene.CreateObject("StartScreenParent");
     auto& canvas = parent.AddComponent<Canvas>();
-    canvas.referenceResolution = {1080.0f, 1920.0f};
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.referenceResolution = build::kCanvasReferenceResolution;
+    canvas.matchWidthOrHeight = 0.0f;
     canvas.sortingOrder = kStartCanvasOrder;
     start.parent = &parent;
 
@@ -42,17 +52,19 @@ StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, 
     // The emblem and the ribbon sit around the upper middle of the screen, the button below.
     GameObject& logoDrop = build::Stretch(scene, menu, "LogoDrop");
     start.logoDrop = &logoDrop;
-    GameObject& logo =
-        build::Element(scene, logoDrop, "AppNameLogo", kCentre, {0.0f, 380.0f}, {440.0f, 440.0f});
+    // Both hang by their upper edges from the top of the screen, below the coin counter; the
+    // screen class moves them down on longer screens. The ribbon crosses the emblem's lower half.
+    GameObject& logo = build::Element(scene, logoDrop, "AppNameLogo", kTopCentre, {}, {440.0f, 440.0f}, kTopCentre);
     build::Image(logo, pictures.logoEmblem).preserveAspect = true;
     start.appNameLogo = &logo;
 
-    GameObject& ribbonPop =
-        build::Element(scene, menu, "NameRibbonPop", kCentre, {0.0f, 70.0f}, {800.0f, 190.0f});
-    start.nameRibbonPop = &ribbonPop;
-    GameObject& ribbon = build::Stretch(scene, ribbonPop, "AppNameLogoMiddle");
+    // The ribbon pops in by its own scale.
+    GameObject& ribbon =
+        build::Element(scene, menu, "AppNameLogoMiddle", kTopCentre, {}, {800.0f, 190.0f}, kTopCentre);
     build::Image(ribbon, pictures.logoRibbon).preserveAspect = true;
     start.appNameLogoMiddle = &ribbon;
+    start.nameRibbonPop = &ribbon;
+    ResetStartScreenLogos(start);
     GameObject& title =
         build::Element(scene, ribbon, "AppNameText", kCentre, {0.0f, 16.0f}, {640.0f, 110.0f});
     build::Label(title, kGameTitle, 80.0f, palette::kOnButton, true).wrap = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 
 namespace wordfill {
 
@@ -33,5 +34,11 @@ struct StartScreenObjects {
 constexpr const char* kGameTitle = "СЛОВОБУКВА";
 
 StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, gamecontroller& controller);
+
+// The scene's own places of the emblem and the ribbon (canvas units below the top edge), before a
+// screen class moves them.
+constexpr Vec2 kLogoPosition{0.0f, -200.0f};
+constexpr Vec2 kLogoMiddlePosition{0.0f, -326.0f};
+void ResetStartScreenLogos(const StartScreenObjects& start);
 
 }  // namespace wordfill

@@ -21,6 +21,8 @@ constexpr int kSubMenusOrder = 40;
 constexpr float kMenuDimAlpha = 0.55f;
 // Space kept between a card and the top bar above it (and the bottom edge), in canvas units.
 constexpr float kCardMargin = 16.0f;
+// Sheet units of a close button's press area.
+constexpr float kCloseButtonTouch = 196.0f;
 }  // namespace
 
 namespace menu_parts {
@@ -50,10 +52,26 @@ GameObject& Button(GameObject& element, const PicturePtr& picture, void (gamecon
     return Bind(element, operation, controller);
 }
 
+GameObject& Title(Scene& scene, GameObject& card, const std::string& name) {
+    GameObject& anchor = build::Element(scene, card, name + "Anchor", {0.5f, 1.0f}, {0.0f, -102.0f}, {0.0f, 0.0f});
+    GameObject& title = build::Element(scene, anchor, name, {0.5f, 0.5f}, {}, {590.0f, 90.0f});
+    title.GetComponent<RectTransform>()->anchoredPosition = kTitlePosition;
+    return title;
+}
+
 GameObject& CloseButton(Scene& scene, GameObject& card, const char* name, const MenuPictures& pictures,
                         void (gamecontroller::*operation)(), gamecontroller& controller) {
-    GameObject& close = build::Element(scene, card, name, {1.0f, 1.0f}, {-96.0f, -100.0f}, {120.0f, 120.0f});
-    return Button(close, pictures.closeButton, operation, controller);
+    GameObject& anchor =
+        build::Element(scene, card, std::string(name) + "Anchor", {0.5f, 1.0f}, {0.0f, -310.0f}, {0.0f, 0.0f});
+    // The press area is larger than the round picture, so that the button is easy to hit on
+    // every screen.
+    GameObject& close = build::Element(scene, anchor, name, {0.5f, 0.5f}, {}, {kCloseButtonTouch, kCloseButtonTouch});
+    close.GetComponent<RectTransform>()->anchoredPosition = kCloseButtonPosition;
+    build::Image(close, nullptr, Color::Clear(), true);
+    Bind(close, operation, controller);
+    GameObject& face = build::Element(scene, close, std::string(name) + "Face", {0.5f, 0.5f}, {}, {124.0f, 124.0f});
+    build::Image(face, pictures.closeButton);
+    return close;
 }
 
 }  // namespace menu_parts
@@ -62,12 +80,27 @@ void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeigh
     const auto* canvas = menus.canvas ? menus.canvas->GetComponent<Canvas>() : nullptr;
     if (!canvas || screenWidth <= 0 || screenHeight <= 0) return;
     const float canvasHeight = float(screenHeight) / canvas->ScaleFactorFor(screenWidth, screenHeight);
-    const float room = canvasHeight - 2.0f * (kTopBarHeight + kCardMargin);
+    // The card is centred in the space below the top bar and scaled down where it is too tall.
+    const float bar = (kTopBarHeight + kCardMargin) * build::kSheetToCanvas;
+    const float room = canvasHeight - bar - kCardMargin * build::kSheetToCanvas;
     for (GameObject* card : {menus.settings.card, menus.shop.card, menus.rewards.card, menus.tutorial.card}) {
-        const auto* rect = card ? card->GetComponent<RectTransform>() : nullptr;
+        auto* rect = card ? card->GetComponent<RectTransform>() : nullptr;
         if (!rect || rect->sizeDelta.y <= 0.0f) continue;
         const float fit = std::min(1.0f, room / rect->sizeDelta.y);
         card->localScale = {fit, fit, 1.0f};
+        rect->anchoredPosition = {rect->anchoredPosition.x, -bar / 2.0f};
+    }
+}
+
+void ResetMenuTitlesAndCloseButtons(const SubMenusObjects& menus) {
+    for (GameObject* title : {menus.settings.title, menus.shop.title, menus.rewards.title, menus.tutorial.title}) {
+        if (auto* rect = title ? title->GetComponent<RectTransform>() : nullptr) rect->anchoredPosition = menu_parts::kTitlePosition;
+    }
+    for (GameObject* close : {menus.settings.closeButton, menus.shop.closeButton, menus.rewards.closeButton,
+                              menus.tutorial.closeButton}) {
+        if (auto* rect = close ? close->GetComponent<RectTransform>() : nullptr) {
+            rect->anchoredPosition = menu_parts::kCloseButtonPosition;
+        }
     }
 }
 
@@ -76,8 +109,8 @@ SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const 
     SubMenusObjects o;
     GameObject& canvasObject = scene.CreateObject("SubMenus");
     auto& canvas = canvasObject.AddComponent<Canvas>();
-    canvas.referenceResolution = {1080.0f, 1920.0f};
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.referenceResolution = build::kCanvasReferenceResolution;
+    canvas.matchWidthOrHeight = 0.0f;
     canvas.sortingOrder = kSubMenusOrder;
     o.canvas = &canvasObject;
 

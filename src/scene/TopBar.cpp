@@ -19,11 +19,19 @@
 namespace wordfill {
 
 namespace {
-// The first row of the bar: its vertical centre below the top edge.
-constexpr float kRowY = -88.0f;
+// One row along the top edge (sheet units): a margin that keeps the row clear of a status bar,
+// then buttons whose press areas are large enough for a finger on every screen class.
+constexpr float kStatusMargin = 52.0f;
+constexpr float kTouch = 192.0f;
+constexpr float kRowY = -(kStatusMargin + kTouch / 2.0f);
+constexpr float kEdge = 20.0f;
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kCoinsLeft = kEdge + kTouch + 10.0f;
+constexpr float kCoinsWidth = 250.0f;
+constexpr float kShopRight = kCoinsLeft + kCoinsWidth + 70.0f;
 }  // namespace
 
 TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures& pictures,
@@ -41,14 +49,15 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     bar.topBar = &band;
 
     // Left: settings, the coin counter and the shop's plus.
-    GameObject& settings =
-        build::Element(scene, band, "SettingsButton", kTopLeft, {66.0f, kRowY}, {88.0f, 88.0f});
-    build::Image(settings, pictures.settingsGear);
+    GameObject& settings = build::Element(scene, band, "SettingsButton", kTopLeft, {kEdge + kTouch / 2.0f, kRowY},
+                                          {kTouch, kTouch});
     settings.AddComponent<UIButton>([&controller] { controller.OpenSettings(); });
+    GameObject& gear = build::Element(scene, settings, "SettingsIcon", kCentre, {}, {104.0f, 104.0f});
+    build::Image(gear, pictures.settingsGear);
     bar.settingsButton = &settings;
 
-    GameObject& underlay = build::Element(scene, band, "CoinsUnderlay", kTopLeft, {126.0f, kRowY},
-                                          {250.0f, 86.0f}, {0.0f, 0.5f});
+    GameObject& underlay = build::Element(scene, band, "CoinsUnderlay", kTopLeft, {kCoinsLeft, kRowY},
+                                          {kCoinsWidth, 86.0f}, {0.0f, 0.5f});
     build::Image(underlay, pictures.coinsUnderlay);
     bar.coinsUnderlay = &underlay;
     GameObject& coinsImage =
@@ -61,46 +70,52 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     coinsText.AddComponent<CounterScript>();
     bar.coinsText = &coinsText;
 
-    GameObject& shop =
-        build::Element(scene, band, "ShopIconImage", kTopLeft, {372.0f, kRowY}, {70.0f, 70.0f});
+    GameObject& shop = build::Element(scene, band, "ShopIconImage", kTopLeft, {kShopRight - 35.0f, kRowY},
+                                      {70.0f, 70.0f});
     build::Image(shop, pictures.shopPlus);
     bar.shopIconImage = &shop;
-    GameObject& shopButton = build::Element(scene, band, "OverlayShopButton", kTopLeft, {126.0f, kRowY},
-                                            {290.0f, 96.0f}, {0.0f, 0.5f});
+    GameObject& shopButton = build::Element(scene, band, "OverlayShopButton", kTopLeft, {kCoinsLeft, kRowY},
+                                            {kShopRight - kCoinsLeft, kTouch}, {0.0f, 0.5f});
     shopButton.AddComponent<UIButton>([&controller] { controller.OpenShop(); });
     bar.overlayShopButton = &shopButton;
 
-    // Middle: the level caption, under the first row.
-    GameObject& levels =
-        build::Element(scene, band, "LevelsText", kTopCentre, {0.0f, -192.0f}, {560.0f, 76.0f});
-    build::Label(levels, "", 58.0f, palette::kInk, true).wrap = false;
+    // Middle: the level caption, in the row between the coins and the hint button.
+    GameObject& levels = build::Element(scene, band, "LevelsText", kTopLeft, {kShopRight + 6.0f, kRowY},
+                                        {0.0f, 76.0f}, {0.0f, 0.5f});
+    {
+        auto& rect = *levels.GetComponent<RectTransform>();
+        rect.anchorMax = {1.0f, 1.0f};
+        rect.SetOffsetMax({-build::kSheetToCanvas * (kEdge + kTouch + 6.0f), rect.OffsetMax().y});
+    }
+    build::Label(levels, "", 50.0f, palette::kInk, true).wrap = false;
     bar.levelsText = &levels;
 
-    // Right: ask a friend (a picture only: this edition has no one to ask), and the hint button with its lamp and price.
-    GameObject& ask =
-        build::Element(scene, band, "AskFriendButton", kTopRight, {-222.0f, kRowY}, {88.0f, 88.0f});
+    // Right: the hint button with its lamp and price. Ask a friend is a picture only (this edition
+    // has no one to ask) and the row has no room for a button that does nothing: it is kept empty.
+    GameObject& ask = build::Element(scene, band, "AskFriendButton", kTopRight, {-222.0f, kRowY}, {0.0f, 0.0f});
     bar.askFriendButton = &ask;
     GameObject& askIcon = build::Stretch(scene, ask, "AskFriendIcon");
     build::Image(askIcon, pictures.askFriend);
     bar.askFriendIcon = &askIcon;
 
-    GameObject& hint =
-        build::Element(scene, band, "Button_Hint", kTopRight, {-90.0f, kRowY}, {136.0f, 136.0f});
+    GameObject& hint = build::Element(scene, band, "Button_Hint", kTopRight, {-(kEdge + kTouch / 2.0f), kRowY},
+                                      {kTouch, kTouch});
     // The world ray cast finds the button (its rectangle as the camera sees it); its images let
     // the press through so that the UI does not swallow it.
     hint.AddComponent<BoxCollider2D>();
     bar.hintButton = &hint;
-    GameObject& face = build::Stretch(scene, hint, "HintButtonFace");
+    GameObject& face = build::Element(scene, hint, "HintButtonFace", kCentre, {0.0f, 14.0f}, {136.0f, 136.0f});
     build::Image(face, pictures.hintButton);
-    GameObject& lamp = build::Element(scene, hint, "Lamp", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f});
+    GameObject& lamp = build::Element(scene, hint, "Lamp", {0.5f, 0.5f}, {0.0f, 18.0f}, {84.0f, 84.0f});
     GameObject& glow = build::Element(scene, lamp, "Glow", {0.5f, 0.5f}, {0.0f, 2.0f}, {200.0f, 200.0f});
     build::Image(glow, pictures.lampGlow, Color::White().WithAlpha(0.0f));
     GameObject& lampIcon = build::Stretch(scene, lamp, "LampIcon");
     build::Image(lampIcon, pictures.lamp);
     bar.lampAnimator = &lamp.AddComponent<Animator>(LampAnimatorController());
 
-    GameObject& price =
-        build::Element(scene, band, "HintsValue", kTopRight, {-90.0f, -178.0f}, {124.0f, 58.0f});
+    // The price badge overlaps the lower edge of the hint button, inside the row.
+    GameObject& price = build::Element(scene, band, "HintsValue", kTopRight,
+                                       {-(kEdge + kTouch / 2.0f), kRowY - kTouch / 2.0f + 30.0f}, {124.0f, 58.0f});
     build::Image(price, pictures.priceBadge);
     GameObject& priceCoin =
         build::Element(scene, price, "HintsValueCoin", {0.0f, 0.5f}, {30.0f, 1.0f}, {36.0f, 36.0f});

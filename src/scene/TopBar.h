@@ -38,8 +38,8 @@ struct TopBarObjects {
     Animator* lampAnimator = nullptr;
 };
 
-// Canvas units of the top band (the reference screen is 1080 × 1920).
-constexpr float kTopBarHeight = 230.0f;
+// Sheet units of the top band (see build::kSheetToCanvas): a status-bar margin and one row.
+constexpr float kTopBarHeight = 248.0f;
 
 TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures& pictures,
                           gamecontroller& controller);

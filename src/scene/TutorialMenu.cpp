@@ -24,10 +24,10 @@ TutorialMenuObjects BuildTutorialMenu(Scene& scene, GameObject& parent, const Me
     t.motion = frame.motion;
 
     GameObject& card =
-        build::Element(scene, *frame.motion, "TutorialMenuCard", kCentre, {0.0f, 0.0f}, {920.0f, 1000.0f});
+        build::Element(scene, *frame.motion, "TutorialMenuCard", kCentre, {0.0f, 0.0f}, {980.0f, 1000.0f});
     build::Image(card, pictures.smallPanel, Color::White(), true);
     t.card = &card;
-    GameObject& title = build::Element(scene, card, "TutorialMenuTitle", kTop, {0.0f, -102.0f}, {600.0f, 90.0f});
+    GameObject& title = menu_parts::Title(scene, card, "TutorialMenuTitle");
     build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     t.title = &title;
     t.closeButton = &menu_parts::CloseButton(scene, card, "TutorialMenuCloseButton", pictures,

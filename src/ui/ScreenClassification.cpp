@@ -20,6 +20,18 @@ std::string ShortCode(ScreenType type) {
     return "";
 }
 
+std::string ScreenTypeName(ScreenType type) {
+    switch (type) {
+        case ScreenType::ShortPhone: return "ShortPhone";
+        case ScreenType::RegularPhone: return "RegularPhone";
+        case ScreenType::UltraLongPhone: return "UltraLongPhone";
+        case ScreenType::UltraLongPhoneBezel: return "UltraLongPhoneBezel";
+        case ScreenType::ShortTablet: return "ShortTablet";
+        case ScreenType::LongTablet: return "LongTablet";
+    }
+    return "";
+}
+
 bool LevelHelper::DeviceIsAnTablet() {
     const DeviceInfo device = Platform::Device();
     if (device.dpi == 0.0f) return false;

@@ -17,5 +17,7 @@ enum class ScreenType : int32_t {
 
 // The two-letter code shown on the diagnostic label ("SP", "RP", ...).
 std::string ShortCode(ScreenType type);
+// The class's own name ("ShortPhone", "RegularPhone", ...), as the diagnostic log writes it.
+std::string ScreenTypeName(ScreenType type);
 
 }  // namespace wordfill

@@ -253,11 +253,12 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
         "StartButton",         "SettingsButton",          "OverlayShopButton",          "GameOverNextButton",
         "SettingsMenuCloseButton", "SettingsMenuShopButton", "SettingsMenuRewardsButton",
         "SettingsMenuHowToPlayButton", "ShopMenuCloseButton", "ShopMenuBackdropButton", "RewardsMenuCloseButton",
-        "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button"};
+        "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button",
+        "SwitchMusic2Button"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
-    // The ask-a-friend badge and the music switch only show; they take no press.
-    for (GameObject* picture : {objects.topBar.askFriendButton, objects.subMenus.settings.musicSwitch}) {
+    // The ask-a-friend badge takes no press.
+    for (GameObject* picture : {objects.topBar.askFriendButton}) {
         EXPECT_EQ(picture->GetComponentInChildren<UIButton>(true), nullptr) << picture->name;
     }
 }

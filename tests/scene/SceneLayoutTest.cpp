@@ -1,0 +1,246 @@
+// The layout of every screen class on one example device each: the class and its log line, the
+// table's camera size, the board inside the view and below the top bar, the menus' titles and close
+// buttons on screen and apart, the coin target, and every touch target large enough for a finger.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "gameplay/gamecontroller.h"
+#include "levels/BoardSize.h"
+#include "levels/LevelHelper.h"
+#include "scene/GameScene.h"
+#include "support/PlatformFixture.h"
+#include "ui/ScreenType.h"
+
+namespace wordfill {
+namespace {
+
+constexpr float kHalfTile = 0.32f;
+
+struct Device {
+    int width;
+    int height;
+    float dpi;
+    PlatformKind platform;
+    ScreenType expected;
+    const char* logName;
+    float orthographicSize;
+    Vec2 coinOffset;
+};
+
+const std::vector<Device> kDevices = {
+    {640, 960, 326, PlatformKind::Android, ScreenType::ShortPhone, "ShortPhone", 4.0f, {-0.33f, -0.8f}},
+    {1080, 1920, 420, PlatformKind::Android, ScreenType::RegularPhone, "RegularPhone", 4.6f, {-0.17f, -0.35f}},
+    {1080, 2340, 400, PlatformKind::Android, ScreenType::UltraLongPhone, "UltraLongPhone", 5.28f, {0.13f, 0.2f}},
+    {1125, 2436, 458, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "UltraLongPhoneBezel", 5.62f,
+     {0.21f, 0.64f}},
+    {1536, 2048, 264, PlatformKind::Android, ScreenType::ShortTablet, "ShortTablet", 4.6f, {0.01f, -0.1f}},
+    {1200, 1920, 224, PlatformKind::Android, ScreenType::LongTablet, "LongTablet", 4.7f, {0.01f, -0.1f}},
+};
+
+std::string NameOf(const Device& d) {
+    return std::to_string(d.width) + "x" + std::to_string(d.height) + "@" + std::to_string(int(d.dpi));
+}
+
+// The smallest size a press area may have on the device, in pixels: 44 pt on iOS (the device's
+// point scale), 48 dp on Android.
+float MinimumTouchPixels(const Device& d) {
+    if (d.platform == PlatformKind::IOS) return 44.0f * std::max(1.0f, std::round(d.dpi / 163.0f));
+    return 48.0f * d.dpi / 160.0f;
+}
+
+// Every tile face the board can show: four rows of six letters and every prepare layout of every
+// board class for the device's class.
+std::vector<Rect> BoardTileRects(ScreenType type) {
+    std::vector<Rect> rects;
+    const auto face = [](Vec3 c) { return Rect(c.x - kHalfTile, c.y - kHalfTile, 2 * kHalfTile, 2 * kHalfTile); };
+    for (int32_t rows : {3, 4}) {
+        for (int32_t row = 0; row < rows; ++row) {
+            for (int32_t column = 0; column < 6; ++column) {
+                rects.push_back(face(LevelHelper::PositionForTileOnBoard(rows, row, column, 6, 0)));
+            }
+        }
+    }
+    LevelHelper& helper = LevelHelper::Instance();
+    helper.screenType = type;
+    for (BoardSize size : {BoardSize::ThreeWordsOnePrepare, BoardSize::ThreeWordsTwoPrepare,
+                           BoardSize::FourWordsOnePrepare, BoardSize::FourWordsTwoPrepare}) {
+        for (int32_t count = 1; count <= 12; ++count) {
+            for (int32_t i = 0; i < count; ++i) rects.push_back(face(helper.PositionForTileInPrepare(count, i, int32_t(size))));
+        }
+    }
+    return rects;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+class SceneLayout : public testing::PlatformFixture {
+  protected:
+    // The scene as the start screen shows it on the device.
+    GameSceneObjects Start(Scene& scene, const Device& d) {
+        device.info.widthPixels = d.width;
+        device.info.heightPixels = d.height;
+        device.info.dpi = d.dpi;
+        device.info.platform = d.platform;
+        scene.SetScreenSize(d.width, d.height);
+        GameSceneObjects objects = BuildGameScene(scene);
+        scene.Awake();
+        // Past the start screen's motion, when play is accepted.
+        for (int frame = 0; frame < 180; ++frame) scene.Step(1.0f / 60.0f);
+        return objects;
+    }
+    static Rect OnScreen(GameObject* object) { return ScreenRectOf(*object); }
+};
+
+TEST_F(SceneLayout, EachClassGetsItsTableValues) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(NameOf(d));
+        logLines.clear();
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        const gamecontroller& c = *o.controller;
+        EXPECT_EQ(LevelHelper::GetScreenType(), d.expected);
+        EXPECT_EQ(c.cheatLabelDeviceTypeIndicator, ShortCode(d.expected));
+        int layoutLines = 0;
+        for (const auto& line : logLines) layoutLines += line == std::string("DEVICE INFO  SCREENTYPE ") + d.logName;
+        EXPECT_EQ(layoutLines, 1) << "the layout runs once per start";
+        EXPECT_FLOAT_EQ(o.camera->orthographicSize, d.orthographicSize);
+
+        // The coin target is the coin icon plus the class's offset.
+        const Vec3 icon = o.topBar.coinsImage->GetComponent<RectTransform>()->WorldPosition();
+        EXPECT_NEAR(c.positionOfCoinsToFlyTo.x, icon.x + d.coinOffset.x, 1e-4f);
+        EXPECT_NEAR(c.positionOfCoinsToFlyTo.y, icon.y + d.coinOffset.y, 1e-4f);
+        EXPECT_EQ(c.positionOfCoinsToFlyTo.z, 0.0f);
+    }
+}
+
+TEST_F(SceneLayout, TheBoardLiesInsideTheViewAndBelowTheTopBar) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(NameOf(d));
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        const Rect view = o.camera->VisibleWorldRect();
+        // The bar's lowest drawn element, as the world sees it.
+        float barBottom = 0.0f;
+        for (GameObject* element : {o.topBar.settingsButton, o.topBar.coinsUnderlay, o.topBar.levelsText,
+                                    o.topBar.hintButton, o.topBar.hintsValue, o.topBar.overlayShopButton}) {
+            barBottom = std::max(barBottom, OnScreen(element).YMax());
+        }
+        const float barBottomWorld = o.camera->ScreenToWorldPoint({0.0f, barBottom}).y;
+        for (const Rect& tile : BoardTileRects(d.expected)) {
+            EXPECT_GE(tile.x, view.x + 0.1f);
+            EXPECT_LE(tile.XMax(), view.XMax() - 0.1f);
+            EXPECT_GE(tile.y, view.y + 0.1f);
+            EXPECT_LE(tile.YMax(), barBottomWorld);
+        }
+        // The background covers the whole view.
+        const Rect cover = o.backgroundSprite->WorldBounds();
+        EXPECT_LE(cover.x, view.x);
+        EXPECT_GE(cover.XMax(), view.XMax());
+        EXPECT_LE(cover.y, view.y);
+        EXPECT_GE(cover.YMax(), view.YMax());
+    }
+}
+
+TEST_F(SceneLayout, TitlesAndCloseButtonsAreOnScreenAndApart) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(NameOf(d));
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        const SubMenusObjects& m = o.subMenus;
+        m.canvas->SetActive(true);
+        for (GameObject* menu : {m.settings.menu, m.shop.menu, m.rewards.menu, m.tutorial.menu}) menu->SetActive(true);
+        const Rect screen{0.0f, 0.0f, float(d.width), float(d.height)};
+        const std::vector<std::pair<GameObject*, GameObject*>> menus = {
+            {m.settings.title, m.settings.closeButton},
+            {m.shop.title, m.shop.closeButton},
+            {m.rewards.title, m.rewards.closeButton},
+            {m.tutorial.title, m.tutorial.closeButton}};
+        for (const auto& [title, close] : menus) {
+            const Rect t = OnScreen(title);
+            const Rect b = OnScreen(close);
+            for (const Rect& r : {t, b}) {
+                EXPECT_GE(r.x, screen.x) << title->name;
+                EXPECT_LE(r.XMax(), screen.XMax()) << title->name;
+                EXPECT_GE(r.y, screen.y) << title->name;
+                EXPECT_LE(r.YMax(), screen.YMax()) << title->name;
+            }
+            EXPECT_FALSE(Overlap(t, b)) << title->name << " runs into its close button";
+        }
+    }
+}
+
+TEST_F(SceneLayout, EveryTouchTargetIsLargeEnoughForAFinger) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(NameOf(d));
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        const float minimum = MinimumTouchPixels(d);
+        o.subMenus.canvas->SetActive(true);
+        for (GameObject* menu : {o.subMenus.settings.menu, o.subMenus.shop.menu, o.subMenus.rewards.menu,
+                                 o.subMenus.tutorial.menu}) {
+            menu->SetActive(true);
+        }
+        o.levelCompleted.menu->SetActive(true);
+        std::vector<GameObject*> targets = {o.topBar.settingsButton, o.topBar.overlayShopButton, o.topBar.hintButton,
+                                            o.startScreen.startButton, o.levelCompleted.nextButton};
+        for (GameObject* root : {o.subMenus.canvas}) {
+            for (UIButton* button : root->GetComponentsInChildren<UIButton>(false)) {
+                // The dimmings and the shop's backdrop take presses over the whole screen.
+                const Rect r = OnScreen(&button->gameObject());
+                if (r.width >= float(d.width) * 0.9f) continue;
+                targets.push_back(&button->gameObject());
+            }
+        }
+        for (GameObject* target : targets) {
+            const Rect r = OnScreen(target);
+            EXPECT_GE(std::min(r.width, r.height), minimum - 0.5f)
+                << target->name << " is " << r.width << "x" << r.height << " px";
+        }
+    }
+}
+
+TEST_F(SceneLayout, AScreenChangeLaysTheSceneOutForTheNewClass) {
+    Scene scene;
+    const GameSceneObjects o = Start(scene, kDevices[3]);  // a notched phone
+    const Rect notched = OnScreen(o.topBar.settingsButton);
+    device.info.widthPixels = 1080;
+    device.info.heightPixels = 1920;
+    device.info.dpi = 420;
+    device.info.platform = PlatformKind::Android;
+    scene.SetScreenSize(1080, 1920);
+    scene.Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(o.camera->orthographicSize, 4.6f);
+    EXPECT_EQ(o.controller->cheatLabelDeviceTypeIndicator, "RP");
+    // The notch margins of the top bar are gone again.
+    const auto* gameUI = o.topBar.gameUI->GetComponent<RectTransform>();
+    EXPECT_EQ(gameUI->OffsetMax().y, 0.0f);
+    EXPECT_EQ(gameUI->OffsetMin().y, 0.0f);
+    EXPECT_LT(OnScreen(o.topBar.settingsButton).y / 1920.0f, notched.y / 2436.0f);
+}
+
+TEST_F(SceneLayout, NotchedPhonesKeepTheTopBarClearOfTheStatusBar) {
+    // The status bars of the notched phones: 44 pt and 47 pt at three pixels per point.
+    const std::vector<std::pair<Device, float>> phones = {
+        {{1125, 2436, 458, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "", 0, {}}, 132.0f},
+        {{1170, 2532, 460, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "", 0, {}}, 141.0f}};
+    for (const auto& [d, statusBar] : phones) {
+        SCOPED_TRACE(NameOf(d));
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        EXPECT_EQ(LevelHelper::GetScreenType(), ScreenType::UltraLongPhoneBezel);
+        for (GameObject* element : {o.topBar.settingsButton, o.topBar.coinsUnderlay, o.topBar.hintButton,
+                                    o.topBar.levelsText, o.topBar.overlayShopButton}) {
+            EXPECT_GE(OnScreen(element).y, statusBar) << element->name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wordfill
