@@ -236,9 +236,10 @@ std::shared_ptr<Level> ReadStoredLevel(PreferenceStore& store) {
         LogNotALevelNumber(store, kLevelNumber, "saved level unreadable");
         return nullptr;
     }
-    // Playing a level the player has already passed would set the progress back.
+    // Playing a level the player has already passed would set the progress back (the last level,
+    // which repeats once reached, is the one exception).
     if (const auto completed = SettingsHelper::Instance().ReadLastCompletedLevel();
-        completed && *completed >= *number) {
+        completed && *completed >= *number && *number != kLastLevelNumber) {
         Log("saved level unreadable: level " + std::to_string(*number) + " is not after the last completed level " +
             std::to_string(*completed));
         return nullptr;

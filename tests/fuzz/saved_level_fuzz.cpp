@@ -115,7 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto level = Level::LoadCurrentLevel();
     if (level) {
         CheckFinishable(*level);
-        if (completedBefore) Check(level->Number > *completedBefore, "it lies before the last completed level");
+        if (completedBefore) {
+            Check(level->Number > *completedBefore || level->Number == kLastLevelNumber,
+                  "it is not after the last completed level");
+        }
     }
     const int32_t next = Level::NumberOfNextNewLevel();
     Check(IsLevelNumber(next), "the next level would be " + std::to_string(next));

@@ -73,8 +73,8 @@ TEST_F(SavedLevelScenario, LevelNumbersOutsideTheGameAreRefused) {
         // A bad last completed level: the saved level is trusted. A million completed levels make
         // level 7 stale, and the game stays at its last level.
         cases.push_back({"completedlevel", value, sound ? kMillion : 7, !sound, first});
-        // Both bad: from the beginning.
-        cases.push_back({"both", value, sound ? kMillion : 1, false, first});
+        // Both bad: from the beginning. The last level, once reached, is resumed as any other.
+        cases.push_back({"both", value, sound ? kMillion : 1, sound, first});
     }
     for (const auto& c : cases) {
         const std::string name = std::string(c.key) + " = " +
