@@ -5,6 +5,7 @@
 // when nothing else fits.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -90,6 +91,17 @@ public:
             }
         }
         return false;
+    }
+
+    // Every tile on the board: its identifier, square and lock, in identifier order.
+    std::vector<std::tuple<int32_t, int32_t, int32_t, bool>> Board() const {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, bool>> board;
+        for (GameObject* tile : game_.placedPlayableTiles) {
+            const TileState* state = tile->GetComponent<TileState>();
+            board.emplace_back(state->identifierNumber, state->placedRow, state->placedColumn, state->IsCorrect);
+        }
+        std::sort(board.begin(), board.end());
+        return board;
     }
 
     // What the bot saw when it found no move.

@@ -1,7 +1,8 @@
 // A saved level resumed in the real game from any "level_*" values and "completedlevel" (the seeds
 // are saved levels of the real game, so most inputs are near-sound), then played out by a bot: the
 // level is always finished, whether it was resumed or refused and a new one drawn, and the
-// progress stored at its end is a level number no lower than before.
+// progress stored at its end is a level number no lower than before. Closed and reopened on the
+// way, the game shows the board exactly as it was left.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -117,8 +118,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!bot.WaitUntilTilesAreIn()) Stuck("the level never took input", bot);
     }
 
+    // Part of the inputs close the app after a few moves: the level taken up again must show the
+    // board exactly as it was left.
+    const int movesBeforeRestart = static_cast<int>(size % 5);
     for (int moves = 0; !bot.LevelCompleted(); ++moves) {
         if (moves > 40) Stuck("more than 40 moves", bot);
+        if (moves == movesBeforeRestart && movesBeforeRestart > 0) {
+            const auto left = bot.Board();
+            game.StartNextLevel();
+            if (!bot.WaitUntilTilesAreIn()) Stuck("the level never took input after a restart", bot);
+            if (!bot.LevelCompleted() && bot.Board() != left) Stuck("the resumed board is not the board left", bot);
+        }
+        if (bot.LevelCompleted()) break;
         if (!bot.MakeAMove()) {
             // A resumed board that is full already ends its level by itself.
             if (!app.session->StepUntil([&] { return bot.LevelCompleted(); }, 1.0)) Stuck("no move left", bot);
