@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
+#include "platform/StoreFileFormat.h"
 
 namespace wordfill {
 namespace {
@@ -52,8 +55,8 @@ struct QuietLog {
 };
 
 // What the main thread pays per move: one value changed, then flush. Moves come far apart compared
-// with a disk sync, so the syncer has finished the previous round, and its backup link keeps the
-// replaced file alive: the main thread's rename frees no inode.
+// with a disk sync, so the syncer has finished the previous round and still holds the replaced file
+// open: the main thread's rename frees no inode, the syncer's next round does.
 void BM_FlushAfterOneChange(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
@@ -109,6 +112,34 @@ void BM_FlushAndWaitForTheDisk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FlushAndWaitForTheDisk)->Unit(benchmark::kMicrosecond);
+
+// The yardstick for the flushes above: the same bytes written the plain durable way, write, fsync
+// and rename on the caller's thread, with nothing in the background.
+void BM_ReferenceWriteFsyncRename(benchmark::State& state) {
+    QuietLog quiet;
+    BenchFolder folder;
+    StoreValues values;
+    {
+        FilePreferenceStore store(folder.path() / "source");
+        FillLikeTheGame(store);
+        values = store.snapshot();
+    }
+    const std::filesystem::path target = folder.path() / "prefs.bin";
+    const std::filesystem::path temp = folder.path() / "prefs.bin.tmp";
+    int32_t coins = 0;
+    for (auto _ : state) {
+        values["key_curent_currency"] = ++coins;
+        std::string bytes = EncodeStoreFile(values);
+        int file = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (file < 0 || ::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(file) != 0 || ::close(file) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+            state.SkipWithError("the reference write failed");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(EncodeStoreFile(values).size());
+}
+BENCHMARK(BM_ReferenceWriteFsyncRename)->Unit(benchmark::kMicrosecond);
 
 // The memory path every read and write of the game takes.
 void BM_WriteAndReadInMemory(benchmark::State& state) {

@@ -60,6 +60,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         };
         if (flag == "--help" || flag == "-h") {
             options.showHelp = true;
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
         } else if (flag == "--log-fps") {
             options.logFps = true;
         } else if (flag == "--data-dir") {
@@ -119,10 +121,16 @@ std::string UsageText() {
            "  --screenshot FILE.png --at S    render offscreen up to S seconds of game time, write the PNG, "
            "exit\n"
            "  --input FILE                    replay pointer and key events: 'SECONDS down|move|up X Y' or\n"
-           "                                  'SECONDS back', one a line, X Y in pixels of the game's "
-           "screen\n"
+           "                                  'SECONDS back' or 'SECONDS tap NAME', one a line, X Y in "
+           "pixels\n"
+           "                                  of the game's screen, NAME an active object of the scene\n"
+           "  --autoplay                      the simulation bot plays (with --screenshot: any moment of "
+           "play)\n"
            "  --seed S                        fixed random sources, for runs that repeat exactly\n"
-           "  --log-fps                       log the frame rate every few seconds\n";
+           "  --log-fps                       log the frame rate every few seconds\n"
+           "exit status: 0 done, 1 the game could not run (no window, an unreadable --input, a failed "
+           "screenshot),\n"
+           "2 a bad command line\n";
 }
 
 }  // namespace wordfill

@@ -31,6 +31,7 @@ struct AppOptions {
     std::optional<double> screenshotAtSeconds;   // --at SECONDS
     std::optional<std::string> inputScriptPath;  // --input FILE
     std::optional<uint32_t> seed;                // --seed S: fixed random sources
+    bool autoplay = false;                       // --autoplay: the simulation bot plays
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
     bool showHelp = false;                       // --help
 };

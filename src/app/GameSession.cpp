@@ -1,7 +1,7 @@
 #include "app/GameSession.h"
 
-#include "engine/OrthographicCamera.h"
-#include "engine/RectTransform.h"
+#include <thread>
+
 #include "gameplay/ObjectPool.h"
 #include "gameplay/gamecontroller.h"
 #include "levels/LevelHelper.h"
@@ -11,42 +11,48 @@
 #include "platform/Random.h"
 #include "progress/SettingsHelper.h"
 #include "scene/GameScene.h"
+#include "ui/LocalizationHelper.h"
 
 namespace wordfill {
 
-GameSession::GameSession(GameSessionOptions options) : device_(options.device) {
-    if (options.sharedStore) {
-        store_ = options.sharedStore;
-    } else {
-        if (options.dataDir.empty()) {
-            ownStore_ = std::make_unique<MemoryPreferenceStore>();
-        } else {
-            ownStore_ = std::make_unique<FilePreferenceStore>(options.dataDir);
-        }
-        store_ = ownStore_.get();
-    }
+namespace {
+std::unique_ptr<PreferenceStore> OwnStoreFor(const GameSessionOptions& options) {
+    if (options.sharedStore) return nullptr;
+    if (options.dataDir.empty()) return std::make_unique<MemoryPreferenceStore>();
+    return std::make_unique<FilePreferenceStore>(options.dataDir);
+}
+}  // namespace
+
+GameSession::GameSession(GameSessionOptions options)
+    : ownStore_(OwnStoreFor(options)),
+      store_(options.sharedStore ? options.sharedStore : ownStore_.get()),
+      observedStore_(*store_),
+      device_(options.device),
+      frameDelay_(options.frameDelay) {
     if (options.seed) {
         GlobalRandom::Seed(*options.seed);
         RandomGenerator::SetSeedForNewGenerators(*options.seed);
     }
     SyncClock();
-    Platform::Install({store_, &device_, &clock_, &shell_});
+    Platform::Install({&observedStore_, &device_, &clock_, &shell_});
     // The game's singletons belong to one run of the app.
     SettingsHelper::ResetInstance();
     LevelHelper::ResetInstance();
+    LocalizationHelper::ResetInstance();
     ObjectPool::Instance = nullptr;
 
     scene_.SetAudioOutput(&audio_);
     scene_.SetScreenSize(device_.info.widthPixels, device_.info.heightPixels);
     const GameSceneObjects objects = BuildGameScene(scene_);
     FrameGameScene(objects);
-    controller_ = objects.controller;
+    Drive(scene_, *objects.controller);
     scene_.Awake();
 }
 
 GameSession::~GameSession() {
     scene_.SetAudioOutput(nullptr);
     ObjectPool::Instance = nullptr;
+    LocalizationHelper::ResetInstance();
     LevelHelper::ResetInstance();
     SettingsHelper::ResetInstance();
     Platform::Install({});
@@ -55,57 +61,15 @@ GameSession::~GameSession() {
 
 void GameSession::SyncClock() { clock_.seconds = clockStart_ + scene_.time; }
 
-void GameSession::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        scene_.Step(kFrameSeconds);
-        SyncClock();
+void GameSession::StepFrame() {
+    scene_.Step(kFrameSeconds);
+    SyncClock();
+    if (shell_.sentToBackground) {
+        shell_.sentToBackground = false;
+        Pause(true);
+        Pause(false);
     }
-}
-
-void GameSession::StepSeconds(double seconds) {
-    const double end = scene_.time + seconds - 1e-6;
-    while (scene_.time < end) Step();
-}
-
-Vec2 GameSession::ScreenPointOfWorld(Vec3 world) const {
-    const OrthographicCamera* camera = scene_.MainCamera();
-    return camera ? camera->WorldToScreenPoint(world) : Vec2{};
-}
-
-Vec2 GameSession::ScreenPointOfUI(const GameObject& element) const {
-    if (const auto* rect = element.GetComponent<RectTransform>()) return rect->ScreenRect().Center();
-    return ScreenPointOfWorld(element.WorldPosition());
-}
-
-void GameSession::PointerDown(Vec2 screen) { scene_.QueueInput(InputEvent::Down(screen.x, screen.y)); }
-void GameSession::PointerMove(Vec2 screen) { scene_.QueueInput(InputEvent::Move(screen.x, screen.y)); }
-void GameSession::PointerUp(Vec2 screen) { scene_.QueueInput(InputEvent::Up(screen.x, screen.y)); }
-void GameSession::BackKey() { scene_.QueueInput(InputEvent::BackKey()); }
-
-void GameSession::TapUI(const GameObject& element) {
-    const Vec2 at = ScreenPointOfUI(element);
-    PointerDown(at);
-    Step();
-    PointerUp(at);
-    Step();
-}
-
-void GameSession::Drag(Vec2 from, Vec2 to, int moveFrames) {
-    PointerDown(from);
-    Step();
-    for (int i = 1; i <= moveFrames; ++i) {
-        PointerMove(Lerp(from, to, static_cast<float>(i) / static_cast<float>(moveFrames)));
-        Step();
-    }
-    PointerUp(to);
-    Step();
-}
-
-void GameSession::DragTileTo(const GameObject& tile, Vec3 worldTarget, int moveFrames) {
-    const Vec3 lift = gamecontroller::playableTileOffset;
-    const Vec2 from = ScreenPointOfWorld(tile.WorldPosition());
-    const Vec2 to = ScreenPointOfWorld({worldTarget.x - lift.x, worldTarget.y - lift.y, 0.0f});
-    Drag(from, to, moveFrames);
+    if (frameDelay_.count() > 0) std::this_thread::sleep_for(frameDelay_);
 }
 
 }  // namespace wordfill

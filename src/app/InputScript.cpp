@@ -1,16 +1,23 @@
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
+#include "app/ScreenPoint.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 
 namespace wordfill {
 namespace {
+
+constexpr double kMaxPositionPixels = 1e6;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -38,10 +45,18 @@ bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) 
         return false;
     }
     if (words.size() < 2) {
-        problem = "expected down, move, up or back after the time";
+        problem = "expected down, move, up, back or tap after the time";
         return false;
     }
     const std::string_view kind = words[1];
+    if (kind == "tap") {
+        if (words.size() != 3) {
+            problem = "tap needs one object name";
+            return false;
+        }
+        out.tapName = std::string(words[2]);
+        return true;
+    }
     if (kind == "back") {
         if (words.size() != 2) {
             problem = "back takes no position";
@@ -58,12 +73,17 @@ bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) 
     } else if (kind == "up") {
         type = InputEvent::Type::PointerUp;
     } else {
-        problem = "unknown event \"" + std::string(kind) + "\" (down, move, up or back)";
+        problem = "unknown event \"" + std::string(kind) + "\" (down, move, up, back or tap)";
         return false;
     }
     double x = 0, y = 0;
     if (words.size() != 4 || !ParseFloat(words[2], x) || !ParseFloat(words[3], y)) {
         problem = std::string(kind) + " needs a position: X Y in screen pixels";
+        return false;
+    }
+    // Far off any screen, and beyond what a float holds once past it: a typo, not a drag.
+    if (std::fabs(x) > kMaxPositionPixels || std::fabs(y) > kMaxPositionPixels) {
+        problem = std::string(kind) + " position out of range (at most 1000000 pixels from the corner)";
         return false;
     }
     out.event = {type, {float(x), float(y)}};
@@ -72,7 +92,8 @@ bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) 
 
 }  // namespace
 
-std::vector<ScriptedEvent> ParseInputScript(std::string_view text, std::string_view sourceName) {
+std::vector<ScriptedEvent> ParseInputScript(std::string_view text, std::string_view sourceName,
+                                            std::string* error) {
     std::vector<ScriptedEvent> events;
     size_t lineNumber = 0;
     size_t start = 0;
@@ -87,7 +108,17 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text, std::string_v
         ScriptedEvent event;
         std::string problem;
         if (ParseLine(line, event, problem)) {
-            events.push_back(event);
+            if (events.size() == kMaxInputScriptEvents) {
+                const std::string tooMany = "input script " + std::string(sourceName) + " has more than " +
+                                            std::to_string(kMaxInputScriptEvents) + " events";
+                if (error) {
+                    *error = tooMany;
+                } else {
+                    Log(tooMany + "; no events replayed");
+                }
+                return {};
+            }
+            events.push_back(std::move(event));
         } else {
             Log("input script " + std::string(sourceName) + " line " + std::to_string(lineNumber) + ": " +
                 problem + "; line skipped");
@@ -99,24 +130,78 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text, std::string_v
     return events;
 }
 
-std::vector<ScriptedEvent> LoadInputScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log("input script " + path + " cannot be read; no events replayed");
-        return {};
+std::optional<std::vector<ScriptedEvent>> LoadInputScript(const std::string& path, std::string& error) {
+    const std::string name = "input script " + path;
+    // Not blocking, so that a named pipe is refused instead of waiting for a writer.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) {
+        error = name + " cannot be read: " + std::strerror(errno);
+        return std::nullopt;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return ParseInputScript(content.str(), path);
+    struct stat status {};
+    std::string text;
+    bool readFailed = false;
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        error = name + " is not a regular file";
+        return std::nullopt;
+    }
+    // One byte past the limit tells a file that is too large, whatever its size said when opened.
+    char buffer[65536];
+    while (text.size() <= kMaxInputScriptBytes) {
+        const ssize_t got = ::read(file, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) readFailed = true;
+        if (got <= 0) break;
+        text.append(buffer, size_t(got));
+    }
+    const int readError = errno;
+    ::close(file);
+    if (readFailed) {
+        error = name + " cannot be read: " + std::strerror(readError);
+        return std::nullopt;
+    }
+    if (text.size() > kMaxInputScriptBytes) {
+        error = name + " is larger than " + std::to_string(kMaxInputScriptBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::string tooMany;
+    auto events = ParseInputScript(text, path, &tooMany);
+    if (!tooMany.empty()) {
+        error = tooMany;
+        return std::nullopt;
+    }
+    return events;
 }
 
 void InputScriptPlayer::QueueDue(Scene& scene, float deltaSeconds) {
     // A small tolerance: times written as 0.5 must land in the frame that ends at 0.5 even after
     // thirty additions of 1/60 in floating point.
     const double frameEnd = scene.time + double(deltaSeconds) + 1e-6;
+    if (pendingRelease_) {
+        scene.QueueInput(InputEvent::Up(pendingRelease_->x, pendingRelease_->y));
+        pendingRelease_.reset();
+    }
     while (next_ < events_.size() && events_[next_].timeSeconds <= frameEnd) {
-        scene.QueueInput(events_[next_].event);
-        ++next_;
+        const ScriptedEvent& scripted = events_[next_++];
+        if (scripted.tapName.empty()) {
+            scene.QueueInput(scripted.event);
+            continue;
+        }
+        // Looked up now, not when the script was read: the object may have moved or appeared.
+        const GameObject* target = FindActiveObject(scene, scripted.tapName);
+        const auto at = target ? ScreenPointOfObject(scene, *target) : std::nullopt;
+        if (!target) {
+            Log("tap: no active object named \"" + scripted.tapName + "\"; tap skipped");
+            continue;
+        }
+        if (!at) {
+            Log("tap: \"" + scripted.tapName + "\" has no place on screen (no camera); tap skipped");
+            continue;
+        }
+        scene.QueueInput(InputEvent::Down(at->x, at->y));
+        pendingRelease_ = at;
+        return;
     }
 }
 

@@ -72,6 +72,11 @@ std::optional<LevelPreviewOptions> ParseLevelPreviewOptions(int argc, const char
         error = "levels count from 1 and --to must not be below --from";
         return std::nullopt;
     }
+    if (int64_t(options.to) - int64_t(options.from) >= kMaxLevelsPerPreview) {
+        error = "at most " + std::to_string(kMaxLevelsPerPreview) + " levels a run; asked for " +
+                std::to_string(int64_t(options.to) - int64_t(options.from) + 1);
+        return std::nullopt;
+    }
     return options;
 }
 

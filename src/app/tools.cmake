@@ -10,11 +10,13 @@ set_target_properties(wordfill-levels PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAK
 
 # The headless game: the real controller and scene, stepped at 1/60 s.
 add_library(wordfill_session STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/FlushObservedStore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameDriver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSession.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimulationBot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimulationCommandLine.cpp
 )
-target_link_libraries(wordfill_session PUBLIC wordfill_scene wordfill_system nlohmann_json::nlohmann_json)
+target_link_libraries(wordfill_session PUBLIC wordfill_app_support wordfill_scene wordfill_system nlohmann_json::nlohmann_json)
 
 add_executable(wordfill-sim ${CMAKE_CURRENT_LIST_DIR}/wordfill_sim_main.cpp)
 target_link_libraries(wordfill-sim PRIVATE wordfill_session)

@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
         wordfill::RandomGenerator::SetSeedForNewGenerators(*options->seed);
     }
     auto& helper = wordfill::LevelHelper::Instance();
-    for (int32_t number = options->from; number <= options->to; ++number) {
-        const auto level = helper.GetNextLevel(number);
+    // Counted in 64 bits so that --to 2147483647 ends the loop instead of wrapping.
+    for (int64_t number = options->from; number <= options->to; ++number) {
+        const auto level = helper.GetNextLevel(static_cast<int32_t>(number));
         std::cout << wordfill::LevelPreviewLine(helper, *level) << '\n';
     }
     return 0;

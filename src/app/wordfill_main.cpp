@@ -3,15 +3,21 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/DataFolderCheck.h"
+#include "app/GameDriver.h"
 #include "app/InputScript.h"
+#include "app/SimulationBot.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
 #include "engine/sdl/FontLibrary.h"
@@ -65,19 +71,72 @@ void SeedRandomSources(const AppOptions& options) {
     }
 }
 
-// Steps the game at 1/60 s up to the asked time, renders one frame into a surface and writes it.
-// The local clock follows game time, so a screenshot shows the same moment on every run.
-int RunScreenshot(const AppOptions& options, Scene& scene, InputScriptPlayer& script, ManualClock& clock) {
+// The game binary's own scene driven by the autoplay bot: each of the bot's frames is one frame of
+// the window or of the offscreen run, and the run ends the bot's play by returning false.
+class BinaryDriver final : public GameDriver {
+  public:
+    BinaryDriver(Scene& scene, gamecontroller& controller, std::function<bool()> frame)
+        : frame_(std::move(frame)) {
+        Drive(scene, controller);
+    }
+
+  private:
+    void StepFrame() override {
+        if (!frame_()) Stop();
+    }
+
+    std::function<bool()> frame_;
+};
+
+// Lets the simulation bot play from where the game is, level after level, until the run stops
+// it; its events become log lines. False when the run stopped during the play (the window was
+// closed), true when the bot ended by itself and the game goes on without it.
+bool Autoplay(Scene& scene, gamecontroller& controller, const std::function<bool()>& frame) {
+    BinaryDriver driver(scene, controller, frame);
+    SimulationOptions options;
+    options.levels = INT32_MAX;
+    SimulationBot bot(driver, options, [](const std::string& event) { Log("autoplay: " + event); });
+    const bool finished = bot.Run();
+    if (driver.Stopped()) return false;
+    if (!finished) Log("autoplay: the bot stopped: " + bot.StuckReport());
+    return true;
+}
+
+// Tells the player once that progress will not outlive this run; the game plays on from memory.
+void WarnWhenProgressCannotBeSaved(const std::string& folder, const FilePreferenceStore& store, AppShell& shell) {
+    // The folder probe catches a folder that cannot be written; the store also knows when its file
+    // could not be read now and is kept untouched for the run.
+    auto problem = DataFolderProblem(folder);
+    if (!problem && !store.canSave()) problem = store.saveProblem();
+    if (!problem) return;
+    Log("data folder: progress cannot be saved (" + *problem + "); playing on from memory");
+    shell.ShowMessage("Прогресс не сохранится",
+                      "Папка для сохранений недоступна:\n" + *problem +
+                          "\n\nИграть можно, но после выхода из игры прогресс будет потерян.");
+}
+
+// Steps the game at 1/60 s up to the asked time (the bot playing, when asked), renders one frame
+// into a surface and writes it. The local clock follows game time, so a screenshot shows the same
+// moment on every run.
+int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& controller, InputScriptPlayer& script,
+                  ManualClock& clock) {
     const auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
     const float step = FixedStepClock::kDefaultStepSeconds;
     const int64_t steps = std::llround(*options.screenshotAtSeconds / double(step));
-    for (int64_t i = 0; i < steps; ++i) {
+    int64_t stepped = 0;
+    const auto frame = [&] {
+        if (stepped >= steps) return false;
         script.QueueDue(scene, step);
         scene.Step(step);
         clock.seconds = scene.time;
+        ++stepped;
+        return true;
+    };
+    if (options.autoplay) Autoplay(scene, controller, frame);
+    while (frame()) {
     }
     renderer.Render(
         scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height()));
@@ -87,15 +146,26 @@ int RunScreenshot(const AppOptions& options, Scene& scene, InputScriptPlayer& sc
 }
 
 int Run(const AppOptions& options) {
+    // A script that cannot play is refused before anything starts.
+    std::vector<ScriptedEvent> events;
+    if (options.inputScriptPath) {
+        std::string error;
+        auto loaded = LoadInputScript(*options.inputScriptPath, error);
+        if (!loaded) {
+            std::fprintf(stderr, "wordfill: %s\n", error.c_str());
+            return 1;
+        }
+        events = std::move(*loaded);
+    }
+    InputScriptPlayer script(std::move(events));
+
     const bool offscreen = options.screenshotPath.has_value();
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;
     SeedRandomSources(options);
 
-    FilePreferenceStore store(DataFolder(options));
-    std::vector<ScriptedEvent> events;
-    if (options.inputScriptPath) events = LoadInputScript(*options.inputScriptPath);
-    InputScriptPlayer script(std::move(events));
+    const std::string folder = DataFolder(options);
+    FilePreferenceStore store(folder);
 
     Scene scene;
     if (offscreen) {
@@ -105,10 +175,11 @@ int Run(const AppOptions& options) {
         ManualClock clock;
         LoggingAppShell shell;
         Platform::Install({&store, &device, &clock, &shell});
+        WarnWhenProgressCannotBeSaved(folder, store, shell);
         Log("sound off: offscreen run");
         scene.SetScreenSize(spec.widthPixels, spec.heightPixels);
-        BuildGameScene(scene);
-        const int result = RunScreenshot(options, scene, script, clock);
+        const GameSceneObjects objects = BuildGameScene(scene);
+        const int result = RunScreenshot(options, scene, *objects.controller, script, clock);
         store.flush();
         Platform::Install({});
         return result;
@@ -133,20 +204,26 @@ int Run(const AppOptions& options) {
     const auto audio = SdlAudioOutput::Open();
     SdlAppShell shell(window->Window());
     Platform::Install({&store, device.get(), nullptr, &shell});
+    WarnWhenProgressCannotBeSaved(folder, store, shell);
     if (audio) scene.SetAudioOutput(audio.get());
     int width = 0, height = 0;
     window->ScreenSize(width, height);
     scene.SetScreenSize(width, height);
     const GameSceneObjects objects = BuildGameScene(scene);
     // A resized window frames the board anew.
-    window->Run(scene, [&](Scene& s, float dt) {
+    const auto beforeStep = [&](Scene& s, float dt) {
         if (s.ScreenWidth() != width || s.ScreenHeight() != height) {
             width = s.ScreenWidth();
             height = s.ScreenHeight();
             FrameGameScene(objects);
         }
         script.QueueDue(s, dt);
+    };
+    // The bot plays while the window stays open; should it end, the player takes over.
+    const bool open = !options.autoplay || Autoplay(scene, *objects.controller, [&] {
+        return window->StepFrame(scene, FixedStepClock::kDefaultStepSeconds, beforeStep);
     });
+    if (open) window->Run(scene, beforeStep);
     scene.SetPaused(true);
     store.flush();
     scene.SetAudioOutput(nullptr);

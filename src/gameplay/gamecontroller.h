@@ -221,6 +221,7 @@ public:
 
     // --- level-completed sequence and medals ---
     void UpdateRewards(const std::string& latestRewardName);
+    void StoreMedalWithCompletion(int32_t completedLevel);
     void PressedNextButton();
     void PlayLevelCompleted();
     void PlayMedalEarned();

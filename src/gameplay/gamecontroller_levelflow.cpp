@@ -14,6 +14,7 @@
 #include "progress/AssetProvider.h"
 #include "progress/ScoreManager.h"
 #include "progress/SettingsHelper.h"
+#include "ui/LocalizationHelper.h"
 #include "ui/ShowHideGameUI.h"
 
 namespace wordfill {
@@ -35,6 +36,7 @@ void gamecontroller::Awake() {
     if (CheatLabel) CheatLabel->SetActive(false);
     isWaiting = true;
     SettingsHelper::Instance().Setup();
+    LocalizationHelper::Instance().Setup();
     assetProvider = gameObject().GetComponent<AssetProvider>();
     // Touching the catalogue here builds it before the first level is asked for.
     LevelHelper::Instance();
@@ -48,7 +50,11 @@ void gamecontroller::Start() {
 }
 
 void gamecontroller::OnPause(bool paused) {
-    if (paused) analyticsDidGoBackground = true;
+    if (!paused) return;
+    analyticsDidGoBackground = true;
+    // A paused app may be killed by the system without another word: whatever is written but not
+    // yet flushed goes out now.
+    Platform::Store().flush();
 }
 
 void gamecontroller::ShowStartScreen() {

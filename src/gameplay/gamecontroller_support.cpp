@@ -11,7 +11,7 @@
 #include "platform/Platform.h"
 #include "progress/AssetProvider.h"
 #include "progress/SettingsHelper.h"
-#include "ui/Translations.h"
+#include "ui/LocalizationHelper.h"
 
 namespace wordfill {
 
@@ -44,7 +44,7 @@ void gamecontroller::Stop(AnimationSequence* sequence) {
 bool gamecontroller::IsShown(const GameObject* object) const { return object && object->IsActiveInHierarchy(); }
 
 std::string gamecontroller::Translate(const std::string& key) const {
-    return TranslateForLanguage(SettingsHelper::Instance().AppLanguage, key);
+    return LocalizationHelper::Instance().Translate(key);
 }
 
 void gamecontroller::LoadSkin() {

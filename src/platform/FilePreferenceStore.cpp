@@ -12,15 +12,12 @@
 
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
+#include "platform/StoreFiles.h"
 
 namespace wordfill {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ErrnoText() {
-    return std::error_code(errno, std::generic_category()).message();
-}
 
 class FileDescriptor {
   public:
@@ -39,7 +36,10 @@ class FileDescriptor {
 };
 
 struct FileContent {
-    enum class Kind { Missing, Read, Unreadable };
+    // Unopenable: the file could not be opened or read for reasons outside it (no descriptors
+    // left, no permission); nothing is known about its content. Unreadable: its content or kind
+    // failed the checks.
+    enum class Kind { Missing, Read, Unopenable, Unreadable };
     Kind kind = Kind::Missing;
     std::string bytes;
     std::string problem;
@@ -49,16 +49,20 @@ FileContent Unreadable(std::string problem) {
     return {FileContent::Kind::Unreadable, {}, std::move(problem)};
 }
 
+FileContent Unopenable(std::string problem) {
+    return {FileContent::Kind::Unopenable, {}, std::move(problem)};
+}
+
 // Reads at most one byte past the size limit, so an endless or huge file costs nothing more.
 // Non-blocking open: a FIFO put in the file's place must not hang the start.
 FileContent ReadBounded(const fs::path& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         if (errno == ENOENT) return {};
-        return Unreadable("cannot open it: " + ErrnoText());
+        return Unopenable(ErrnoText());
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return Unreadable("cannot stat it: " + ErrnoText());
+    if (::fstat(file.get(), &info) != 0) return Unopenable("cannot stat it: " + ErrnoText());
     if (!S_ISREG(info.st_mode)) return Unreadable("not a regular file");
     if (static_cast<uint64_t>(info.st_size) > kStoreMaxFileBytes) {
         return Unreadable("too large: " + std::to_string(info.st_size) + " bytes, the limit is " +
@@ -77,7 +81,7 @@ FileContent ReadBounded(const fs::path& path) {
         }
         ssize_t got = ::read(file.get(), content.bytes.data() + filled, content.bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return Unreadable("cannot read it: " + ErrnoText());
+        if (got < 0) return Unopenable("cannot read it: " + ErrnoText());
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
@@ -85,55 +89,15 @@ FileContent ReadBounded(const fs::path& path) {
     return content;
 }
 
-// Writes `bytes` to `tempPath` and renames it over `path`; the problem, or empty on success.
-std::string WriteAndReplace(const fs::path& tempPath, const fs::path& path, std::string_view bytes) {
-    FileDescriptor file(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) return "cannot create " + tempPath.string() + ": " + ErrnoText();
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t put = ::write(file.get(), bytes.data() + written, bytes.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            std::string problem = "cannot write " + tempPath.string() + ": " + ErrnoText();
-            ::unlink(tempPath.c_str());
-            return problem;
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    if (!file.close()) {
-        std::string problem = "cannot close " + tempPath.string() + ": " + ErrnoText();
-        ::unlink(tempPath.c_str());
-        return problem;
-    }
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
-        std::string problem =
-            "cannot rename " + tempPath.string() + " to " + path.string() + ": " + ErrnoText();
-        ::unlink(tempPath.c_str());
-        return problem;
+// Why nothing can be saved in the data folder, or empty when it looks usable.
+std::string DataFolderProblem(const fs::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return "cannot reach it: " + ErrnoText();
+    if (!S_ISDIR(info.st_mode)) return "it is not a folder";
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return "cannot write in it: " + ErrnoText();
     }
     return {};
-}
-
-std::string LocalTimestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Renames an unreadable file out of the way, keeping it for inspection; says where it went.
-std::string SetAside(const fs::path& path) {
-    std::string base = path.string() + std::string(FilePreferenceStore::kCorruptSuffix) + LocalTimestamp();
-    std::string target = base;
-    std::error_code error;
-    for (int copy = 2; copy < 1000 && fs::symlink_status(target, error).type() != fs::file_type::not_found;
-         ++copy) {
-        target = base + "-" + std::to_string(copy);
-    }
-    if (::rename(path.c_str(), target.c_str()) != 0) return "it could not be set aside: " + ErrnoText();
-    return "set aside as " + target;
 }
 
 std::string Shortened(const std::string& key) {
@@ -184,7 +148,13 @@ void FilePreferenceStore::remove(const std::string& key) {
 void FilePreferenceStore::flush() {
     ++flushCount;
     reportSyncProblems();
-    if (dirty_) writeOut();
+    if (!dirty_) return;
+    if (held_) {
+        if (!heldFlushLogged_) Log("store: not saved: " + saveProblem_);
+        heldFlushLogged_ = true;
+        return;
+    }
+    writeOut();
 }
 
 void FilePreferenceStore::writeOut() {
@@ -194,21 +164,39 @@ void FilePreferenceStore::writeOut() {
                            std::to_string(kStoreMaxFileBytes));
         return;
     }
-    std::string problem = WriteAndReplace(tempPath_, storePath_, bytes);
+    NewFileOutcome temp = WriteNewPrivateFile(tempPath_, bytes, false);
+    for (const std::string& note : temp.notes) Log("store: " + note);
+    // A name that worked is kept, so that a folder in the way is stepped around once.
+    tempPath_ = temp.path;
+    std::string problem = temp.problem;
+    if (problem.empty()) {
+        std::vector<std::string> notes;
+        problem = RenameOver(temp.path, storePath_, notes);
+        for (const std::string& note : notes) Log("store: " + note);
+        if (!problem.empty()) ::unlink(temp.path.c_str());
+    }
     if (!problem.empty()) {
         reportFlushProblem(problem);
         return;
     }
     if (flushFailing_) Log("store: flushing " + storePath_.string() + " works again");
     flushFailing_ = false;
+    saveProblem_.clear();
     dirty_ = false;
-    syncer_.requestSync();
+    syncer_.requestSync(std::move(bytes));
 }
 
 void FilePreferenceStore::load() {
     std::error_code error;
     fs::create_directories(dataFolder_, error);
     if (error) Log("store: cannot create the data folder " + dataFolder_.string() + ": " + error.message());
+    std::string folderProblem = DataFolderProblem(dataFolder_);
+    if (!folderProblem.empty()) {
+        saveProblem_ = "cannot save in the data folder " + dataFolder_.string() + ": " + folderProblem;
+        Log("store: " + saveProblem_);
+        // Nothing can be below something that is no folder: the store plays from memory.
+        if (!fs::is_directory(dataFolder_, error)) return;
+    }
 
     FileContent content = ReadBounded(storePath_);
     if (content.kind == FileContent::Kind::Read) {
@@ -219,23 +207,38 @@ void FilePreferenceStore::load() {
         }
         content = Unreadable(decoded.problem);
     }
-    if (content.kind == FileContent::Kind::Missing) {
-        if (!fs::exists(backupPath_, error)) {
-            Log("store: no store file at " + storePath_.string() + " yet, starting with an empty store");
-            return;
-        }
-        Log("store: the store file " + storePath_.string() + " is missing but its backup is there");
-    } else {
+    if (content.kind == FileContent::Kind::Unopenable) {
+        Log("store: the store file " + storePath_.string() + " cannot be opened now (" + content.problem +
+            "); it is kept as it is");
+        hold("the store file " + storePath_.string() + " could not be opened (" + content.problem + ")");
+    } else if (content.kind == FileContent::Kind::Unreadable) {
         Log("store: the store file " + storePath_.string() + " is unreadable (" + content.problem + "); " +
             SetAside(storePath_));
     }
-    restoreFromBackup();
+    restoreFromBackup(content.kind == FileContent::Kind::Missing);
 }
 
-void FilePreferenceStore::restoreFromBackup() {
+void FilePreferenceStore::restoreFromBackup(bool storeFileMissing) {
+    const std::string memoryOnly = "; playing from an empty store in memory, nothing is saved in this run";
     FileContent backup = ReadBounded(backupPath_);
     if (backup.kind == FileContent::Kind::Missing) {
-        Log("store: there is no backup " + backupPath_.string() + "; starting with an empty store");
+        if (storeFileMissing) {
+            Log("store: no store file at " + storePath_.string() + " yet, starting with an empty store");
+        } else {
+            Log("store: there is no backup " + backupPath_.string() + "; starting with an empty store" +
+                (held_ ? memoryOnly : ""));
+        }
+        return;
+    }
+    if (storeFileMissing) {
+        Log("store: the store file " + storePath_.string() + " is missing but its backup is there");
+    }
+    if (backup.kind == FileContent::Kind::Unopenable) {
+        // The backup may hold the progress: a new store file must not take its place.
+        Log("store: the backup " + backupPath_.string() + " cannot be opened now (" + backup.problem +
+            "); it is kept as it is" + memoryOnly);
+        if (!held_)
+            hold("the backup " + backupPath_.string() + " could not be opened (" + backup.problem + ")");
         return;
     }
     if (backup.kind == FileContent::Kind::Read) {
@@ -244,6 +247,11 @@ void FilePreferenceStore::restoreFromBackup() {
             values_ = std::move(decoded.values);
             Log("store: restored " + std::to_string(values_.size()) + " keys from the backup " +
                 backupPath_.string());
+            if (held_) {
+                Log("store: playing from the backup; nothing is saved in this run, so that the store file is "
+                    "not replaced before it could be read");
+                return;
+            }
             // The restored values are the store file again at once.
             dirty_ = true;
             writeOut();
@@ -252,7 +260,12 @@ void FilePreferenceStore::restoreFromBackup() {
         backup = Unreadable(decoded.problem);
     }
     Log("store: the backup " + backupPath_.string() + " is unreadable too (" + backup.problem + "); " +
-        SetAside(backupPath_) + "; starting with an empty store");
+        SetAside(backupPath_) + "; starting with an empty store" + (held_ ? memoryOnly : ""));
+}
+
+void FilePreferenceStore::hold(const std::string& reason) {
+    held_ = true;
+    saveProblem_ = reason + ", so nothing is saved until the game starts again";
 }
 
 bool FilePreferenceStore::accepts(const std::string& key, std::size_t textBytes) const {
@@ -265,10 +278,11 @@ bool FilePreferenceStore::accepts(const std::string& key, std::size_t textBytes)
 void FilePreferenceStore::reportFlushProblem(const std::string& problem) {
     if (!flushFailing_) Log("store: flush failed, keeping the values in memory to try again: " + problem);
     flushFailing_ = true;
+    saveProblem_ = "the last flush failed: " + problem;
 }
 
 void FilePreferenceStore::reportSyncProblems() {
-    for (const std::string& problem : syncer_.takeProblems()) Log("store: sync failed: " + problem);
+    for (const std::string& line : syncer_.takeReports()) Log("store: " + line);
 }
 
 }  // namespace wordfill

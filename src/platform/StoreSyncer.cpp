@@ -7,14 +7,12 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/StoreFiles.h"
+
 namespace wordfill {
 namespace {
 
-constexpr std::size_t kMaxPendingProblems = 16;
-
-std::string ErrnoText() {
-    return std::error_code(errno, std::generic_category()).message();
-}
+constexpr std::size_t kMaxPendingReports = 16;
 
 std::string FailedText(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + ErrnoText();
@@ -30,15 +28,18 @@ StoreSyncer::StoreSyncer(std::filesystem::path storePath, std::filesystem::path 
 
 StoreSyncer::~StoreSyncer() {
     finish();
+    // Syncs made inline after finish() keep their file too.
+    if (lastSyncedFile_ >= 0) ::close(lastSyncedFile_);
 }
 
-void StoreSyncer::requestSync() {
+void StoreSyncer::requestSync(std::string storeBytes) {
     {
         std::lock_guard lock(mutex_);
+        pending_ = std::move(storeBytes);
         ++requested_;
         if (finished_) {
             // Nobody is left to do it in the background.
-            noteOutcome(syncOnce());
+            noteOutcome(syncOnce(pending_));
             synced_ = requested_;
             return;
         }
@@ -49,12 +50,12 @@ void StoreSyncer::requestSync() {
         } catch (const std::system_error& error) {
             // No thread to be had: this sync happens here, and the next request tries again.
             std::lock_guard lock(mutex_);
-            std::string problem = syncOnce();
-            if (problem.empty()) {
-                problem =
+            Outcome outcome = syncOnce(pending_);
+            if (outcome.problem.empty()) {
+                outcome.problem =
                     "no syncer thread (" + std::string(error.what()) + "), synced on the caller's thread";
             }
-            noteOutcome(problem);
+            noteOutcome(outcome);
             synced_ = requested_;
             return;
         }
@@ -77,11 +78,12 @@ void StoreSyncer::finish() {
     if (thread_.joinable()) thread_.join();
     std::lock_guard lock(mutex_);
     finished_ = true;
+    if (lastSyncedFile_ >= 0) ::close(std::exchange(lastSyncedFile_, -1));
 }
 
-std::vector<std::string> StoreSyncer::takeProblems() {
+std::vector<std::string> StoreSyncer::takeReports() {
     std::lock_guard lock(mutex_);
-    return std::exchange(problems_, {});
+    return std::exchange(reports_, {});
 }
 
 void StoreSyncer::run() {
@@ -90,62 +92,64 @@ void StoreSyncer::run() {
         changed_.wait(lock, [this] { return stopping_ || synced_ != requested_; });
         if (synced_ == requested_) return;  // stopping, and nothing is left to sync
         uint64_t target = requested_;
+        std::string bytes = std::move(pending_);
+        pending_.clear();
         lock.unlock();
-        std::string problem = syncOnce();
+        Outcome outcome = syncOnce(bytes);
         lock.lock();
-        noteOutcome(problem);
+        noteOutcome(outcome);
         synced_ = target;
         changed_.notify_all();
     }
 }
 
-std::string StoreSyncer::syncOnce() const {
-    std::string problem;
-    // The backup becomes a hard link to the current store file first, so that the file synced below
-    // cannot be swapped by a flush meanwhile. A flush may unlink the file between looking up its
-    // name and linking it (ENOENT); the name then holds the newer file, so linking is tried again.
-    ::unlink(backupTempPath_.c_str());
-    int linked = -1;
-    for (int attempt = 0; attempt < 8 && linked != 0; ++attempt) {
-        linked = ::link(storePath_.c_str(), backupTempPath_.c_str());
-        if (linked != 0 && errno != ENOENT) break;
-    }
-    if (linked != 0) problem = FailedText("cannot link the backup", backupTempPath_);
-
-    // Without the link (a file system without hard links) the store file is at least synced itself.
-    const std::filesystem::path& synced = linked == 0 ? backupTempPath_ : storePath_;
-    int file = ::open(synced.c_str(), O_RDONLY | O_CLOEXEC);
+StoreSyncer::Outcome StoreSyncer::syncOnce(const std::string& storeBytes) {
+    Outcome outcome;
+    // The store file first. Non-blocking, so that a FIFO put in its place cannot hang the thread.
+    int file = ::open(storePath_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
-        if (problem.empty()) problem = FailedText("cannot open to sync", synced);
-    } else {
-        bool onDisk = ::fsync(file) == 0;
-        if (!onDisk && problem.empty()) problem = FailedText("fsync failed for", synced);
-        ::close(file);
-        if (linked == 0 && onDisk && ::rename(backupTempPath_.c_str(), backupPath_.c_str()) != 0) {
-            problem = FailedText("cannot rename the backup to", backupPath_);
-        }
+        outcome.problem = FailedText("cannot open to sync", storePath_);
+    } else if (::fsync(file) != 0) {
+        outcome.problem = FailedText("fsync failed for", storePath_);
     }
-    if (linked == 0) ::unlink(backupTempPath_.c_str());  // still there only when something failed
+    if (lastSyncedFile_ >= 0) ::close(lastSyncedFile_);
+    lastSyncedFile_ = file;
+
+    // Then the backup: a new file of its own with the same bytes, on the disk before it takes the
+    // backup's name, so that the backup is whole at every moment.
+    NewFileOutcome backup = WriteNewPrivateFile(backupTempPath_, storeBytes, true);
+    outcome.notes = std::move(backup.notes);
+    backupTempPath_ = backup.path;
+    std::string backupProblem = backup.problem;
+    if (backupProblem.empty()) {
+        backupProblem = RenameOver(backup.path, backupPath_, outcome.notes);
+        if (!backupProblem.empty()) ::unlink(backup.path.c_str());
+    }
+    if (outcome.problem.empty()) outcome.problem = backupProblem;
 
     // Makes the renames of the store file and of the backup durable.
     int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
-        if (problem.empty()) problem = FailedText("cannot open to sync", folder_);
-        return problem;
+        if (outcome.problem.empty()) outcome.problem = FailedText("cannot open to sync", folder_);
+        return outcome;
     }
-    if (::fsync(folder) != 0 && problem.empty()) problem = FailedText("fsync failed for", folder_);
+    if (::fsync(folder) != 0 && outcome.problem.empty())
+        outcome.problem = FailedText("fsync failed for", folder_);
     ::close(folder);
-    return problem;
+    return outcome;
 }
 
-void StoreSyncer::noteOutcome(const std::string& problem) {
-    if (problem.empty()) {
+void StoreSyncer::noteOutcome(const Outcome& outcome) {
+    for (const std::string& note : outcome.notes) {
+        if (reports_.size() < kMaxPendingReports) reports_.push_back(note);
+    }
+    if (outcome.problem.empty()) {
         failing_.clear();
         return;
     }
-    if (problem == failing_) return;
-    failing_ = problem;
-    if (problems_.size() < kMaxPendingProblems) problems_.push_back(problem);
+    if (outcome.problem == failing_) return;
+    failing_ = outcome.problem;
+    if (reports_.size() < kMaxPendingReports) reports_.push_back("sync failed: " + outcome.problem);
 }
 
 }  // namespace wordfill

@@ -132,13 +132,16 @@ std::optional<int32_t> SettingsHelper::ReadLastCompletedLevel(bool logIfDamaged)
 }
 
 void SettingsHelper::SaveCompletedLevelForOneLanguageApp(int32_t Number) {
+    WriteCompletedLevelForOneLanguageApp(Number);
+    Platform::Store().flush();
+}
+
+void SettingsHelper::WriteCompletedLevelForOneLanguageApp(int32_t Number) {
     if (!IsLevelNumber(Number)) {
         Log("completedlevel not written: " + std::to_string(Number) + " is not a level number");
         return;
     }
-    auto& store = Platform::Store();
-    store.writeInt(kCompletedLevel, Number);
-    store.flush();
+    Platform::Store().writeInt(kCompletedLevel, Number);
 }
 
 std::unique_ptr<IWords> SettingsHelper::WordsList() const { return std::make_unique<WordsRussian>(); }

@@ -46,6 +46,9 @@ public:
     std::optional<int32_t> ReadLastCompletedLevel(bool logIfDamaged = true) const;
     // Writes only level numbers, so that a bad number can never overwrite the player's progress.
     void SaveCompletedLevelForOneLanguageApp(int32_t Number);
+    // The same without the flush, for a caller that flushes it with the rest of the level's end.
+    // A number that is not a level number is refused with a log line by both.
+    void WriteCompletedLevelForOneLanguageApp(int32_t Number);
     std::unique_ptr<IWords> WordsList() const;
 
     // Maps the platform's system-language code to an interface language.

@@ -36,7 +36,7 @@ TEST(DeviceSpecTest, RefusesMalformedAndImplausibleScreens) {
 TEST(CommandLineTest, ReadsEveryFlag) {
     const auto result =
         ParseCommandLine({"--data-dir", "/tmp/w", "--device", "1536x2048@264:ios", "--screenshot", "out.png",
-                          "--at", "2.5", "--input", "taps.txt", "--seed", "7", "--log-fps"});
+                          "--at", "2.5", "--input", "taps.txt", "--seed", "7", "--log-fps", "--autoplay"});
     ASSERT_TRUE(result.errors.empty()) << result.errors.front();
     const AppOptions& o = result.options;
     EXPECT_EQ(o.dataDir, "/tmp/w");
@@ -47,6 +47,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.inputScriptPath, "taps.txt");
     EXPECT_EQ(o.seed, 7u);
     EXPECT_TRUE(o.logFps);
+    EXPECT_TRUE(o.autoplay);
     EXPECT_FALSE(o.showHelp);
 }
 

@@ -3,7 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "app/InputScript.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/OrthographicCamera.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 
@@ -69,18 +75,168 @@ TEST_F(InputScriptTest, EventsComeOutInTimeOrderKeepingTiesInFileOrder) {
     EXPECT_EQ(events[2].event.type, InputEvent::Type::PointerUp);
 }
 
-TEST_F(InputScriptTest, MissingFileIsLoggedAndGivesNothing) {
-    EXPECT_TRUE(LoadInputScript("/nonexistent/taps.txt").empty());
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("/nonexistent/taps.txt"), std::string::npos);
+TEST_F(InputScriptTest, FilesThatCannotPlayAreRefusedWithAReason) {
+    const auto folder = std::filesystem::temp_directory_path() / ("wordfill_input_script_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream(folder / "huge.txt") << std::string(kMaxInputScriptBytes + 1, '#');
+        std::ofstream many(folder / "many.txt");
+        for (size_t i = 0; i <= kMaxInputScriptEvents; ++i) many << "1 back\n";
+        std::ofstream(folder / "full.txt") << std::string(kMaxInputScriptBytes - 7, '#') << "\n1 back";
+    }
+    struct Case {
+        std::string path;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"/nonexistent/taps.txt", "cannot be read: No such file or directory"},
+        {folder.string(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {(folder / "huge.txt").string(), "is larger than 1048576 bytes"},
+        {(folder / "many.txt").string(), "has more than 100000 events"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LoadInputScript(c.path, error).has_value()) << c.path;
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
+    // A script of exactly the largest size still plays.
+    std::string error;
+    const auto full = LoadInputScript((folder / "full.txt").string(), error);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(full.has_value()) << error;
+    EXPECT_EQ(full->size(), 1u);
 }
 
 TEST_F(InputScriptTest, LoadReadsAFile) {
     const auto path = std::filesystem::temp_directory_path() / "wordfill_input_script_test.txt";
     std::ofstream(path) << "0 down 1 2\n0.1 up 1 2\n";
-    const auto events = LoadInputScript(path.string());
+    std::string error;
+    const auto events = LoadInputScript(path.string(), error);
     std::filesystem::remove(path);
-    EXPECT_EQ(events.size(), 2u);
+    ASSERT_TRUE(events.has_value()) << error;
+    EXPECT_EQ(events->size(), 2u);
+}
+
+TEST_F(InputScriptTest, TapLinesNameOneObjectAndPositionsStayNearTheScreen) {
+    struct Case {
+        const char* line;
+        const char* name;     // the tap's object, or nullptr when the line is refused
+                              // ("" for a pointer event that is kept)
+        const char* problem;  // part of the log line of a refused line
+    };
+    const std::vector<Case> cases = {
+        {"1.5 tap StartButton", "StartButton", ""},
+        {"0\ttap   Button_Hint\r", "Button_Hint", ""},
+        {"2 tap ИГРАТЬ", "ИГРАТЬ", ""},
+        {"1 down -1000000 1000000", "", ""},
+        {"1 tap", nullptr, "tap needs one object name"},
+        {"1 tap Start Button", nullptr, "tap needs one object name"},
+        {"-1 tap StartButton", nullptr, "expected a time"},
+        {"inf tap StartButton", nullptr, "expected a time"},
+        {"1 TAP StartButton", nullptr, "unknown event \"TAP\""},
+        {"1 down 1e308 5", nullptr, "position out of range"},
+        {"1 move 5 -1000001", nullptr, "position out of range"},
+    };
+    for (const Case& c : cases) {
+        logLines.clear();
+        const auto events = ParseInputScript(c.line, "s");
+        if (c.name) {
+            ASSERT_EQ(events.size(), 1u) << c.line;
+            EXPECT_EQ(events[0].tapName, c.name);
+            EXPECT_TRUE(logLines.empty()) << logLines.front();
+        } else {
+            EXPECT_TRUE(events.empty()) << c.line;
+            ASSERT_EQ(logLines.size(), 1u) << c.line;
+            EXPECT_NE(logLines[0].find(c.problem), std::string::npos) << logLines[0];
+        }
+    }
+}
+
+// A 1080 x 1920 screen at one pixel a canvas unit, with a 200 x 100 target in the middle.
+class InputScriptTapTest : public InputScriptTest {
+  protected:
+    InputScriptTapTest() {
+        scene.SetScreenSize(1080, 1920);
+        GameObject& canvas = scene.CreateObject("UICanvas");
+        canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+        GameObject& target = canvas.CreateChild("Target");
+        targetRect = &target.AddComponent<RectTransform>();
+        targetRect->sizeDelta = {200, 100};
+        GameObject& hidden = canvas.CreateChild("Hidden");
+        hidden.AddComponent<RectTransform>();
+        hidden.SetActive(false);
+    }
+
+    struct Press {
+        int frame;
+        bool down;
+        Vec2 at;
+    };
+    // Plays the script for `frames` frames; gives every press and release the scene saw.
+    std::vector<Press> Play(InputScriptPlayer& player, int frames) {
+        std::vector<Press> presses;
+        for (int frame = 1; frame <= frames; ++frame) {
+            player.QueueDue(scene, kDt);
+            scene.Step(kDt);
+            const PointerInput& pointer = scene.Input().rawPointer;
+            if (pointer.wentDown) presses.push_back({frame, true, pointer.position});
+            if (pointer.wentUp) presses.push_back({frame, false, pointer.position});
+        }
+        return presses;
+    }
+
+    static constexpr float kDt = 1.0f / 60.0f;
+    Scene scene;
+    RectTransform* targetRect = nullptr;
+};
+
+TEST_F(InputScriptTapTest, ATapPressesAndReleasesWhereTheObjectIsWhenItPlays) {
+    InputScriptPlayer player(ParseInputScript("0.5 tap Target\n0.5 down 10 20\n0.6 up 10 20\n", "s"));
+    // The target moves after the script was read; the tap follows it.
+    targetRect->anchoredPosition = {100, 0};
+    const auto presses = Play(player, 60);
+    EXPECT_TRUE(player.Finished());
+    ASSERT_EQ(presses.size(), 4u);
+    EXPECT_EQ(presses[0].frame, 30);
+    EXPECT_TRUE(presses[0].down);
+    EXPECT_EQ(presses[0].at, Vec2(640, 960));
+    EXPECT_EQ(presses[1].frame, 31);
+    EXPECT_FALSE(presses[1].down);
+    EXPECT_EQ(presses[1].at, Vec2(640, 960));
+    // The press due with the tap waits for its release.
+    EXPECT_GT(presses[2].frame, 31);
+    EXPECT_EQ(presses[2].at, Vec2(10, 20));
+    EXPECT_EQ(presses[3].frame, 36);
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
+
+TEST_F(InputScriptTapTest, AWorldObjectIsTappedThroughTheMainCamera) {
+    GameObject& tile = scene.CreateObject("Tile");
+    tile.SetWorldPosition({1.0f, 2.0f, 0.0f});
+    InputScriptPlayer withoutCamera(ParseInputScript("0 tap Tile\n", "s"));
+    EXPECT_TRUE(Play(withoutCamera, 3).empty());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("no camera"), std::string::npos) << logLines[0];
+
+    // Ten world units over 1920 pixels: 192 pixels a unit around the middle of the screen.
+    scene.CreateObject("Main Camera").AddComponent<OrthographicCamera>().orthographicSize = 5.0f;
+    InputScriptPlayer player(ParseInputScript("0.1 tap Tile\n", "s"));
+    const auto presses = Play(player, 10);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0].at, Vec2(540 + 192, 960 - 2 * 192));
+    EXPECT_EQ(presses[1].at, presses[0].at);
+}
+
+TEST_F(InputScriptTapTest, AHiddenOrUnknownNameIsLoggedAndTheScriptGoesOn) {
+    InputScriptPlayer player(ParseInputScript("0.1 tap Hidden\n0.2 tap Nowhere\n0.3 down 5 5\n", "s"));
+    const auto presses = Play(player, 30);
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0].at, Vec2(5, 5));
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_EQ(logLines[0], "tap: no active object named \"Hidden\"; tap skipped");
+    EXPECT_EQ(logLines[1], "tap: no active object named \"Nowhere\"; tap skipped");
 }
 
 TEST_F(InputScriptTest, PlayerHandsEachEventToTheFrameWhoseTimeReachesIt) {

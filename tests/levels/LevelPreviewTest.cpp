@@ -46,6 +46,10 @@ TEST(LevelPreviewOptionsTest, ParsesAndRefuses) {
         {{"--from", "1", "--to", "2", "--seed", "-1"}, false, "--seed needs"},
         {{"--from", "1", "--to"}, false, "missing value"},
         {{"--level", "1"}, false, "unknown option"},
+        {{"--from", "1", "--to", "100000"}, true, ""},
+        {{"--from", "1", "--to", "100001"}, false, "at most 100000 levels"},
+        {{"--from", "1", "--to", "2147483647"}, false, "at most 100000 levels"},
+        {{"--from", "1", "--to", "2147483648"}, false, "--to needs a whole number"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = {"wordfill-levels"};

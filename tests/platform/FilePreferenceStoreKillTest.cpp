@@ -9,6 +9,7 @@
 
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
+#include "platform/StoreFileFormat.h"
 #include "platform/TempFolder.h"
 
 namespace wordfill {
@@ -104,9 +105,23 @@ class CountingChild {
     int reportFd_ = -1;
 };
 
+int32_t IntOf(const StoreValues& values, const std::string& key) {
+    auto it = values.find(key);
+    const auto* number = it == values.end() ? nullptr : std::get_if<int32_t>(&it->second);
+    return number ? *number : -1;
+}
+
+std::string TextOf(const StoreValues& values, const std::string& key) {
+    auto it = values.find(key);
+    const auto* text = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return text ? *text : "(none)";
+}
+
 // Kills a child that flushes as fast as it can at random moments, again and again in the same
 // folder. After each kill the store must hold exactly the last state the child was told was
-// flushed, or the one after it (flushed, not yet reported): never less, never a mix of two.
+// flushed, or the one after it (flushed, not yet reported): never less, never a mix of two. The
+// backup must hold one whole earlier state too, and every fourth run damages the store file in
+// place to show that the store then comes back with exactly that state.
 TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
     TempFolder folder;
     std::random_device seed;
@@ -114,6 +129,7 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
     SCOPED_TRACE("seed " + std::to_string(runSeed));
     std::mt19937 random(runSeed);
     int32_t reported = 0;
+    int damagedRuns = 0;
     for (int run = 0; run < 16; ++run) {
         int delayMicros = static_cast<int>(random() % 25000);
         SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMicros) + " us");
@@ -128,20 +144,46 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
             reported = ReadReports(child.reportFd(), first, false);
         }
 
+        const std::filesystem::path backupFile = folder.path() / "prefs.bin.bak";
+        int32_t backedUp = -1;
+        if (std::filesystem::exists(backupFile)) {
+            StoreDecodeResult backup = DecodeStoreFile(ReadWholeFile(backupFile));
+            ASSERT_TRUE(backup.ok) << "the backup is torn: " << backup.problem;
+            backedUp = IntOf(backup.values, "counter");
+            EXPECT_GE(backedUp, 1);
+            EXPECT_LE(backedUp, reported + 1) << "the backup is never ahead of the store file";
+            EXPECT_EQ(TextOf(backup.values, "echo"), EchoFor(backedUp));
+            EXPECT_EQ(IntOf(backup.values, FillerKey(backedUp)), backedUp);
+        }
+        const bool damaged = run % 4 == 3 && backedUp > 0;
+        if (damaged) {
+            const std::filesystem::path storeFile = folder.path() / "prefs.bin";
+            ASSERT_EQ(
+                ::truncate(storeFile.c_str(), static_cast<off_t>(std::filesystem::file_size(storeFile) / 2)),
+                0);
+            ++damagedRuns;
+        }
+
         std::vector<std::string> logLines;
         SetLogSink([&logLines](std::string_view line) { logLines.emplace_back(line); });
         {
             FilePreferenceStore store(folder.path());
             int32_t counter = store.readInt("counter");
-            EXPECT_GE(counter, reported);
-            EXPECT_LE(counter, reported + 1);
+            if (damaged) {
+                EXPECT_EQ(counter, backedUp) << "the store comes back from the backup";
+            } else {
+                EXPECT_GE(counter, reported);
+                EXPECT_LE(counter, reported + 1);
+                EXPECT_LE(backedUp, counter);
+            }
             EXPECT_EQ(store.readText("echo"), EchoFor(counter));
             EXPECT_EQ(store.readInt(FillerKey(counter)), counter);
             reported = counter;
         }
         SetLogSink({});
-        EXPECT_TRUE(logLines.empty()) << logLines.front();
-        EXPECT_TRUE(folder.namesStartingWith("prefs.bin.corrupt-").empty());
+        EXPECT_EQ(logLines.empty(), !damaged) << (logLines.empty() ? "" : logLines.front());
+        EXPECT_EQ(folder.namesStartingWith("prefs.bin.corrupt-").size(),
+                  static_cast<std::size_t>(damagedRuns));
     }
 }
 

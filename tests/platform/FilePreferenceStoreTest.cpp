@@ -203,9 +203,14 @@ TEST_F(FilePreferenceStoreTest, AFailingFlushKeepsTheValuesAndTriesAgain) {
     EXPECT_TRUE(logged("flush failed"));
     EXPECT_EQ(store.readInt("coins"), 3);
 
+    EXPECT_FALSE(store.canSave());
+    EXPECT_NE(store.saveProblem().find("cannot create"), std::string::npos) << store.saveProblem();
+
     std::filesystem::create_directories(data);
     store.flush();
     EXPECT_TRUE(logged("works again"));
+    EXPECT_TRUE(store.canSave());
+    EXPECT_EQ(store.saveProblem(), "");
     EXPECT_EQ(DecodeStoreFile(ReadWholeFile(data / "prefs.bin")).values, (StoreValues{{"coins", 3}}));
 }
 
@@ -219,6 +224,41 @@ TEST_F(FilePreferenceStoreTest, RefusesKeysAndTextsOverTheLimitsAndKeepsTheRest)
         EXPECT_TRUE(logged("not stored under \"huge\""));
     }
     EXPECT_EQ(open()->snapshot(), (StoreValues{{"coins", 5}}));
+}
+
+// Another program or user may plant links where the store writes its temporary files and its
+// backup. The store never writes through them, and its own files are the player's alone.
+TEST_F(FilePreferenceStoreTest, NeverWritesThroughAPlantedLink) {
+    for (const char* planted : {"prefs.bin.tmp", "prefs.bin.bak.tmp", "prefs.bin.bak"}) {
+        SCOPED_TRACE(planted);
+        TempFolder caseFolder;
+        TempFolder elsewhere;
+        const std::filesystem::path victim = elsewhere.path() / "victim";
+        WriteWholeFile(victim, "someone else's file");
+        std::filesystem::create_symlink(victim, caseFolder.path() / planted);
+        {
+            FilePreferenceStore store(caseFolder.path());
+            store.writeInt("key_curent_currency", 345);
+            store.writeInt("level_number", 57);
+            store.flush();
+            store.waitUntilSynced();
+            store.writeInt("level_number", 58);
+            store.flush();
+        }
+        EXPECT_EQ(ReadWholeFile(victim), "someone else's file");
+        const StoreValues expected{{"key_curent_currency", 345}, {"level_number", 58}};
+        EXPECT_EQ(FilePreferenceStore(caseFolder.path()).snapshot(), expected);
+        for (const char* name : {"prefs.bin", "prefs.bin.bak"}) {
+            const std::filesystem::path file = caseFolder.path() / name;
+            EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular)
+                << name;
+            EXPECT_EQ(DecodeStoreFile(ReadWholeFile(file)).values, expected) << name;
+            struct stat info {};
+            ASSERT_EQ(::stat(file.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+            EXPECT_EQ(info.st_nlink, 1u) << name << " is a file of its own";
+        }
+    }
 }
 
 // What a damaged store file may hold.

@@ -34,6 +34,9 @@ TEST(Utf8Test, CountsSplitsAndUpperCasesByCharacter) {
         {"привет", "ПРИВЕТ"}, {"ёжик", "ЁЖИК"}, {"zomer", "ZOMER"}, {"größe", "GRÖßE"},
         {"éàç", "ÉÀÇ"},       {"łódź", "ŁÓDŹ"}, {"επίπεδο", "ΕΠΊΠΕΔΟ"}, {"ς", "Σ"},
         {"ABC 12!", "ABC 12!"},
+        // The letters of the interface tables that labels show in capitals.
+        {"őű áéíóöúü", "ŐŰ ÁÉÍÓÖÚÜ"}, {"ąćęłńóśźż", "ĄĆĘŁŃÓŚŹŻ"}, {"ãõâêôç", "ÃÕÂÊÔÇ"},
+        {"äöüß", "ÄÖÜß"}, {"άέήίόύώϊϋ", "ΆΈΉΊΌΎΏΪΫ"}, {"ΐΰ", "ΐΰ"}, {"βοήθεια;", "ΒΟΉΘΕΙΑ;"},
     };
     for (const auto& [lower, expected] : upper) EXPECT_EQ(Utf8ToUpper(lower), expected) << lower;
     // Malformed bytes are kept and counted one by one.

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "app/GameSession.h"
@@ -92,8 +95,85 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Runs the binary offscreen on a 1080 x 1920 phone with `arguments`; keeps what it logged.
+    int RunWith(const std::string& arguments, std::string& log) {
+        const fs::path logPath = folder / "log.txt";
+        const std::string command = std::string("\"") + WORDFILL_BINARY +
+                                    "\" --device 1080x1920@420:android " + arguments + " >\"" +
+                                    logPath.string() + "\" 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream file(logPath);
+        log.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static StoreValues StoreIn(const fs::path& dataDir) {
+        SetLogSink([](std::string_view) {});
+        FilePreferenceStore store(dataDir);
+        SetLogSink({});
+        return store.snapshot();
+    }
+
     fs::path folder;
 };
+
+// A tap by name finds the play button wherever the layout put it; an unknown name is logged and
+// the game stays on the start screen.
+TEST_F(GameEndToEndTest, TapThePlayButtonByName) {
+    struct Case {
+        const char* name;
+        bool levelStarts;
+    };
+    for (const Case& c : {Case{"StartButton", true}, Case{"NoSuchButton", false}}) {
+        const fs::path script = folder / "tap.txt";
+        std::ofstream(script) << "# the start screen takes presses after its intro\n3.0 tap " << c.name << "\n";
+        const fs::path data = folder / (std::string("data-") + c.name);
+        std::string log;
+        ASSERT_EQ(RunWith("--data-dir \"" + data.string() + "\" --input \"" + script.string() +
+                              "\" --screenshot \"" + (folder / "tap.png").string() + "\" --at 5 --seed 1",
+                          log),
+                  0)
+            << log;
+        const StoreValues values = StoreIn(data);
+        const auto number = values.find("level_number");
+        if (c.levelStarts) {
+            ASSERT_NE(number, values.end()) << log;
+            EXPECT_EQ(std::get<int32_t>(number->second), 1);
+            EXPECT_EQ(std::get<std::string>(values.at("level_puzzlewords")), "САД&ЯХТА&БЕРЕГ");
+            EXPECT_EQ(log.find("tap:"), std::string::npos) << log;
+        } else {
+            EXPECT_EQ(number, values.end()) << "no level without a press on play";
+            EXPECT_NE(log.find("tap: no active object named \"NoSuchButton\""), std::string::npos) << log;
+        }
+    }
+}
+
+// The bot plays in the real binary: forty seconds in it is past level 1, and a seed repeats the
+// run to the pixel and to the stored value.
+TEST_F(GameEndToEndTest, AutoplayPlaysOnAndRepeatsWithASeed) {
+    std::vector<std::string> pngs;
+    std::vector<StoreValues> stores;
+    for (const char* run : {"first", "second"}) {
+        const fs::path data = folder / (std::string("data-") + run);
+        const fs::path shot = folder / (std::string(run) + ".png");
+        std::string log;
+        ASSERT_EQ(RunWith("--autoplay --seed 5 --screenshot \"" + shot.string() + "\" --at 40 --data-dir \"" +
+                              data.string() + "\"",
+                          log),
+                  0)
+            << log;
+        ASSERT_TRUE(fs::exists(shot)) << log;
+        std::ifstream file(shot, std::ios::binary);
+        pngs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        stores.push_back(StoreIn(data));
+        EXPECT_NE(log.find("autoplay: {\"event\":\"level_completed\",\"number\":1,"), std::string::npos) << log;
+    }
+    ASSERT_TRUE(stores[0].count("completedlevel"));
+    EXPECT_GE(std::get<int32_t>(stores[0].at("completedlevel")), 1);
+    EXPECT_GE(std::get<int32_t>(stores[0].at("level_number")), 2);
+    EXPECT_TRUE(pngs[0] == pngs[1]) << "the same seed must show the same moment";
+    EXPECT_EQ(stores[0], stores[1]);
+}
 
 TEST_F(GameEndToEndTest, PlayAndDragATileThroughTheRealBinary) {
     const ScreenPoints points = PointsOnScreen();

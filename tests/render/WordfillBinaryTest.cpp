@@ -30,10 +30,9 @@ class WordfillBinaryTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(folder); }
 
     // Runs wordfill with the arguments; returns its exit code, keeps what it logged.
-    int Run(const std::string& arguments) {
+    int Run(const std::string& arguments, const std::string& prefix = "") {
         const fs::path log = folder / "log.txt";
-        const std::string command =
-            std::string("\"") + WORDFILL_BINARY + "\" " + arguments + " >\"" + log.string() + "\" 2>&1";
+        const std::string command = prefix + "\"" + WORDFILL_BINARY + "\" " + arguments + " >\"" + log.string() + "\" 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream file(log);
         std::stringstream text;
@@ -71,6 +70,36 @@ TEST_F(WordfillBinaryTest, ABadScriptLineIsLoggedAndTheRunGoesOn) {
         << output;
     EXPECT_NE(output.find("line 2: unknown event \"wiggle\""), std::string::npos) << output;
     EXPECT_TRUE(fs::exists(png));
+}
+
+// A data folder that cannot hold the store (here a path under a regular file, which fails even for
+// root) is told once; the game plays on from memory and still renders.
+TEST_F(WordfillBinaryTest, AnUnusableDataFolderIsToldOnceAndTheGamePlaysOn) {
+    std::ofstream(folder / "file") << "x";
+    const fs::path png = folder / "shot.png";
+    ASSERT_EQ(Run("--screenshot \"" + png.string() + "\" --at 0.5 --device 360x640@160 --data-dir \"" +
+                  (folder / "file" / "data").string() + "\""),
+              0)
+        << output;
+    EXPECT_TRUE(fs::exists(png)) << output;
+    size_t told = 0;
+    for (size_t at = output.find("progress cannot be saved"); at != std::string::npos;
+         at = output.find("progress cannot be saved", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << output;
+}
+
+// In a window (SDL's dummy driver here) the bot drives the window's own frames; closing the window
+// (SDL turns the interrupt into a quit) ends its play and the game saves and exits 0.
+TEST_F(WordfillBinaryTest, AutoplayInAWindowPlaysUntilTheWindowCloses) {
+    const fs::path data = folder / "data";
+    ASSERT_EQ(Run("--autoplay --seed 3 --device 360x640@160 --data-dir \"" + data.string() + "\"",
+                  "timeout --preserve-status -k 20 -s INT 10 "),
+              0)
+        << output;
+    EXPECT_NE(output.find("autoplay: {\"event\":\"level_started\",\"number\":1,"), std::string::npos) << output;
+    EXPECT_NE(output.find("window closed"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(data / "prefs.bin")) << output;
 }
 
 TEST_F(WordfillBinaryTest, ABadCommandLineExplainsItselfAndStops) {

@@ -81,7 +81,7 @@ TEST_F(SavedLevelScenario, LevelNumbersOutsideTheGameAreRefused) {
                                  (std::holds_alternative<int32_t>(c.value) ? std::to_string(std::get<int32_t>(c.value))
                                                                            : std::get<std::string>(c.value));
         SCOPED_TRACE(name);
-        store = MemoryPreferenceStore();
+        store.ResetTo({});
         logLines.clear();
         PrepareStore("9999999999", 120);
         store.writeInt("completedlevel", 6);

@@ -10,12 +10,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/FilePreferenceStore.h"
+#include "platform/Log.h"
 
 namespace wordfill {
 namespace {
@@ -121,6 +125,55 @@ TEST_F(SimulationTest, ThirtyFiveLevelsPayMedalsStarsAndHintsExactly) {
     EXPECT_EQ(store[0]["values"]["key_curent_currency"], 120 + medalCoins + starCoins - 60 * hints);
 }
 
+// With refused drops, pick-ups and hints the log still accounts for every coin: a mistake that
+// completes the star row logs the coins it paid, and a medal paid with the completion is not taken
+// for star coins.
+TEST_F(SimulationTest, WithMistakesAndHintsTheLoggedCoinsAddUp) {
+    const std::map<std::string, int32_t> medalValue = {{"bronze1", 10}, {"bronze2", 10}, {"bronze3", 10}, {"silver1", 30}};
+    for (const char* seed : {"5", "6"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        fs::remove_all(dataDir);
+        const SimRun run = Run(std::string("--levels 32 --seed ") + seed + " --hints 1 --mistakes");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        int32_t expected = 120;
+        int32_t hintEvents = 0;
+        int32_t starCoins = 0;
+        for (const auto& event : run.events) {
+            if (event["event"] == "word_completed") {
+                starCoins += event["starCoins"].get<int32_t>();
+                expected += event["starCoins"].get<int32_t>();
+            }
+            if (event["event"] == "hint_used") {
+                ++hintEvents;
+                expected -= 60;
+                EXPECT_EQ(event["coins"], expected) << "hint at level " << event["number"];
+            }
+            if (event["event"] != "level_completed") continue;
+            if (!event["medal"].is_null()) expected += medalValue.at(event["medal"]);
+            EXPECT_EQ(event["coins"], expected) << "after level " << event["number"];
+        }
+        int32_t hintsByLevel = 0;
+        for (const auto& event : Of(run, "level_completed")) hintsByLevel += event["hints"].get<int32_t>();
+        EXPECT_EQ(hintEvents, hintsByLevel);
+        EXPECT_GT(hintEvents, 0);
+        EXPECT_GT(starCoins, 0);
+        EXPECT_EQ(Of(run, "store").at(0)["values"]["key_curent_currency"], expected);
+    }
+}
+
+TEST_F(SimulationTest, AFrameDelayOutsideItsRangeIsRefused) {
+    for (const char* value : {"-1", "abc", "1000001", "1e3", "''"}) {
+        SCOPED_TRACE(value);
+        const SimRun run = Run(std::string("--levels 1 --frame-delay-us ") + value);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.events.empty());
+        EXPECT_FALSE(fs::exists(dataDir / "prefs.bin")) << "a refused command line plays nothing";
+    }
+    const SimRun paced = Run("--levels 1 --seed 2 --frame-delay-us 50");
+    ASSERT_EQ(paced.exitCode, 0);
+    EXPECT_EQ(Of(paced, "level_completed").size(), 1u);
+}
+
 TEST_F(SimulationTest, KilledAtAnyMomentItResumesWithoutError) {
     std::mt19937 random(12345);
     int32_t lastCompleted = 0;
@@ -155,6 +208,26 @@ TEST_F(SimulationTest, KilledAtAnyMomentItResumesWithoutError) {
     const auto completed = Of(finish, "level_completed");
     ASSERT_EQ(completed.size(), 2u);
     EXPECT_EQ(completed[0]["number"], lastCompleted + 1);
+}
+
+// A text that is not UTF-8 (a damaged or hand-edited store) is printed with U+FFFD for each bad
+// byte, so the log stays valid JSON; valid texts print unchanged.
+TEST_F(SimulationTest, ATextThatIsNotUtf8IsPrintedWithReplacementCharacters) {
+    {
+        SetLogSink([](std::string_view) {});
+        FilePreferenceStore store(dataDir);
+        store.writeText("note_bad", std::string("ok\xff\xc3(") + "\xe2\x82");
+        store.writeText("note_good", "ЯХТА \xe2\x82\xac");
+        store.flush();
+        store.waitUntilSynced();
+        SetLogSink({});
+    }
+    const SimRun run = Run("--levels 0 --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto store = Of(run, "store");
+    ASSERT_EQ(store.size(), 1u) << run.output;
+    EXPECT_EQ(store[0]["values"]["note_bad"], "ok\xef\xbf\xbd\xef\xbf\xbd(\xef\xbf\xbd");
+    EXPECT_EQ(store[0]["values"]["note_good"], "ЯХТА \xe2\x82\xac");
 }
 
 }  // namespace

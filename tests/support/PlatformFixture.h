@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "progress/SettingsHelper.h"
+#include "ui/LocalizationHelper.h"
 
 namespace wordfill::testing {
 
@@ -24,11 +25,13 @@ protected:
         Platform::Install({&store, &device});
         SettingsHelper::ResetInstance();
         LevelHelper::ResetInstance();
+        LocalizationHelper::ResetInstance();
         SetLogSink([this](std::string_view line) { logLines.emplace_back(line); });
     }
 
     void TearDown() override {
         SetLogSink({});
+        LocalizationHelper::ResetInstance();
         SettingsHelper::ResetInstance();
         LevelHelper::ResetInstance();
         Platform::Install({});

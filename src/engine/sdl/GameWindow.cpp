@@ -92,94 +92,119 @@ Viewport GameWindow::CurrentViewport() const {
     return Viewport::Fit(screenWidth, screenHeight, outputWidth, outputHeight);
 }
 
+bool GameWindow::HandleEvents(Scene& scene) {
+    SDL_Event event;
+    // While minimised nothing is drawn; wait for events instead of spinning.
+    if (paused_ && SDL_WaitEventTimeout(&event, 100)) SDL_PushEvent(&event);
+    const Viewport viewport = CurrentViewport();
+    int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const float pointX = float(outputW) / float(std::max(1, windowW));
+    const float pointY = float(outputH) / float(std::max(1, windowH));
+    bool running = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) running = false;
+        if (event.type == SDL_WINDOWEVENT) {
+            const auto what = event.window.event;
+            if (what == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
+                paused_ = true;
+                scene.SetPaused(true);
+            } else if ((what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN ||
+                        what == SDL_WINDOWEVENT_EXPOSED) &&
+                       paused_) {
+                paused_ = false;
+                scene.SetPaused(false);
+                // The time spent away is not game time.
+                lastCounter_ = SDL_GetPerformanceCounter();
+            } else if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int w = 0, h = 0;
+                ScreenSize(w, h);
+                scene.SetScreenSize(w, h);
+            }
+        }
+        if (event.type == SDL_APP_WILLENTERBACKGROUND && !paused_) {
+            paused_ = true;
+            scene.SetPaused(true);
+        } else if (event.type == SDL_APP_DIDENTERFOREGROUND && paused_) {
+            paused_ = false;
+            scene.SetPaused(false);
+            lastCounter_ = SDL_GetPerformanceCounter();
+        }
+        if (auto input = input_.Map(event, viewport, pointX, pointY, windowW, windowH)) scene.QueueInput(*input);
+    }
+    return running;
+}
+
+void GameWindow::Present(Scene& scene, uint64_t frameStart) {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    const Uint64 renderStart = SDL_GetPerformanceCounter();
+    drawer_->Render(scene, CurrentViewport());
+    meterRenderSeconds_ += double(SDL_GetPerformanceCounter() - renderStart) / frequency;
+    SDL_RenderPresent(renderer_);
+    ++frames_;
+    ++meterFrames_;
+    // Without working vsync (software drivers, some X servers) hold 60 fps by sleeping.
+    const double step = FixedStepClock::kDefaultStepSeconds;
+    const double frameSeconds = double(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    if (frameSeconds < step - 0.002) SDL_Delay(Uint32((step - frameSeconds) * 1000.0));
+    const double meterSeconds = double(SDL_GetPerformanceCounter() - meterStart_) / frequency;
+    if (settings_.logFps && meterSeconds >= 2.0) {
+        Log(Format("fps %.1f, render %.2f ms a frame", double(meterFrames_) / meterSeconds,
+                   meterRenderSeconds_ * 1000.0 / double(std::max<int64_t>(1, meterFrames_))));
+        meterStart_ = SDL_GetPerformanceCounter();
+        meterFrames_ = 0;
+        meterRenderSeconds_ = 0.0;
+    }
+}
+
+void GameWindow::StartLoop(Scene& scene) {
+    if (started_ != 0) return;
+    lastCounter_ = started_ = meterStart_ = SDL_GetPerformanceCounter();
+    int w = 0, h = 0;
+    ScreenSize(w, h);
+    scene.SetScreenSize(w, h);
+}
+
+void GameWindow::LogClosed() const {
+    const double total = double(SDL_GetPerformanceCounter() - started_) / double(SDL_GetPerformanceFrequency());
+    Log(Format("window closed after %.0f frames, %.1f fps", double(frames_),
+               total > 0 ? double(frames_) / total : 0.0));
+}
+
 void GameWindow::Run(Scene& scene, const std::function<void(Scene&, float)>& beforeStep) {
     FixedStepClock clock;
     const double frequency = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    const Uint64 started = last;
-    Uint64 meterStart = last;
-    int64_t frames = 0, meterFrames = 0;
-    double meterRenderSeconds = 0.0;
-    bool paused = false, running = true;
-    {
-        int w = 0, h = 0;
-        ScreenSize(w, h);
-        scene.SetScreenSize(w, h);
-    }
-    while (running) {
-        SDL_Event event;
-        // While minimised nothing is drawn; wait for events instead of spinning.
-        if (paused && SDL_WaitEventTimeout(&event, 100)) SDL_PushEvent(&event);
-        const Viewport viewport = CurrentViewport();
-        int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
-        SDL_GetWindowSize(window_, &windowW, &windowH);
-        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-        const float pointX = float(outputW) / float(std::max(1, windowW));
-        const float pointY = float(outputH) / float(std::max(1, windowH));
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) running = false;
-            if (event.type == SDL_WINDOWEVENT) {
-                const auto what = event.window.event;
-                if (what == SDL_WINDOWEVENT_MINIMIZED && !paused) {
-                    paused = true;
-                    scene.SetPaused(true);
-                } else if ((what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN ||
-                            what == SDL_WINDOWEVENT_EXPOSED) &&
-                           paused) {
-                    paused = false;
-                    scene.SetPaused(false);
-                    // The time spent away is not game time.
-                    last = SDL_GetPerformanceCounter();
-                } else if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    int w = 0, h = 0;
-                    ScreenSize(w, h);
-                    scene.SetScreenSize(w, h);
-                }
-            }
-            if (event.type == SDL_APP_WILLENTERBACKGROUND && !paused) {
-                paused = true;
-                scene.SetPaused(true);
-            } else if (event.type == SDL_APP_DIDENTERFOREGROUND && paused) {
-                paused = false;
-                scene.SetPaused(false);
-                last = SDL_GetPerformanceCounter();
-            }
-            if (auto input = input_.Map(event, viewport, pointX, pointY, windowW, windowH))
-                scene.QueueInput(*input);
-        }
-        if (!running) break;
+    StartLoop(scene);
+    lastCounter_ = SDL_GetPerformanceCounter();
+    while (HandleEvents(scene)) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double realSeconds = double(now - last) / frequency;
-        last = now;
-        if (paused) continue;
+        const double realSeconds = double(now - lastCounter_) / frequency;
+        lastCounter_ = now;
+        if (paused_) continue;
         const int steps = clock.Advance(realSeconds);
         for (int i = 0; i < steps; ++i) {
             if (beforeStep) beforeStep(scene, clock.StepSeconds());
             scene.Step(clock.StepSeconds());
         }
-        const Uint64 renderStart = SDL_GetPerformanceCounter();
-        drawer_->Render(scene, viewport);
-        meterRenderSeconds += double(SDL_GetPerformanceCounter() - renderStart) / frequency;
-        SDL_RenderPresent(renderer_);
-        ++frames;
-        ++meterFrames;
-        // Without working vsync (software drivers, some X servers) hold 60 fps by sleeping.
-        const double frameSeconds = double(SDL_GetPerformanceCounter() - now) / frequency;
-        if (frameSeconds < clock.StepSeconds() - 0.002) {
-            SDL_Delay(Uint32((clock.StepSeconds() - frameSeconds) * 1000.0));
-        }
-        const double meterSeconds = double(SDL_GetPerformanceCounter() - meterStart) / frequency;
-        if (settings_.logFps && meterSeconds >= 2.0) {
-            Log(Format("fps %.1f, render %.2f ms a frame", double(meterFrames) / meterSeconds,
-                       meterRenderSeconds * 1000.0 / double(std::max<int64_t>(1, meterFrames))));
-            meterStart = SDL_GetPerformanceCounter();
-            meterFrames = 0;
-            meterRenderSeconds = 0.0;
-        }
+        Present(scene, now);
     }
-    const double total = double(SDL_GetPerformanceCounter() - started) / frequency;
-    Log(Format("window closed after %.0f frames, %.1f fps", double(frames),
-               total > 0 ? double(frames) / total : 0.0));
+    LogClosed();
+}
+
+bool GameWindow::StepFrame(Scene& scene, float deltaSeconds, const std::function<void(Scene&, float)>& beforeStep) {
+    StartLoop(scene);
+    do {
+        if (!HandleEvents(scene)) {
+            LogClosed();
+            return false;
+        }
+    } while (paused_);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (beforeStep) beforeStep(scene, deltaSeconds);
+    scene.Step(deltaSeconds);
+    Present(scene, now);
+    return true;
 }
 
 }  // namespace wordfill

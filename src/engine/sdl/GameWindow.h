@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,10 +44,21 @@ class GameWindow {
     // Runs until the window is closed. `beforeStep(scene, dt)` is called before every game step
     // (for scripted input).
     void Run(Scene& scene, const std::function<void(Scene&, float)>& beforeStep = {});
+    // One frame stepped from outside (a bot that drives the game itself): the window's events,
+    // `beforeStep`, one step of `deltaSeconds`, drawing, and the pause that holds 60 frames a
+    // second. While minimised it waits without stepping. False once the window is closed; Run
+    // may follow to hand the game back to the player.
+    bool StepFrame(Scene& scene, float deltaSeconds, const std::function<void(Scene&, float)>& beforeStep = {});
 
   private:
     GameWindow(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
     Viewport CurrentViewport() const;
+    // Handles the waiting events (input, pause, resize); false when the window was closed.
+    bool HandleEvents(Scene& scene);
+    // Draws the frame begun at `frameStart` (a performance counter), then holds the frame rate.
+    void Present(Scene& scene, uint64_t frameStart);
+    void StartLoop(Scene& scene);
+    void LogClosed() const;
 
     WindowSettings settings_;
     SDL_Window* window_;
@@ -54,6 +66,13 @@ class GameWindow {
     FontLibrary fonts_;
     std::unique_ptr<SceneRenderer> drawer_;
     SdlInputMapper input_;
+    bool paused_ = false;
+    uint64_t lastCounter_ = 0;
+    uint64_t started_ = 0;
+    uint64_t meterStart_ = 0;
+    int64_t frames_ = 0;
+    int64_t meterFrames_ = 0;
+    double meterRenderSeconds_ = 0.0;
 };
 
 }  // namespace wordfill

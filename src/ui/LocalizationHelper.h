@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "progress/SettingsHelper.h"
+#include "ui/translations/ITranslation.h"
+
+namespace wordfill {
+
+// Holds the text table of the app language and answers the texts of the label keys.
+class LocalizationHelper {
+public:
+    using Language = SettingsHelper::Language;
+
+    static LocalizationHelper& Instance();
+    // Drops the single object so that the next Instance() starts with no table (tests, tools).
+    static void ResetInstance();
+
+    // The active table; none until the first SetSystemLanguage.
+    const ITranslation* Translation() const { return translation.get(); }
+    // The settings store's app language.
+    Language AppLanguage() const { return SettingsHelper::Instance().AppLanguage; }
+
+    void Setup();
+    void SetSystemLanguage(Language language);
+
+    // The active table's text for a key in any letter case. An absent key gives the empty text; with no
+    // table, or for a key that is not a label key, the key comes back as given.
+    std::string Translate(std::optional<std::string_view> key) const;
+    // A null pointer is an absent key.
+    std::string Translate(const char* key) const;
+
+private:
+    LocalizationHelper() = default;
+
+    std::unique_ptr<ITranslation> translation;
+};
+
+}  // namespace wordfill

@@ -1,0 +1,67 @@
+#include "ui/translations/TranslationsDE.h"
+
+namespace wordfill {
+
+std::string_view TranslationsDE::DevelopedQuillmoor() const { return "Entwickelt von\nQUILLMOOR STUDIOS"; }
+std::string_view TranslationsDE::Play() const { return "Spielen"; }
+std::string_view TranslationsDE::Level() const { return "Stufe"; }
+std::string_view TranslationsDE::Hint() const { return "Tipp"; }
+std::string_view TranslationsDE::Hints() const { return "Tipps"; }
+std::string_view TranslationsDE::LevelCompleted() const { return "Geschafft!"; }
+std::string_view TranslationsDE::Settings() const { return "Einstellungen"; }
+std::string_view TranslationsDE::Sound() const { return "Ton"; }
+std::string_view TranslationsDE::Music() const { return "Musik"; }
+std::string_view TranslationsDE::Contact() const { return "Kontakt"; }
+std::string_view TranslationsDE::Next() const { return "Weiter"; }
+std::string_view TranslationsDE::Shop() const { return "Münzshop"; }
+std::string_view TranslationsDE::Video() const { return "Video"; }
+std::string_view TranslationsDE::WatchVideo() const { return "Video\nansehen"; }
+std::string_view TranslationsDE::Share() const { return "Teilen"; }
+std::string_view TranslationsDE::FreeCoins() const { return "Gratis-Münzen"; }
+std::string_view TranslationsDE::Coins() const { return "Münzen"; }
+std::string_view TranslationsDE::NewMedalEarned() const { return "Neue Medaille erhalten!"; }
+std::string_view TranslationsDE::Bronze1() const { return "Bronze 1"; }
+std::string_view TranslationsDE::Bronze2() const { return "Bronze 2"; }
+std::string_view TranslationsDE::Bronze3() const { return "Bronze 3"; }
+std::string_view TranslationsDE::Silver1() const { return "Silver 1"; }
+std::string_view TranslationsDE::Silver2() const { return "Silver 2"; }
+std::string_view TranslationsDE::Silver3() const { return "Silver 3"; }
+std::string_view TranslationsDE::Gold1() const { return "Gold 1"; }
+std::string_view TranslationsDE::Gold2() const { return "Gold 2"; }
+std::string_view TranslationsDE::Gold3() const { return "Gold 3"; }
+std::string_view TranslationsDE::Master1() const { return "Master 1"; }
+std::string_view TranslationsDE::Master2() const { return "Master 2"; }
+std::string_view TranslationsDE::Master3() const { return "Master 3"; }
+std::string_view TranslationsDE::King1() const { return "King 1"; }
+std::string_view TranslationsDE::King2() const { return "King 2"; }
+std::string_view TranslationsDE::King3() const { return "King 3"; }
+std::string_view TranslationsDE::HowToPlay() const { return "Spielanleitung"; }
+std::string_view TranslationsDE::HowToPlayDescription() const {
+    return "Ziehe die Buchstaben und finde die richtigen Wörter";
+}
+std::string_view TranslationsDE::Easy() const { return "Leicht"; }
+std::string_view TranslationsDE::Normal() const { return "Normal"; }
+std::string_view TranslationsDE::Hard() const { return "Schwer"; }
+std::string_view TranslationsDE::GameLanguage() const { return "Spielsprache"; }
+std::string_view TranslationsDE::SystemLanguage() const { return "Systemsprache"; }
+std::string_view TranslationsDE::Difficulty() const { return "Schwierigkeit"; }
+std::string_view TranslationsDE::Rewards() const { return "Belohnungen"; }
+std::string_view TranslationsDE::ChangeBackgrounds() const { return "Design"; }
+std::string_view TranslationsDE::FollowFacebook() const { return "Folge uns auf Facebook"; }
+std::string_view TranslationsDE::ChangeEveryXGames() const { return "Alle 3 Spiele wechseln"; }
+std::string_view TranslationsDE::ChangeEveryDay() const { return "Täglich wechseln"; }
+std::string_view TranslationsDE::SystemLanguageExplanation() const {
+    return "Ändere die Sprache dieser App. Um die Sprache der Wörter im Spiel zu ändern, ändere die "
+           "Spielsprache";
+}
+std::string_view TranslationsDE::Instructions() const { return "Spielanleitung"; }
+std::string_view TranslationsDE::InstructionsExplanation() const {
+    return "Ziehe die Steine auf die freien Felder, um waagerecht Wörter zu bilden. Nutze einen Tipp, wenn "
+           "du nicht weiterkommst.";
+}
+std::string_view TranslationsDE::RateTitle() const { return "Gefällt dir das Spiel?"; }
+std::string_view TranslationsDE::RateMessage() const { return "Bitte bewerte unsere App"; }
+std::string_view TranslationsDE::RateConfirmation() const { return "Bewerten"; }
+std::string_view TranslationsDE::RateLater() const { return "Später"; }
+
+}  // namespace wordfill

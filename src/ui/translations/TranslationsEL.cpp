@@ -1,0 +1,67 @@
+#include "ui/translations/TranslationsEL.h"
+
+namespace wordfill {
+
+std::string_view TranslationsEL::DevelopedQuillmoor() const { return "Ανάπτυξη από\nQUILLMOOR STUDIOS"; }
+std::string_view TranslationsEL::Play() const { return "παίξε"; }
+std::string_view TranslationsEL::Level() const { return "επίπεδο"; }
+std::string_view TranslationsEL::Hint() const { return "βοήθεια"; }
+std::string_view TranslationsEL::Hints() const { return "βοήθειες"; }
+std::string_view TranslationsEL::LevelCompleted() const { return "Ολοκληρώθηκε!"; }
+std::string_view TranslationsEL::Settings() const { return "Ρυθμίσεις"; }
+std::string_view TranslationsEL::Sound() const { return "Ήχος"; }
+std::string_view TranslationsEL::Music() const { return "Μουσική"; }
+std::string_view TranslationsEL::Contact() const { return "Επικοινωνία"; }
+std::string_view TranslationsEL::Next() const { return "Επόμενο"; }
+std::string_view TranslationsEL::Shop() const { return "Κατάστημα"; }
+std::string_view TranslationsEL::Video() const { return "βίντεο"; }
+std::string_view TranslationsEL::WatchVideo() const { return "Δες\nβίντεο"; }
+std::string_view TranslationsEL::Share() const { return "κοινοποίηση"; }
+std::string_view TranslationsEL::FreeCoins() const { return "δωρεάν νομίσματα"; }
+std::string_view TranslationsEL::Coins() const { return "νομίσματα"; }
+std::string_view TranslationsEL::NewMedalEarned() const { return "Κέρδισες νέο μετάλλιο!"; }
+std::string_view TranslationsEL::Bronze1() const { return "Bronze 1"; }
+std::string_view TranslationsEL::Bronze2() const { return "Bronze 2"; }
+std::string_view TranslationsEL::Bronze3() const { return "Bronze 3"; }
+std::string_view TranslationsEL::Silver1() const { return "Silver 1"; }
+std::string_view TranslationsEL::Silver2() const { return "Silver 2"; }
+std::string_view TranslationsEL::Silver3() const { return "Silver 3"; }
+std::string_view TranslationsEL::Gold1() const { return "Gold 1"; }
+std::string_view TranslationsEL::Gold2() const { return "Gold 2"; }
+std::string_view TranslationsEL::Gold3() const { return "Gold 3"; }
+std::string_view TranslationsEL::Master1() const { return "Master 1"; }
+std::string_view TranslationsEL::Master2() const { return "Master 2"; }
+std::string_view TranslationsEL::Master3() const { return "Master 3"; }
+std::string_view TranslationsEL::King1() const { return "King 1"; }
+std::string_view TranslationsEL::King2() const { return "King 2"; }
+std::string_view TranslationsEL::King3() const { return "King 3"; }
+std::string_view TranslationsEL::HowToPlay() const { return "Πώς παίζεται"; }
+std::string_view TranslationsEL::HowToPlayDescription() const {
+    return "Σύρε τα γράμματα και βρες τις σωστές λέξεις";
+}
+std::string_view TranslationsEL::Easy() const { return "Εύκολο"; }
+std::string_view TranslationsEL::Normal() const { return "Κανονικό"; }
+std::string_view TranslationsEL::Hard() const { return "Δύσκολο"; }
+std::string_view TranslationsEL::GameLanguage() const { return "Γλώσσα παιχνιδιού"; }
+std::string_view TranslationsEL::SystemLanguage() const { return "Γλώσσα συστήματος"; }
+std::string_view TranslationsEL::Difficulty() const { return "Δυσκολία"; }
+std::string_view TranslationsEL::Rewards() const { return "Ανταμοιβές"; }
+std::string_view TranslationsEL::ChangeBackgrounds() const { return "Θέμα"; }
+std::string_view TranslationsEL::FollowFacebook() const { return "Ακολούθησέ μας στο Facebook"; }
+std::string_view TranslationsEL::ChangeEveryXGames() const { return "Αλλαγή κάθε 3 παιχνίδια"; }
+std::string_view TranslationsEL::ChangeEveryDay() const { return "Αλλαγή κάθε μέρα"; }
+std::string_view TranslationsEL::SystemLanguageExplanation() const {
+    return "Άλλαξε τη γλώσσα της εφαρμογής. Για να αλλάξεις τη γλώσσα των λέξεων του παιχνιδιού, άλλαξε τη "
+           "γλώσσα παιχνιδιού";
+}
+std::string_view TranslationsEL::Instructions() const { return "Πώς παίζεται"; }
+std::string_view TranslationsEL::InstructionsExplanation() const {
+    return "Σύρε τα πλακίδια στις κενές θέσεις για να σχηματίσεις λέξεις οριζόντια. Αν κολλήσεις, "
+           "χρησιμοποίησε μια βοήθεια.";
+}
+std::string_view TranslationsEL::RateTitle() const { return "Σου αρέσει το παιχνίδι;"; }
+std::string_view TranslationsEL::RateMessage() const { return "Βαθμολόγησε την εφαρμογή μας"; }
+std::string_view TranslationsEL::RateConfirmation() const { return "Βαθμολόγηση"; }
+std::string_view TranslationsEL::RateLater() const { return "Αργότερα"; }
+
+}  // namespace wordfill

@@ -1,0 +1,66 @@
+#include "ui/translations/TranslationsEN.h"
+
+namespace wordfill {
+
+std::string_view TranslationsEN::DevelopedQuillmoor() const { return "Developed by \nQUILLMOOR STUDIOS"; }
+std::string_view TranslationsEN::Play() const { return "play"; }
+std::string_view TranslationsEN::Level() const { return "level"; }
+std::string_view TranslationsEN::Hint() const { return "hint"; }
+std::string_view TranslationsEN::Hints() const { return "hints"; }
+std::string_view TranslationsEN::LevelCompleted() const { return "Completed !"; }
+std::string_view TranslationsEN::Settings() const { return "Settings"; }
+std::string_view TranslationsEN::Sound() const { return "Sound"; }
+std::string_view TranslationsEN::Music() const { return "Music"; }
+std::string_view TranslationsEN::Contact() const { return "Contact"; }
+std::string_view TranslationsEN::Next() const { return "Next"; }
+std::string_view TranslationsEN::Shop() const { return "Coins shop"; }
+std::string_view TranslationsEN::Video() const { return "video"; }
+std::string_view TranslationsEN::WatchVideo() const { return "Watch Video"; }
+std::string_view TranslationsEN::Share() const { return "share"; }
+std::string_view TranslationsEN::FreeCoins() const { return "free coins"; }
+std::string_view TranslationsEN::Coins() const { return "coins"; }
+std::string_view TranslationsEN::NewMedalEarned() const { return "New Medal Earned"; }
+std::string_view TranslationsEN::Bronze1() const { return "Bronze 1"; }
+std::string_view TranslationsEN::Bronze2() const { return "Bronze 2"; }
+std::string_view TranslationsEN::Bronze3() const { return "Bronze 3"; }
+std::string_view TranslationsEN::Silver1() const { return "Silver 1"; }
+std::string_view TranslationsEN::Silver2() const { return "Silver 2"; }
+std::string_view TranslationsEN::Silver3() const { return "Silver 3"; }
+std::string_view TranslationsEN::Gold1() const { return "Gold 1"; }
+std::string_view TranslationsEN::Gold2() const { return "Gold 2"; }
+std::string_view TranslationsEN::Gold3() const { return "Gold 3"; }
+std::string_view TranslationsEN::Master1() const { return "Master 1"; }
+std::string_view TranslationsEN::Master2() const { return "Master 2"; }
+std::string_view TranslationsEN::Master3() const { return "Master 3"; }
+std::string_view TranslationsEN::King1() const { return "King 1"; }
+std::string_view TranslationsEN::King2() const { return "King 2"; }
+std::string_view TranslationsEN::King3() const { return "King 3"; }
+std::string_view TranslationsEN::HowToPlay() const { return "How to play"; }
+std::string_view TranslationsEN::HowToPlayDescription() const {
+    return "Drag the letters and find the correct words";
+}
+std::string_view TranslationsEN::Easy() const { return "Easy"; }
+std::string_view TranslationsEN::Normal() const { return "Normal"; }
+std::string_view TranslationsEN::Hard() const { return "Hard"; }
+std::string_view TranslationsEN::GameLanguage() const { return "Game Language"; }
+std::string_view TranslationsEN::SystemLanguage() const { return "System Language"; }
+std::string_view TranslationsEN::Difficulty() const { return "Difficulty"; }
+std::string_view TranslationsEN::Rewards() const { return "Rewards"; }
+std::string_view TranslationsEN::ChangeBackgrounds() const { return "Theme"; }
+std::string_view TranslationsEN::FollowFacebook() const { return "Follow us on Facebook"; }
+std::string_view TranslationsEN::ChangeEveryXGames() const { return "Change every 3 games"; }
+std::string_view TranslationsEN::ChangeEveryDay() const { return "Change daily"; }
+std::string_view TranslationsEN::SystemLanguageExplanation() const {
+    return "Change the language of this app. To change the language of the words in the game, change the "
+           "game language";
+}
+std::string_view TranslationsEN::Instructions() const { return "How to play"; }
+std::string_view TranslationsEN::InstructionsExplanation() const {
+    return "Please drag the tiles to the open spaces to form words horizontally. Use a hint if stuck.";
+}
+std::string_view TranslationsEN::RateTitle() const { return "Do you like the game?"; }
+std::string_view TranslationsEN::RateMessage() const { return "Please rate our app"; }
+std::string_view TranslationsEN::RateConfirmation() const { return "Rate"; }
+std::string_view TranslationsEN::RateLater() const { return "Later"; }
+
+}  // namespace wordfill

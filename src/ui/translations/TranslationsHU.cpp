@@ -1,0 +1,67 @@
+#include "ui/translations/TranslationsHU.h"
+
+namespace wordfill {
+
+std::string_view TranslationsHU::DevelopedQuillmoor() const { return "Fejlesztette:\nQUILLMOOR STUDIOS"; }
+std::string_view TranslationsHU::Play() const { return "játék"; }
+std::string_view TranslationsHU::Level() const { return "szint"; }
+std::string_view TranslationsHU::Hint() const { return "segítség"; }
+std::string_view TranslationsHU::Hints() const { return "segítségek"; }
+std::string_view TranslationsHU::LevelCompleted() const { return "Teljesítve!"; }
+std::string_view TranslationsHU::Settings() const { return "Beállítások"; }
+std::string_view TranslationsHU::Sound() const { return "Hang"; }
+std::string_view TranslationsHU::Music() const { return "Zene"; }
+std::string_view TranslationsHU::Contact() const { return "Kapcsolat"; }
+std::string_view TranslationsHU::Next() const { return "Tovább"; }
+std::string_view TranslationsHU::Shop() const { return "Érmebolt"; }
+std::string_view TranslationsHU::Video() const { return "videó"; }
+std::string_view TranslationsHU::WatchVideo() const { return "Videó\nmegnézése"; }
+std::string_view TranslationsHU::Share() const { return "megosztás"; }
+std::string_view TranslationsHU::FreeCoins() const { return "ingyenes érmék"; }
+std::string_view TranslationsHU::Coins() const { return "érme"; }
+std::string_view TranslationsHU::NewMedalEarned() const { return "Új medált szereztél!"; }
+std::string_view TranslationsHU::Bronze1() const { return "Bronze 1"; }
+std::string_view TranslationsHU::Bronze2() const { return "Bronze 2"; }
+std::string_view TranslationsHU::Bronze3() const { return "Bronze 3"; }
+std::string_view TranslationsHU::Silver1() const { return "Silver 1"; }
+std::string_view TranslationsHU::Silver2() const { return "Silver 2"; }
+std::string_view TranslationsHU::Silver3() const { return "Silver 3"; }
+std::string_view TranslationsHU::Gold1() const { return "Gold 1"; }
+std::string_view TranslationsHU::Gold2() const { return "Gold 2"; }
+std::string_view TranslationsHU::Gold3() const { return "Gold 3"; }
+std::string_view TranslationsHU::Master1() const { return "Master 1"; }
+std::string_view TranslationsHU::Master2() const { return "Master 2"; }
+std::string_view TranslationsHU::Master3() const { return "Master 3"; }
+std::string_view TranslationsHU::King1() const { return "King 1"; }
+std::string_view TranslationsHU::King2() const { return "King 2"; }
+std::string_view TranslationsHU::King3() const { return "King 3"; }
+std::string_view TranslationsHU::HowToPlay() const { return "Játékszabályok"; }
+std::string_view TranslationsHU::HowToPlayDescription() const {
+    return "Húzd a betűket a helyükre, és találd meg a helyes szavakat";
+}
+std::string_view TranslationsHU::Easy() const { return "Könnyű"; }
+std::string_view TranslationsHU::Normal() const { return "Normál"; }
+std::string_view TranslationsHU::Hard() const { return "Nehéz"; }
+std::string_view TranslationsHU::GameLanguage() const { return "Játék nyelve"; }
+std::string_view TranslationsHU::SystemLanguage() const { return "Rendszer nyelve"; }
+std::string_view TranslationsHU::Difficulty() const { return "Nehézség"; }
+std::string_view TranslationsHU::Rewards() const { return "Jutalmak"; }
+std::string_view TranslationsHU::ChangeBackgrounds() const { return "Téma"; }
+std::string_view TranslationsHU::FollowFacebook() const { return "Kövess minket a Facebookon"; }
+std::string_view TranslationsHU::ChangeEveryXGames() const { return "Csere 3 játékonként"; }
+std::string_view TranslationsHU::ChangeEveryDay() const { return "Csere naponta"; }
+std::string_view TranslationsHU::SystemLanguageExplanation() const {
+    return "Itt az alkalmazás nyelvét módosíthatod. A játékban szereplő szavak nyelvét a játék nyelvénél "
+           "állíthatod át";
+}
+std::string_view TranslationsHU::Instructions() const { return "Játékszabályok"; }
+std::string_view TranslationsHU::InstructionsExplanation() const {
+    return "Húzd a lapkákat az üres helyekre, hogy vízszintesen szavakat alkoss. Ha elakadsz, kérj "
+           "segítséget.";
+}
+std::string_view TranslationsHU::RateTitle() const { return "Tetszik a játék?"; }
+std::string_view TranslationsHU::RateMessage() const { return "Kérjük, értékeld az alkalmazásunkat"; }
+std::string_view TranslationsHU::RateConfirmation() const { return "Értékelés"; }
+std::string_view TranslationsHU::RateLater() const { return "Később"; }
+
+}  // namespace wordfill

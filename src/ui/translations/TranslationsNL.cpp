@@ -1,0 +1,67 @@
+#include "ui/translations/TranslationsNL.h"
+
+namespace wordfill {
+
+std::string_view TranslationsNL::DevelopedQuillmoor() const { return "Ontwikkeld door\nQUILLMOOR STUDIOS"; }
+std::string_view TranslationsNL::Play() const { return "spelen"; }
+std::string_view TranslationsNL::Level() const { return "niveau"; }
+std::string_view TranslationsNL::Hint() const { return "tip"; }
+std::string_view TranslationsNL::Hints() const { return "tips"; }
+std::string_view TranslationsNL::LevelCompleted() const { return "Voltooid!"; }
+std::string_view TranslationsNL::Settings() const { return "Instellingen"; }
+std::string_view TranslationsNL::Sound() const { return "Geluid"; }
+std::string_view TranslationsNL::Music() const { return "Muziek"; }
+std::string_view TranslationsNL::Contact() const { return "Contact"; }
+std::string_view TranslationsNL::Next() const { return "Volgende"; }
+std::string_view TranslationsNL::Shop() const { return "Muntenwinkel"; }
+std::string_view TranslationsNL::Video() const { return "video"; }
+std::string_view TranslationsNL::WatchVideo() const { return "Video\nbekijken"; }
+std::string_view TranslationsNL::Share() const { return "delen"; }
+std::string_view TranslationsNL::FreeCoins() const { return "gratis munten"; }
+std::string_view TranslationsNL::Coins() const { return "munten"; }
+std::string_view TranslationsNL::NewMedalEarned() const { return "Nieuwe medaille verdiend!"; }
+std::string_view TranslationsNL::Bronze1() const { return "Bronze 1"; }
+std::string_view TranslationsNL::Bronze2() const { return "Bronze 2"; }
+std::string_view TranslationsNL::Bronze3() const { return "Bronze 3"; }
+std::string_view TranslationsNL::Silver1() const { return "Silver 1"; }
+std::string_view TranslationsNL::Silver2() const { return "Silver 2"; }
+std::string_view TranslationsNL::Silver3() const { return "Silver 3"; }
+std::string_view TranslationsNL::Gold1() const { return "Gold 1"; }
+std::string_view TranslationsNL::Gold2() const { return "Gold 2"; }
+std::string_view TranslationsNL::Gold3() const { return "Gold 3"; }
+std::string_view TranslationsNL::Master1() const { return "Master 1"; }
+std::string_view TranslationsNL::Master2() const { return "Master 2"; }
+std::string_view TranslationsNL::Master3() const { return "Master 3"; }
+std::string_view TranslationsNL::King1() const { return "King 1"; }
+std::string_view TranslationsNL::King2() const { return "King 2"; }
+std::string_view TranslationsNL::King3() const { return "King 3"; }
+std::string_view TranslationsNL::HowToPlay() const { return "Speluitleg"; }
+std::string_view TranslationsNL::HowToPlayDescription() const {
+    return "Sleep de letters en vind de juiste woorden";
+}
+std::string_view TranslationsNL::Easy() const { return "Makkelijk"; }
+std::string_view TranslationsNL::Normal() const { return "Normaal"; }
+std::string_view TranslationsNL::Hard() const { return "Moeilijk"; }
+std::string_view TranslationsNL::GameLanguage() const { return "Speltaal"; }
+std::string_view TranslationsNL::SystemLanguage() const { return "Systeemtaal"; }
+std::string_view TranslationsNL::Difficulty() const { return "Moeilijkheid"; }
+std::string_view TranslationsNL::Rewards() const { return "Beloningen"; }
+std::string_view TranslationsNL::ChangeBackgrounds() const { return "Thema"; }
+std::string_view TranslationsNL::FollowFacebook() const { return "Volg ons op Facebook"; }
+std::string_view TranslationsNL::ChangeEveryXGames() const { return "Wissel elke 3 spellen"; }
+std::string_view TranslationsNL::ChangeEveryDay() const { return "Dagelijks wisselen"; }
+std::string_view TranslationsNL::SystemLanguageExplanation() const {
+    return "Wijzig de taal van deze app. Wil je de taal van de woorden in het spel wijzigen, wijzig dan de "
+           "speltaal";
+}
+std::string_view TranslationsNL::Instructions() const { return "Speluitleg"; }
+std::string_view TranslationsNL::InstructionsExplanation() const {
+    return "Sleep de tegels naar de lege vakjes om horizontaal woorden te vormen. Kom je er niet uit? "
+           "Gebruik een tip.";
+}
+std::string_view TranslationsNL::RateTitle() const { return "Vind je het spel leuk?"; }
+std::string_view TranslationsNL::RateMessage() const { return "Geef onze app een beoordeling"; }
+std::string_view TranslationsNL::RateConfirmation() const { return "Beoordelen"; }
+std::string_view TranslationsNL::RateLater() const { return "Later"; }
+
+}  // namespace wordfill

@@ -1,0 +1,65 @@
+#include "ui/translations/TranslationsPL.h"
+
+namespace wordfill {
+
+std::string_view TranslationsPL::DevelopedQuillmoor() const { return "Stworzone przez\nQUILLMOOR STUDIOS"; }
+std::string_view TranslationsPL::Play() const { return "graj"; }
+std::string_view TranslationsPL::Level() const { return "poziom"; }
+std::string_view TranslationsPL::Hint() const { return "podpowiedź"; }
+std::string_view TranslationsPL::Hints() const { return "podpowiedzi"; }
+std::string_view TranslationsPL::LevelCompleted() const { return "Ukończono!"; }
+std::string_view TranslationsPL::Settings() const { return "Ustawienia"; }
+std::string_view TranslationsPL::Sound() const { return "Dźwięk"; }
+std::string_view TranslationsPL::Music() const { return "Muzyka"; }
+std::string_view TranslationsPL::Contact() const { return "Kontakt"; }
+std::string_view TranslationsPL::Next() const { return "Dalej"; }
+std::string_view TranslationsPL::Shop() const { return "Sklep z monetami"; }
+std::string_view TranslationsPL::Video() const { return "wideo"; }
+std::string_view TranslationsPL::WatchVideo() const { return "Obejrzyj\nwideo"; }
+std::string_view TranslationsPL::Share() const { return "udostępnij"; }
+std::string_view TranslationsPL::FreeCoins() const { return "darmowe monety"; }
+std::string_view TranslationsPL::Coins() const { return "monet"; }
+std::string_view TranslationsPL::NewMedalEarned() const { return "Zdobyto nowy medal!"; }
+std::string_view TranslationsPL::Bronze1() const { return "Bronze 1"; }
+std::string_view TranslationsPL::Bronze2() const { return "Bronze 2"; }
+std::string_view TranslationsPL::Bronze3() const { return "Bronze 3"; }
+std::string_view TranslationsPL::Silver1() const { return "Silver 1"; }
+std::string_view TranslationsPL::Silver2() const { return "Silver 2"; }
+std::string_view TranslationsPL::Silver3() const { return "Silver 3"; }
+std::string_view TranslationsPL::Gold1() const { return "Gold 1"; }
+std::string_view TranslationsPL::Gold2() const { return "Gold 2"; }
+std::string_view TranslationsPL::Gold3() const { return "Gold 3"; }
+std::string_view TranslationsPL::Master1() const { return "Master 1"; }
+std::string_view TranslationsPL::Master2() const { return "Master 2"; }
+std::string_view TranslationsPL::Master3() const { return "Master 3"; }
+std::string_view TranslationsPL::King1() const { return "King 1"; }
+std::string_view TranslationsPL::King2() const { return "King 2"; }
+std::string_view TranslationsPL::King3() const { return "King 3"; }
+std::string_view TranslationsPL::HowToPlay() const { return "Jak grać"; }
+std::string_view TranslationsPL::HowToPlayDescription() const {
+    return "Przeciągaj litery i znajdź właściwe słowa";
+}
+std::string_view TranslationsPL::Easy() const { return "Łatwy"; }
+std::string_view TranslationsPL::Normal() const { return "Normalny"; }
+std::string_view TranslationsPL::Hard() const { return "Trudny"; }
+std::string_view TranslationsPL::GameLanguage() const { return "Język gry"; }
+std::string_view TranslationsPL::SystemLanguage() const { return "Język systemu"; }
+std::string_view TranslationsPL::Difficulty() const { return "Poziom trudności"; }
+std::string_view TranslationsPL::Rewards() const { return "Nagrody"; }
+std::string_view TranslationsPL::ChangeBackgrounds() const { return "Motyw"; }
+std::string_view TranslationsPL::FollowFacebook() const { return "Obserwuj nas na Facebooku"; }
+std::string_view TranslationsPL::ChangeEveryXGames() const { return "Zmieniaj co 3 gry"; }
+std::string_view TranslationsPL::ChangeEveryDay() const { return "Zmieniaj codziennie"; }
+std::string_view TranslationsPL::SystemLanguageExplanation() const {
+    return "Zmień język tej aplikacji. Aby zmienić język słów w grze, zmień język gry";
+}
+std::string_view TranslationsPL::Instructions() const { return "Jak grać"; }
+std::string_view TranslationsPL::InstructionsExplanation() const {
+    return "Przeciągaj kafelki na puste pola, aby ułożyć słowa w poziomie. Gdy utkniesz, użyj podpowiedzi.";
+}
+std::string_view TranslationsPL::RateTitle() const { return "Podoba Ci się gra?"; }
+std::string_view TranslationsPL::RateMessage() const { return "Oceń naszą aplikację"; }
+std::string_view TranslationsPL::RateConfirmation() const { return "Oceń"; }
+std::string_view TranslationsPL::RateLater() const { return "Później"; }
+
+}  // namespace wordfill

@@ -1,0 +1,66 @@
+#include "ui/translations/TranslationsPT.h"
+
+namespace wordfill {
+
+std::string_view TranslationsPT::DevelopedQuillmoor() const { return "Desenvolvido por\nQUILLMOOR STUDIOS"; }
+std::string_view TranslationsPT::Play() const { return "jogar"; }
+std::string_view TranslationsPT::Level() const { return "nível"; }
+std::string_view TranslationsPT::Hint() const { return "dica"; }
+std::string_view TranslationsPT::Hints() const { return "dicas"; }
+std::string_view TranslationsPT::LevelCompleted() const { return "Concluído!"; }
+std::string_view TranslationsPT::Settings() const { return "Configurações"; }
+std::string_view TranslationsPT::Sound() const { return "Som"; }
+std::string_view TranslationsPT::Music() const { return "Música"; }
+std::string_view TranslationsPT::Contact() const { return "Contato"; }
+std::string_view TranslationsPT::Next() const { return "Próximo"; }
+std::string_view TranslationsPT::Shop() const { return "Loja de moedas"; }
+std::string_view TranslationsPT::Video() const { return "vídeo"; }
+std::string_view TranslationsPT::WatchVideo() const { return "Assistir\nvídeo"; }
+std::string_view TranslationsPT::Share() const { return "compartilhar"; }
+std::string_view TranslationsPT::FreeCoins() const { return "moedas grátis"; }
+std::string_view TranslationsPT::Coins() const { return "moedas"; }
+std::string_view TranslationsPT::NewMedalEarned() const { return "Nova medalha conquistada!"; }
+std::string_view TranslationsPT::Bronze1() const { return "Bronze 1"; }
+std::string_view TranslationsPT::Bronze2() const { return "Bronze 2"; }
+std::string_view TranslationsPT::Bronze3() const { return "Bronze 3"; }
+std::string_view TranslationsPT::Silver1() const { return "Silver 1"; }
+std::string_view TranslationsPT::Silver2() const { return "Silver 2"; }
+std::string_view TranslationsPT::Silver3() const { return "Silver 3"; }
+std::string_view TranslationsPT::Gold1() const { return "Gold 1"; }
+std::string_view TranslationsPT::Gold2() const { return "Gold 2"; }
+std::string_view TranslationsPT::Gold3() const { return "Gold 3"; }
+std::string_view TranslationsPT::Master1() const { return "Master 1"; }
+std::string_view TranslationsPT::Master2() const { return "Master 2"; }
+std::string_view TranslationsPT::Master3() const { return "Master 3"; }
+std::string_view TranslationsPT::King1() const { return "King 1"; }
+std::string_view TranslationsPT::King2() const { return "King 2"; }
+std::string_view TranslationsPT::King3() const { return "King 3"; }
+std::string_view TranslationsPT::HowToPlay() const { return "Como jogar"; }
+std::string_view TranslationsPT::HowToPlayDescription() const {
+    return "Arraste as letras e encontre as palavras certas";
+}
+std::string_view TranslationsPT::Easy() const { return "Fácil"; }
+std::string_view TranslationsPT::Normal() const { return "Normal"; }
+std::string_view TranslationsPT::Hard() const { return "Difícil"; }
+std::string_view TranslationsPT::GameLanguage() const { return "Idioma do jogo"; }
+std::string_view TranslationsPT::SystemLanguage() const { return "Idioma do sistema"; }
+std::string_view TranslationsPT::Difficulty() const { return "Dificuldade"; }
+std::string_view TranslationsPT::Rewards() const { return "Recompensas"; }
+std::string_view TranslationsPT::ChangeBackgrounds() const { return "Tema"; }
+std::string_view TranslationsPT::FollowFacebook() const { return "Siga-nos no Facebook"; }
+std::string_view TranslationsPT::ChangeEveryXGames() const { return "Mudar a cada 3 jogos"; }
+std::string_view TranslationsPT::ChangeEveryDay() const { return "Mudar todo dia"; }
+std::string_view TranslationsPT::SystemLanguageExplanation() const {
+    return "Altere o idioma deste app. Para alterar o idioma das palavras do jogo, altere o idioma do jogo";
+}
+std::string_view TranslationsPT::Instructions() const { return "Como jogar"; }
+std::string_view TranslationsPT::InstructionsExplanation() const {
+    return "Arraste as peças para os espaços vazios para formar palavras na horizontal. Se travar, use uma "
+           "dica.";
+}
+std::string_view TranslationsPT::RateTitle() const { return "Está gostando do jogo?"; }
+std::string_view TranslationsPT::RateMessage() const { return "Por favor, avalie nosso app"; }
+std::string_view TranslationsPT::RateConfirmation() const { return "Avaliar"; }
+std::string_view TranslationsPT::RateLater() const { return "Mais tarde"; }
+
+}  // namespace wordfill
