@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the start screen, level 1, a drag in progress, the level-completed menu and the settings
 # menu on one example device of each screen class (30 pictures) into the folder given (default
-# screenshots/). Needs a built build-test/src/app/wordfill.
+# screenshots/); level 1 is played by dragging its three tiles. Needs a built build-test/src/app/wordfill.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots}
@@ -29,17 +29,21 @@ for entry in "${devices[@]}"; do
     pixels=${device%%@*}
     width=${pixels%x*}
     height=${pixels#*x}
-    # The middle loose tile of level 1 lies at world (0, -2.72); the camera looks at (0, 0).
-    read -r x y y2 <<< "$(awk -v w="$width" -v h="$height" -v s="$size" 'BEGIN {
-        ppu = h / (2 * s); printf "%d %d %d", w / 2, h / 2 + 2.72 * ppu, h / 2 + 0.9 * ppu }')"
+    # Screen pixels of world points: the camera looks at (0, 0) with its class's size.
+    at() { awk -v w="$width" -v h="$height" -v s="$size" -v x="$1" -v y="$2" 'BEGIN {
+        ppu = h / (2 * s); printf "%d %d", w / 2 + x * ppu, h / 2 - y * ppu }'; }
+    # Level 1: loose Я Р А at y -2.2; the empty squares are row 0 column 1 (x 0, y 2.25), row 1
+    # column 0 (x -1.0608, y 1.34) and row 2 column 2 (x 0, y 0.43).
+    tileR=$(at 0 -2.2); tileA=$(at 0.7072 -2.2); tileYa=$(at -0.7072 -2.2)
+    # A dragged tile rides 0.7 above the finger, so the finger drops it 0.7 below the square.
+    half=$(at 0.1 -1.6); row0=$(at 0 1.55); row1=$(at -1.0608 0.64); row2=$(at 0 -0.27)
     shot "$tag-1-start" "$device" 3.5 "0 move 0 0"
     shot "$tag-2-level1" "$device" 6.5 "3 tap StartButton"
-    shot "$tag-3-drag" "$device" 7.0 "3 tap StartButton" "6.2 down $x $y" "6.5 move $x $(((y + y2) / 2))" \
-        "6.8 move $((x + 20)) $y2"
+    shot "$tag-3-drag" "$device" 7.0 "3 tap StartButton" "6.4 down $tileR" "6.6 move $half" "6.8 move $half"
+    shot "$tag-4-levelcompleted" "$device" 13.5 "3 tap StartButton" \
+        "6.0 down $tileA" "6.1 move $half" "6.2 move $row0" "6.4 up $row0" \
+        "7.0 down $tileYa" "7.1 move $half" "7.2 move $row1" "7.4 up $row1" \
+        "8.0 down $tileR" "8.1 move $half" "8.2 move $row2" "8.4 up $row2"
     shot "$tag-5-settings" "$device" 7.5 "3 tap StartButton" "6.5 tap SettingsButton"
-    # The bot plays level 1 to its end; the level-completed menu shows a few seconds later.
-    rm -rf "$work/data"
-    "$game" --screenshot "$out/$tag-4-levelcompleted.png" --at 22 --device "$device" --data-dir "$work/data" \
-        --seed 7 --autoplay > /dev/null
 done
 echo "pictures in $out/"
