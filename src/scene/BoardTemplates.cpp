@@ -11,6 +11,7 @@
 #include "gameplay/TileState.h"
 #include "scene/GameAnimations.h"
 #include "scene/GamePictures.h"
+#include "scene/LiftedTileLook.h"
 #include "scene/ParticleEffects.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
@@ -52,9 +53,12 @@ GameObject& PlayableTileTemplate(Scene& scene, GameObject& root, const GamePictu
     tile.AddComponent<MoveScript>();
     tile.AddComponent<BoxCollider2D>(Vec2{kTileColliderSize, kTileColliderSize});
     tile.AddComponent<Animator>(LooseTileAnimator());
+    GameObject& shadow = build::Sprite(scene, &tile, "LiftShadow", {}, pictures.liftShadow, board_order::kLooseTile - 1);
+    shadow.GetComponent<SpriteRenderer>()->color.a = 0.0f;
     build::Sprite(scene, &tile, "Tile", {}, pictures.playableTile, board_order::kLooseTile);
     AddLetter(scene, tile, palette::kTileLetter, board_order::kLooseTileText);
     AddCompletedSparkle(scene, tile, pictures);
+    tile.AddComponent<LiftedTileLook>();
     return tile;
 }
 

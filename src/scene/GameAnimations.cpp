@@ -252,8 +252,9 @@ Directors BuildDirectors(Scene& scene, GameObject& parent, const DirectorTargets
     using namespace director_timing;
     Directors d;
 
-    // The start screen comes in: the logo drops from above, the name ribbon and the play button
-    // pop, then the button breathes once; play is accepted when it has settled.
+    // The start screen comes in: the logo drops from above and the name ribbon pops; the play
+    // button pops in last, settling just as play is accepted (2.5 s), so it never shows before it
+    // takes a press.
     d.start = DirectorClip("StartDirector", kStart)
                   .Track(t.startMenu, AnimatedProperty::GroupAlpha,
                          {Key(0.0f, 0.0f, Ease::EaseOut), Key(0.25f, 1.0f)})
@@ -263,8 +264,7 @@ Directors BuildDirectors(Scene& scene, GameObject& parent, const DirectorTargets
                           Key(0.15f, Vec3{0, 900, 0}, Ease::EaseOutBack), Key(0.9f, Vec3{0, 0, 0})})
                   .Track(t.nameRibbonPop, AnimatedProperty::LocalScale, PopIn(0.75f, 1.2f))
                   .Track(t.playButtonPop, AnimatedProperty::LocalScale,
-                         {Key(0.0f, kZeroScale, Ease::Constant), Key(1.3f, kZeroScale, Ease::EaseOutBack),
-                          Key(1.75f, kUnitScale, Ease::EaseInOut), Key(2.1f, Scale(1.06f), Ease::EaseInOut),
+                         {Key(0.0f, kZeroScale, Ease::Constant), Key(2.05f, kZeroScale, Ease::EaseOutBack),
                           Key(2.5f, kUnitScale)})
                   .Build(scene, parent);
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // --- board tiles: drawn in hundredths of a world unit ---
-constexpr float kTileDesign = board_art::kTilePicture * 100.0f;  // 76 units
+constexpr float kTileDesign = board_art::kTilePicture * 100.0f;  // 96 units
 constexpr float kFace = board_art::kTileFace * 100.0f;           // 64 units
 constexpr float kCorner = 12.0f;
 
@@ -62,10 +62,21 @@ PicturePtr CompletedTilePicture() {
 
 PicturePtr EmptySquarePicture() {
     return TilePicture("wf.tile.empty", [](Painter& p, float, float) {
-        const Path hollow = Path::RoundedRect(TileFace(0.0f), kCorner);
-        p.Fill(hollow, Hex(0x4F5F86, 0.17f));
-        p.InnerShadow(hollow, {{0.0f, 3.0f}, 6.0f, Hex(0x1E2742, 0.38f)});
-        p.InnerShadow(hollow, {{0.0f, -1.5f}, 2.5f, {1.0f, 1.0f, 1.0f, 0.6f}});
+        // A deep slate inset with a white rim: the fill stands out on the light parts of every
+        // background, the rim on the darker ones, so the square always reads as a place to fill.
+        const DrawRect face = TileFace(0.0f);
+        const Path hollow = Path::RoundedRect(face, kCorner);
+        p.Fill(hollow, Vertical(face, Hex(0x36405C, 0.94f), Hex(0x46527A, 0.94f)));
+        p.InnerShadow(hollow, {{0.0f, 3.0f}, 6.0f, Hex(0x10162A, 0.5f)});
+        p.Fill(RoundedFrame(face, kCorner, 2.5f), Hex(0xFFFFFF, 0.95f));
+    });
+}
+
+// The deeper shadow under a tile in the finger: wide and soft, drawn below the tile.
+PicturePtr LiftShadowPicture() {
+    return TilePicture("wf.tile.liftshadow", [](Painter& p, float, float) {
+        const DrawRect face = TileFace(0.0f);
+        p.DropShadow(Path::RoundedRect(face, kCorner), {{0.0f, 6.0f}, 8.5f, {0.12f, 0.08f, 0.04f, 0.6f}});
     });
 }
 
@@ -433,6 +444,7 @@ GamePictures MakeGamePictures() {
     pictures.playableTile = PlayableTilePicture();
     pictures.emptySquare = EmptySquarePicture();
     pictures.emptySquarePlaceable = EmptySquarePlaceablePicture();
+    pictures.liftShadow = LiftShadowPicture();
     pictures.letterSquare = LetterSquarePicture();
     pictures.completedTile = CompletedTilePicture();
     pictures.hintTile = HintTilePicture();

@@ -8,7 +8,7 @@ namespace wordfill {
 // wide and the pictures keep a margin around the face for the shadow.
 namespace board_art {
 constexpr float kTileFace = 0.64f;
-constexpr float kTilePicture = 0.76f;
+constexpr float kTilePicture = 0.96f;  // room for the soft shadow below the face
 constexpr float kStarPicture = 0.5f;
 constexpr float kCoinPicture = 0.44f;
 }  // namespace board_art
@@ -21,6 +21,7 @@ struct GamePictures {
     PicturePtr playableTile;          // loose tile: warm, raised, shaded, soft shadow
     PicturePtr emptySquare;           // board square waiting for a letter: a soft inset
     PicturePtr emptySquarePlaceable;  // the square under a dragged tile that may drop: glowing rim
+    PicturePtr liftShadow;            // the deeper shadow under a tile in the finger
     PicturePtr letterSquare;          // visible letter of the board: a flat light tile
     PicturePtr completedTile;         // tile and square of a completed word: fresh green
     PicturePtr hintTile;              // revealed hint: a faint violet tile

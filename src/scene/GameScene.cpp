@@ -15,10 +15,13 @@
 #include "gameplay/gamecontroller.h"
 #include "progress/AssetProvider.h"
 #include "services/AnalyticsManager.h"
+#include "ui/MenuManager.h"
+#include "engine/UIImage.h"
 #include "scene/Backgrounds.h"
 #include "scene/FingerGuide.h"
 #include "scene/GamePictures.h"
 #include "scene/GameSounds.h"
+#include "scene/LiftedTileLook.h"
 #include "scene/MedalPictures.h"
 #include "scene/MenuDirectors.h"
 #include "scene/MenuPictures.h"
@@ -200,6 +203,24 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.ShopMenuFromGameOverOutDirector = d.shopMenuFromGameOverOut;
 }
 
+// The word-language list: the cells come from the pool into a hidden panel of the menus' canvas,
+// each with a checkbox showing the switch pictures (no screen of this edition shows the list).
+void WireLanguageList(Scene& scene, GameObject& controllerObject, const GameSceneObjects& o,
+                      const MenuPictures& pictures) {
+    auto& manager = controllerObject.AddComponent<MenuManager>();
+    GameObject& panel = build::Stretch(scene, *o.subMenus.canvas, "WordLanguageList");
+    panel.SetActive(false);
+    manager.contentPanel = &panel;
+    GameObject& cell = *o.templates.languageCell;
+    auto& script = cell.AddComponent<LanguageCellScript>();
+    script.checkbox_Checked = pictures.toggleOn;
+    script.checkbox_Unchecked = pictures.toggleOff;
+    cell.AddComponent<RectTransform>();
+    GameObject& button = build::Element(scene, cell, "Button", {0.5f, 0.5f}, {}, {780.0f, 150.0f});
+    GameObject& checkbox = build::Element(scene, button, "Checkbox", {1.0f, 0.5f}, {-100.0f, 0.0f}, {150.0f, 84.0f});
+    build::Image(checkbox, pictures.toggleOff);
+}
+
 void WireDirectors(gamecontroller& c, const Directors& d) {
     c.StartDirector = d.start;
     c.StartOutDirector = d.startOut;
@@ -282,6 +303,8 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     WireAssets(*o.assets, pictures);
     o.backgroundSprite->picture = o.assets->Backgrounds.front();
     WirePool(*o.pool, o.templates);
+    o.templates.playableTile->GetComponent<LiftedTileLook>()->controller = &controller;
+    WireLanguageList(scene, controllerObject, o, menuPictures);
     WireSounds(controller, MakeGameSounds());
     WireLevelCompleted(controller, o.levelCompleted, pictures, medals);
     WireDirectors(controller, o.directors);

@@ -1,4 +1,5 @@
 #include "ScenarioFixture.h"
+#include "engine/SpriteRenderer.h"
 
 namespace wordfill {
 namespace {
@@ -91,6 +92,40 @@ TEST_F(DraggingScenario, TouchingALetterSquarePlaysTheRefusal) {
     session->Step();
     EXPECT_EQ(session->audio().PlaysOf("cantDo").size(), before + 1);
     EXPECT_EQ(game().draggingPlayableTile, nullptr);
+}
+
+}  // namespace
+}  // namespace wordfill
+
+namespace wordfill {
+namespace {
+
+// A tile in the finger grows by a tenth and casts its deeper shadow; dropped, it eases back.
+TEST_F(DraggingScenario, ALiftedTileGrowsAndCastsADeeperShadowUntilDropped) {
+    StartPlaying();
+    GameObject* square = EmptySquare(0, 1);
+    ASSERT_NE(square, nullptr);
+    GameObject* tile = WrongTileFor(square);
+    GameObject* face = tile->Find("Tile");
+    auto* shadow = tile->Find("LiftShadow")->GetComponent<SpriteRenderer>();
+    EXPECT_FLOAT_EQ(face->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(shadow->color.a, 0.0f);
+
+    const Vec2 at = session->ScreenPointOfWorld(tile->WorldPosition());
+    session->PointerDown(at);
+    session->StepSeconds(0.3);
+    ASSERT_EQ(game().draggingPlayableTile, tile);
+    EXPECT_NEAR(face->localScale.x, 1.1f, 1e-4f);
+    EXPECT_NEAR(tile->Find("LetterText")->localScale.x, 1.1f, 1e-4f);
+    EXPECT_NEAR(shadow->color.a, 1.0f, 1e-4f);
+    EXPECT_LT(shadow->sortingOrder, face->GetComponent<SpriteRenderer>()->sortingOrder);
+    EXPECT_FLOAT_EQ(tile->localScale.x, 1.0f) << "the tile itself, and so its collider, keeps its size";
+
+    session->PointerUp(at);
+    session->StepSeconds(1.5);
+    EXPECT_EQ(game().draggingPlayableTile, nullptr);
+    EXPECT_FLOAT_EQ(face->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(shadow->color.a, 0.0f);
 }
 
 }  // namespace

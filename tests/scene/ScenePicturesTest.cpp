@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -179,9 +181,50 @@ TEST(BoardPictures, TheFiveLooksOfATileDifferClearly) {
     EXPECT_GT(completed.mean.g, completed.mean.r + 0.1f);  // green: done
     EXPECT_GT(completed.mean.g, completed.mean.b + 0.1f);
     EXPECT_GT(Luminance(letter.mean), 0.85f);          // a flat light tile
-    EXPECT_LT(empty.coverage, 0.5f * loose.coverage);  // an inset, mostly see-through
+    EXPECT_LT(Luminance(empty.mean), 0.45f);  // a deep inset, unlike the light letter squares
     // Letters are dark; every look leaves them readable.
     for (size_t i : {0u, 3u, 4u}) EXPECT_GT(Luminance(Summarise(drawn[i]).mean), 0.45f) << looks[i].first;
+}
+
+// WCAG contrast of two colours (sRGB, opaque).
+float ContrastRatio(const Channels& a, const Channels& b) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const auto luminance = [&](const Channels& c) {
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Channels Over(const Channels& top, const Channels& below) {
+    return {top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+            top.b * top.a + below.b * (1 - top.a), 1.0f};
+}
+
+// An empty square reads as a place to fill wherever the board lies on any background: its fill or
+// its rim stands out from every background pixel there by at least 3:1.
+TEST(BoardPictures, EmptySquaresStandOutFromEveryBackground) {
+    const GamePictures pictures = MakeGamePictures();
+    const PixelImage square = drawing::Render(*pictures.emptySquare, 96, 96);
+    const Channels fill = At(square, 48, 52);
+    const Channels rim = At(square, 17, 48);
+    ASSERT_GT(fill.a, 0.8f);
+    ASSERT_GT(rim.a, 0.8f);
+    float weakest = 100.0f;
+    for (const PicturePtr& background : MakeBackgroundPictures()) {
+        const PixelImage drawn = drawing::Render(*background, 72, 128);
+        // The board covers the middle of the picture on every screen class.
+        for (int y = 128 * 15 / 100; y < 128 * 85 / 100; ++y) {
+            for (int x = 72 * 15 / 100; x < 72 * 85 / 100; ++x) {
+                const Channels below = At(drawn, x, y);
+                const float best = std::max(ContrastRatio(Over(fill, below), below), ContrastRatio(Over(rim, below), below));
+                weakest = std::min(weakest, best);
+                ASSERT_GE(best, 3.0f) << background->key << " at " << x << "," << y;
+            }
+        }
+    }
+    RecordProperty("weakest_contrast", std::to_string(weakest));
+    std::printf("weakest contrast of an empty square: %.2f:1\n", weakest);
 }
 
 TEST(GamePictures, EveryPictureHasItsOwnKeyAndDraws) {
