@@ -1,5 +1,7 @@
 #include "scene/BoardTemplates.h"
 
+#include <string>
+
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/ParticleSystem.h"
@@ -10,11 +12,14 @@
 #include "gameplay/MoveScript.h"
 #include "gameplay/TileState.h"
 #include "scene/GameAnimations.h"
+#include "scene/AppearPop.h"
+#include "scene/FollowSpriteAlpha.h"
 #include "scene/GamePictures.h"
 #include "scene/LiftedTileLook.h"
 #include "scene/ParticleEffects.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "progress/Configuration.h"
 
 namespace wordfill {
 
@@ -86,12 +91,21 @@ GameObject& HintTileTemplate(Scene& scene, GameObject& root, const GamePictures&
     hint.AddComponent<Animator>(HintTileAnimator());
     build::Sprite(scene, &hint, "Tile", {}, pictures.hintTile, board_order::kHintTile);
     AddLetter(scene, hint, palette::kHintLetter, board_order::kHintText);
+    hint.AddComponent<AppearPop>();
     return hint;
 }
 
 GameObject& StarTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
     GameObject& star = build::Sprite(scene, &root, "Star", {}, pictures.star, board_order::kStar);
     star.AddComponent<Animator>(StarAnimator());
+    // What the star pays when its row is completed in time; it fades with the star.
+    GameObject& bonus = scene.CreateObject("StarBonusText", &star);
+    bonus.localPosition = {0.2f, -0.2f, -0.1f};
+    auto& text = bonus.AddComponent<TextComponent>("+" + std::to_string(Configuration::RewardStar), kTileLetterSize * 0.42f);
+    text.bold = true;
+    text.color = palette::kStarBonus;
+    text.sortingOrder = board_order::kStar + 1;
+    star.AddComponent<FollowSpriteAlpha>();
     GameObject& burst = scene.CreateObject("EndParticles", &star);
     effects::StarBurst(burst.AddComponent<ParticleSystem>(), pictures.sparkle);
     return star;

@@ -10,6 +10,7 @@ constexpr Color kInk{0.18f, 0.23f, 0.33f, 1.0f};  // captions on light backgroun
 // light and the green looks alike, so a completed word shows one colour of letters.
 constexpr Color kTileLetter{0.23f, 0.19f, 0.2f, 1.0f};
 constexpr Color kSquareLetter = kTileLetter;
+constexpr Color kStarBonus{1.0f, 0.88f, 0.42f, 1.0f};   // the "+3" of a star, on a dark square
 constexpr Color kHintLetter{0.49f, 0.3f, 0.86f, 1.0f};   // revealed hint letters
 constexpr Color kOnButton{1.0f, 1.0f, 1.0f, 1.0f};       // captions on coloured buttons
 constexpr Color kBannerText{0.45f, 0.22f, 0.02f, 1.0f};  // on the gold banner
