@@ -112,15 +112,56 @@ void WarnWhenProgressCannotBeSaved(const std::string& folder, AppShell& shell) {
                           "\n\nИграть можно, но после выхода из игры прогресс будет потерян.");
 }
 
+// How long each step of the start took, for --exit-after-first-frame: milliseconds since main began.
+class StartTimes {
+  public:
+    void Mark(const char* step) {
+        const auto now = std::chrono::steady_clock::now();
+        steps_.push_back({step, std::chrono::duration<double, std::milli>(now - last_).count()});
+        last_ = now;
+    }
+    std::string Line() const {
+        std::string line = "first frame after " + Milliseconds(Total()) + " ms in main (";
+        for (size_t i = 0; i < steps_.size(); ++i) {
+            line += (i ? ", " : "") + steps_[i].first + " " + Milliseconds(steps_[i].second);
+        }
+        return line + ")";
+    }
+
+  private:
+    static std::string Milliseconds(double ms) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", ms);
+        return text;
+    }
+    double Total() const {
+        double total = 0;
+        for (const auto& step : steps_) total += step.second;
+        return total;
+    }
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::vector<std::pair<std::string, double>> steps_;
+};
+
 // Steps the game at 1/60 s up to the asked time (the bot playing, when asked), renders one frame
 // into a surface and writes it. The local clock follows game time, so a screenshot shows the same
 // moment on every run.
 int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& controller, InputScriptPlayer& script,
-                  ManualClock& clock) {
+                  ManualClock& clock, StartTimes& times) {
     const auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
+    times.Mark("renderer");
+    if (options.exitAfterFirstFrame) {
+        renderer.Render(scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(),
+                                             target->Height()));
+        // The software renderer batches its drawing; the frame is only done once flushed.
+        SDL_RenderFlush(target->Renderer());
+        times.Mark("first render");
+        Log(times.Line());
+        return 0;
+    }
     const float step = FixedStepClock::kDefaultStepSeconds;
     const int64_t steps = std::llround(*options.screenshotAtSeconds / double(step));
     int64_t stepped = 0;
@@ -143,6 +184,7 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
 }
 
 int Run(const AppOptions& options) {
+    StartTimes times;
     // A script that cannot play is refused before anything starts.
     std::vector<ScriptedEvent> events;
     if (options.inputScriptPath) {
@@ -156,9 +198,10 @@ int Run(const AppOptions& options) {
     }
     InputScriptPlayer script(std::move(events));
 
-    const bool offscreen = options.screenshotPath.has_value();
+    const bool offscreen = options.screenshotPath.has_value() || options.exitAfterFirstFrame;
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;
+    times.Mark("sdl");
     SeedRandomSources(options);
 
     const std::string folder = DataFolder(options);
@@ -175,8 +218,10 @@ int Run(const AppOptions& options) {
         WarnWhenProgressCannotBeSaved(folder, shell);
         Log("sound off: offscreen run");
         scene.SetScreenSize(spec.widthPixels, spec.heightPixels);
+        times.Mark("store and platform");
         const GameSceneObjects objects = BuildGameScene(scene);
-        const int result = RunScreenshot(options, scene, *objects.controller, script, clock);
+        times.Mark("scene");
+        const int result = RunScreenshot(options, scene, *objects.controller, script, clock, times);
         store.flush();
         Platform::Install({});
         return result;
