@@ -19,6 +19,7 @@
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
 #include "engine/FixedStepClock.h"
+#include "engine/audio/BackgroundSynthesis.h"
 #include "engine/Scene.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GameWindow.h"
@@ -252,6 +253,10 @@ int Run(const AppOptions& options) {
     window->ScreenSize(width, height);
     scene.SetScreenSize(width, height);
     const GameSceneObjects objects = BuildGameScene(scene);
+    // The clips are synthesised on a thread of their own while the start screen shows, so that
+    // neither the start nor a first play waits; without a sound device none is made.
+    std::optional<BackgroundSynthesis> synthesis;
+    if (audio) synthesis.emplace(objects.sounds);
     // A resized window frames the board anew.
     const auto beforeStep = [&](Scene& s, float dt) {
         if (s.ScreenWidth() != width || s.ScreenHeight() != height) {
