@@ -44,6 +44,22 @@ TEST_F(TextureCacheTest, APictureIsRasterisedOncePerSize) {
     EXPECT_EQ(cache->BytesUsed(), size_t(40 * 30 + 80 * 60) * 4);
 }
 
+TEST_F(TextureCacheTest, ASoftPictureIsRasterisedAtItsShareOfTheShownSize) {
+    auto soft = std::make_shared<Picture>(*picture);
+    soft->key = "test/soft";
+    soft->rasterScale = 0.5f;
+    SDL_Texture* texture = cache->Get(*soft, 301, 40, &spriteA);
+    ASSERT_NE(texture, nullptr);
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(151, 20));
+    EXPECT_EQ(sizesDrawn, (std::vector<std::pair<int, int>>{{151, 20}}));
+    EXPECT_EQ(cache->Get(*soft, 301, 40, &spriteA), texture) << "kept like any other";
+    // However small it is shown, it keeps a pixel.
+    cache->Get(*soft, 1, 1, &spriteB);
+    EXPECT_EQ(sizesDrawn.back(), std::make_pair(1, 1));
+}
+
 TEST_F(TextureCacheTest, AGrowingSpriteBorrowsNearbySizesThenSettlesOnItsOwn) {
     // Growing from 50 to 100 pixels over 50 frames, one pixel a frame.
     for (int size = 50; size <= 100; ++size) {

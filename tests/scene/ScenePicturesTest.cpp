@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -148,6 +149,58 @@ TEST(Backgrounds, CalmDistinctAndLightAtTheTop) {
             EXPECT_GT(Difference(drawn[i], drawn[j]), 0.01f)
                 << backgrounds[i]->key << " vs " << backgrounds[j]->key;
         }
+    }
+}
+
+// `image` stretched to `width` × `height` with bilinear filtering, as the renderer draws a picture
+// rasterised smaller than it is shown.
+PixelImage Stretched(const PixelImage& image, int width, int height) {
+    PixelImage out(width, height);
+    for (int y = 0; y < height; ++y) {
+        const float sy = std::clamp((float(y) + 0.5f) * float(image.height) / float(height) - 0.5f, 0.0f,
+                                    float(image.height - 1));
+        const int y0 = int(sy), y1 = std::min(y0 + 1, image.height - 1);
+        for (int x = 0; x < width; ++x) {
+            const float sx = std::clamp((float(x) + 0.5f) * float(image.width) / float(width) - 0.5f, 0.0f,
+                                        float(image.width - 1));
+            const int x0 = int(sx), x1 = std::min(x0 + 1, image.width - 1);
+            uint32_t pixel = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto channel = [&](int px, int py) { return float((image.At(px, py) >> shift) & 0xFF); };
+                const float top = channel(x0, y0) + (channel(x1, y0) - channel(x0, y0)) * (sx - float(x0));
+                const float bottom = channel(x0, y1) + (channel(x1, y1) - channel(x0, y1)) * (sx - float(x0));
+                pixel |= uint32_t(std::lround(top + (bottom - top) * (sy - float(y0)))) << shift;
+            }
+            out.At(x, y) = pixel;
+        }
+    }
+    return out;
+}
+
+// The backgrounds are rasterised at a share of their shown size; stretched back they must look the
+// same as drawn in full.
+TEST(Backgrounds, DrawnSmallerAndStretchedTheyLookTheSame) {
+    for (const PicturePtr& background : MakeBackgroundPictures()) {
+        ASSERT_GT(background->rasterScale, 0.0f) << background->key;
+        ASSERT_LE(background->rasterScale, 1.0f) << background->key;
+        const int width = 540, height = 960;
+        const PixelImage full = drawing::Render(*background, width, height);
+        const PixelImage soft = Stretched(
+            drawing::Render(*background, int(std::lround(float(width) * background->rasterScale)),
+                            int(std::lround(float(height) * background->rasterScale))),
+            width, height);
+        int worst = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int a = int((full.At(x, y) >> shift) & 0xFF), b = int((soft.At(x, y) >> shift) & 0xFF);
+                    worst = std::max(worst, std::abs(a - b));
+                }
+            }
+        }
+        EXPECT_LT(Difference(full, soft), 0.001f) << background->key;
+        // A shape's soft edge moves by a fraction of a pixel; nothing sharp enough to show it.
+        EXPECT_LE(worst, 16) << background->key;
     }
 }
 

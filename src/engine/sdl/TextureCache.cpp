@@ -90,6 +90,11 @@ TextureCache::Entry* TextureCache::Nearby(const std::string& key, int width, int
 }
 
 SDL_Texture* TextureCache::Get(const Picture& picture, int width, int height, const void* drawer) {
+    if (picture.rasterScale > 0.0f && picture.rasterScale < 1.0f) {
+        // A soft picture is made smaller; the renderer stretches it to the shown size.
+        width = int(std::lround(float(width) * picture.rasterScale));
+        height = int(std::lround(float(height) * picture.rasterScale));
+    }
     width = std::clamp(width, 1, maxTextureSize_);
     height = std::clamp(height, 1, maxTextureSize_);
     const std::string key = KeyOf(picture);
