@@ -21,7 +21,9 @@
 #include "engine/FixedStepClock.h"
 #include "engine/audio/BackgroundSynthesis.h"
 #include "engine/Scene.h"
+#include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FramePictures.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -144,6 +146,17 @@ class StartTimes {
     std::vector<std::pair<std::string, double>> steps_;
 };
 
+// Renders a frame whose pictures are all new (the only frame of an offscreen run): they are
+// rasterised side by side first, so the frame waits for the largest, not for all of them in turn.
+void RenderWithPicturesPrepared(SceneRenderer& renderer, const Scene& scene, const Viewport& viewport,
+                                StartTimes* times = nullptr) {
+    PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
+    if (times) times->Mark("pictures");
+    renderer.Render(scene, viewport);
+    // Whatever the frame did not ask for is not kept.
+    PreparedPictures::Instance().Clear();
+}
+
 // Steps the game at 1/60 s up to the asked time (the bot playing, when asked), renders one frame
 // into a surface and writes it. The local clock follows game time, so a screenshot shows the same
 // moment on every run.
@@ -154,9 +167,10 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
     times.Mark("renderer");
+    const Viewport viewport =
+        Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height());
     if (options.exitAfterFirstFrame) {
-        renderer.Render(scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(),
-                                             target->Height()));
+        RenderWithPicturesPrepared(renderer, scene, viewport, &times);
         // The software renderer batches its drawing; the frame is only done once flushed.
         SDL_RenderFlush(target->Renderer());
         times.Mark("first render");
@@ -177,8 +191,7 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
     }
-    renderer.Render(
-        scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height()));
+    RenderWithPicturesPrepared(renderer, scene, viewport);
     if (!target->SavePng(*options.screenshotPath)) return 1;
     Log("screenshot " + *options.screenshotPath + " at " + std::to_string(scene.time) + " s");
     return 0;

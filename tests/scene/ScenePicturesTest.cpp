@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/raster/PictureRasterising.h"
 #include "scene/Backgrounds.h"
 #include "scene/GamePictures.h"
 #include "scene/MedalPictures.h"
@@ -152,43 +153,18 @@ TEST(Backgrounds, CalmDistinctAndLightAtTheTop) {
     }
 }
 
-// `image` stretched to `width` × `height` with bilinear filtering, as the renderer draws a picture
-// rasterised smaller than it is shown.
-PixelImage Stretched(const PixelImage& image, int width, int height) {
-    PixelImage out(width, height);
-    for (int y = 0; y < height; ++y) {
-        const float sy = std::clamp((float(y) + 0.5f) * float(image.height) / float(height) - 0.5f, 0.0f,
-                                    float(image.height - 1));
-        const int y0 = int(sy), y1 = std::min(y0 + 1, image.height - 1);
-        for (int x = 0; x < width; ++x) {
-            const float sx = std::clamp((float(x) + 0.5f) * float(image.width) / float(width) - 0.5f, 0.0f,
-                                        float(image.width - 1));
-            const int x0 = int(sx), x1 = std::min(x0 + 1, image.width - 1);
-            uint32_t pixel = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const auto channel = [&](int px, int py) { return float((image.At(px, py) >> shift) & 0xFF); };
-                const float top = channel(x0, y0) + (channel(x1, y0) - channel(x0, y0)) * (sx - float(x0));
-                const float bottom = channel(x0, y1) + (channel(x1, y1) - channel(x0, y1)) * (sx - float(x0));
-                pixel |= uint32_t(std::lround(top + (bottom - top) * (sy - float(y0)))) << shift;
-            }
-            out.At(x, y) = pixel;
-        }
-    }
-    return out;
-}
-
-// The backgrounds are rasterised at a share of their shown size; stretched back they must look the
-// same as drawn in full.
-TEST(Backgrounds, DrawnSmallerAndStretchedTheyLookTheSame) {
+// The backgrounds are drawn at a share of their shown size and enlarged; they must look the same
+// as drawn in full.
+TEST(Backgrounds, DrawnSmallerAndEnlargedTheyLookTheSame) {
     for (const PicturePtr& background : MakeBackgroundPictures()) {
         ASSERT_GT(background->rasterScale, 0.0f) << background->key;
         ASSERT_LE(background->rasterScale, 1.0f) << background->key;
         const int width = 540, height = 960;
         const PixelImage full = drawing::Render(*background, width, height);
-        const PixelImage soft = Stretched(
-            drawing::Render(*background, int(std::lround(float(width) * background->rasterScale)),
-                            int(std::lround(float(height) * background->rasterScale))),
-            width, height);
+        ASSERT_LT(background->rasterScale, 1.0f) << background->key << " is soft and cheaper drawn smaller";
+        const PixelImage soft = RasterisePicture(*background, width, height);
+        ASSERT_EQ(soft.width, width);
+        ASSERT_EQ(soft.height, height);
         int worst = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {

@@ -5,4 +5,6 @@ target_sources(wordfill_engine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Paint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Painter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Path.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PictureRasterising.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreparedPictures.cpp
 )

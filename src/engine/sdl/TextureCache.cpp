@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "engine/raster/PictureRasterising.h"
+#include "engine/raster/PreparedPictures.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -47,8 +50,9 @@ void TextureCache::Clear() {
 }
 
 SDL_Texture* TextureCache::Rasterise(const Picture& picture, int width, int height) {
-    PixelImage image(width, height, 0);
-    if (picture.draw) picture.draw(image);
+    // Pixels prepared ahead (several pictures at once, see PreparedPictures) are taken as they are.
+    std::optional<PixelImage> prepared = PreparedPictures::Instance().Take(picture, width, height);
+    PixelImage image = prepared ? std::move(*prepared) : RasterisePicture(picture, width, height);
     if (image.width != width || image.height != height ||
         image.pixels.size() != size_t(width) * size_t(height)) {
         Log("picture " + picture.key + " changed its image size while drawing; drawn empty");
@@ -90,11 +94,6 @@ TextureCache::Entry* TextureCache::Nearby(const std::string& key, int width, int
 }
 
 SDL_Texture* TextureCache::Get(const Picture& picture, int width, int height, const void* drawer) {
-    if (picture.rasterScale > 0.0f && picture.rasterScale < 1.0f) {
-        // A soft picture is made smaller; the renderer stretches it to the shown size.
-        width = int(std::lround(float(width) * picture.rasterScale));
-        height = int(std::lround(float(height) * picture.rasterScale));
-    }
     width = std::clamp(width, 1, maxTextureSize_);
     height = std::clamp(height, 1, maxTextureSize_);
     const std::string key = KeyOf(picture);
