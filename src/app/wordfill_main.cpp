@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,37 +150,43 @@ class StartTimes {
     std::vector<std::pair<std::string, double>> steps_;
 };
 
-// Renders a frame whose pictures are all new (the only frame of an offscreen run): they are
-// rasterised side by side first, so the frame waits for the largest, not for all of them in turn.
-void RenderWithPicturesPrepared(SceneRenderer& renderer, const Scene& scene, const Viewport& viewport,
-                                StartTimes* times = nullptr) {
-    PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
-    if (times) times->Mark("pictures");
+// The start as a player's first frame shows it, offscreen, timed step by step: the frame's pictures
+// are drawn side by side on worker threads while the renderer and the fonts open, then the frame
+// is rendered and the run ends. No game time passes.
+int RunFirstFrame(const Scene& scene, StartTimes& times) {
+    const int width = scene.ScreenWidth(), height = scene.ScreenHeight();
+    // The offscreen surface has the screen's size, so the screen maps onto it one to one.
+    const Viewport viewport = Viewport::Fit(width, height, width, height);
+    std::future<void> pictures = std::async(std::launch::async, [requests = PicturesOfFrame(scene, viewport)] {
+        PreparedPictures::Instance().Prepare(requests);
+    });
+    const auto target = OffscreenTarget::Create(width, height);
+    if (!target) return 1;
+    FontLibrary fonts;
+    SceneRenderer renderer(target->Renderer(), fonts);
+    times.Mark("renderer");
+    pictures.get();
+    times.Mark("pictures");
     renderer.Render(scene, viewport);
-    // Whatever the frame did not ask for is not kept.
+    // The software renderer batches its drawing; the frame is only done once flushed.
+    SDL_RenderFlush(target->Renderer());
     PreparedPictures::Instance().Clear();
+    times.Mark("first render");
+    Log(times.Line());
+    return 0;
 }
 
 // Steps the game at 1/60 s up to the asked time (the bot playing, when asked), renders one frame
 // into a surface and writes it. The local clock follows game time, so a screenshot shows the same
 // moment on every run.
 int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& controller, InputScriptPlayer& script,
-                  ManualClock& clock, StartTimes& times) {
+                  ManualClock& clock) {
     const auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
-    times.Mark("renderer");
     const Viewport viewport =
         Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height());
-    if (options.exitAfterFirstFrame) {
-        RenderWithPicturesPrepared(renderer, scene, viewport, &times);
-        // The software renderer batches its drawing; the frame is only done once flushed.
-        SDL_RenderFlush(target->Renderer());
-        times.Mark("first render");
-        Log(times.Line());
-        return 0;
-    }
     const float step = FixedStepClock::kDefaultStepSeconds;
     const int64_t steps = std::llround(*options.screenshotAtSeconds / double(step));
     int64_t stepped = 0;
@@ -194,7 +201,9 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
     }
-    RenderWithPicturesPrepared(renderer, scene, viewport);
+    PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
+    renderer.Render(scene, viewport);
+    PreparedPictures::Instance().Clear();
     if (!target->SavePng(*options.screenshotPath)) return 1;
     Log("screenshot " + *options.screenshotPath + " at " + std::to_string(scene.time) + " s");
     return 0;
@@ -238,7 +247,9 @@ int Run(const AppOptions& options) {
         times.Mark("store and platform");
         const GameSceneObjects objects = BuildGameScene(scene);
         times.Mark("scene");
-        const int result = RunScreenshot(options, scene, *objects.controller, script, clock, times);
+        const int result = options.exitAfterFirstFrame
+                               ? RunFirstFrame(scene, times)
+                               : RunScreenshot(options, scene, *objects.controller, script, clock);
         store.flush();
         Platform::Install({});
         return result;
