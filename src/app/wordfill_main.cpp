@@ -170,7 +170,6 @@ int RunFirstFrame(const Scene& scene, StartTimes& times) {
     renderer.Render(scene, viewport);
     // The software renderer batches its drawing; the frame is only done once flushed.
     SDL_RenderFlush(target->Renderer());
-    PreparedPictures::Instance().Clear();
     times.Mark("first render");
     Log(times.Line());
     return 0;
@@ -203,7 +202,6 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     }
     PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
     renderer.Render(scene, viewport);
-    PreparedPictures::Instance().Clear();
     if (!target->SavePng(*options.screenshotPath)) return 1;
     Log("screenshot " + *options.screenshotPath + " at " + std::to_string(scene.time) + " s");
     return 0;
@@ -284,6 +282,15 @@ int Run(const AppOptions& options) {
     // neither the start nor a first play waits; without a sound device none is made.
     std::optional<BackgroundSynthesis> synthesis;
     if (audio) synthesis.emplace(objects.sounds);
+    // The start screen's pictures are drawn on worker threads while the window gets its first
+    // frame ready; that frame takes them, waiting only for those not finished yet.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(window->Renderer(), &outputWidth, &outputHeight);
+    const std::future<void> pictures = std::async(
+        std::launch::async,
+        [requests = PicturesOfFrame(scene, Viewport::Fit(width, height, outputWidth, outputHeight))] {
+            PreparedPictures::Instance().Prepare(requests);
+        });
     // A resized window frames the board anew.
     const auto beforeStep = [&](Scene& s, float dt) {
         if (s.ScreenWidth() != width || s.ScreenHeight() != height) {
@@ -298,6 +305,10 @@ int Run(const AppOptions& options) {
         return window->StepFrame(scene, FixedStepClock::kDefaultStepSeconds, beforeStep);
     });
     if (open) window->Run(scene, beforeStep);
+    const PreparedPictures::Counts drawnAhead = PreparedPictures::Instance().Totals();
+    Log("start pictures: " + std::to_string(drawnAhead.prepared) + " drawn ahead, " +
+        std::to_string(drawnAhead.taken) + " taken by the first frame, " + std::to_string(drawnAhead.released) +
+        " not needed");
     scene.SetPaused(true);
     store.flush();
     scene.SetAudioOutput(nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "SdlTestSupport.h"
@@ -63,13 +64,45 @@ TEST_P(FramePicturesTest, EveryPictureOfTheFrameIsPreparedOnceAndTheFrameIsTheSa
 
     int64_t rasterisedPlain = 0, rasterisedPrepared = 0;
     const PixelImage plain = FirstFrame(false, rasterisedPlain);
+    const PreparedPictures::Counts before = PreparedPictures::Instance().Totals();
     const PixelImage prepared = FirstFrame(true, rasterisedPrepared);
+    const PreparedPictures::Counts after = PreparedPictures::Instance().Totals();
     // Each picture the cache made came prepared, and none was prepared that it did not take.
+    EXPECT_EQ(after.prepared - before.prepared, int64_t(distinct.size()));
+    EXPECT_EQ(after.taken - before.taken, int64_t(distinct.size()));
+    EXPECT_EQ(after.released, before.released);
     EXPECT_EQ(PreparedPictures::Instance().Count(), 0u);
     EXPECT_EQ(rasterisedPrepared, int64_t(distinct.size()));
     EXPECT_EQ(rasterisedPrepared, rasterisedPlain);
     ASSERT_EQ(plain.pixels.size(), prepared.pixels.size());
     EXPECT_TRUE(plain.pixels == prepared.pixels) << "prepared side by side, the frame is pixel for pixel the same";
+}
+
+// The window's way: the pictures are drawn on another thread while the first frame is rendered;
+// the frame waits for those not finished, and still nothing is drawn twice.
+TEST_P(FramePicturesTest, AFrameRenderedWhileThePicturesAreBeingDrawnWaitsForThemAndDrawsNoneAgain) {
+    int64_t rasterisedPlain = 0;
+    const PixelImage plain = FirstFrame(false, rasterisedPlain);
+    const auto target = OffscreenTarget::Create(GetParam().outputW, GetParam().outputH);
+    ASSERT_TRUE(target);
+    SceneRenderer renderer(target->Renderer(), fonts);
+    const Viewport viewport =
+        Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height());
+    const PreparedPictures::Counts before = PreparedPictures::Instance().Totals();
+    std::thread preparing([requests = PicturesOfFrame(scene, viewport)] {
+        PreparedPictures::Instance().Prepare(requests, 2);
+    });
+    renderer.Render(scene, viewport);
+    preparing.join();
+    renderer.Render(scene, viewport);  // a second frame lets go of whatever the first did not take
+    const PreparedPictures::Counts after = PreparedPictures::Instance().Totals();
+    const int64_t drawnAhead = after.prepared - before.prepared;
+    EXPECT_EQ(renderer.Textures().RasterisedCount(), rasterisedPlain);
+    // Whatever was drawn ahead was taken, or let go when the frame had drawn it before the other
+    // thread claimed it (a race the window only loses when that thread starts late).
+    EXPECT_EQ(after.taken - before.taken + (after.released - before.released), drawnAhead);
+    EXPECT_EQ(PreparedPictures::Instance().Count(), 0u);
+    EXPECT_TRUE(plain.pixels == target->ReadPixels().pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FramePicturesTest,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <set>
 #include <thread>
 
 #include "engine/raster/PictureRasterising.h"
@@ -21,13 +20,12 @@ PreparedPictures& PreparedPictures::Instance() {
 void PreparedPictures::Prepare(const std::vector<Request>& requests, unsigned threads) {
     std::vector<const Request*> work;
     {
-        std::set<Key> seen;
+        // Claimed at once, so that a frame asking meanwhile waits instead of drawing it too.
         std::lock_guard lock(mutex_);
         for (const Request& request : requests) {
             if (!request.picture || request.picture->key.empty() || !request.picture->draw) continue;
             if (request.width <= 0 || request.height <= 0) continue;
-            Key key{request.picture->key, request.width, request.height};
-            if (images_.count(key) != 0 || !seen.insert(key).second) continue;
+            if (!images_.try_emplace(Key{request.picture->key, request.width, request.height}).second) continue;
             work.push_back(&request);
         }
     }
@@ -36,11 +34,28 @@ void PreparedPictures::Prepare(const std::vector<Request>& requests, unsigned th
     std::stable_sort(work.begin(), work.end(), [](const Request* a, const Request* b) {
         return int64_t(a->width) * a->height > int64_t(b->width) * b->height;
     });
-    std::vector<PixelImage> images(work.size());
     std::atomic<size_t> next = 0;
     const auto drawSome = [&] {
         for (size_t i = next++; i < work.size(); i = next++) {
-            images[i] = RasterisePicture(*work[i]->picture, work[i]->width, work[i]->height);
+            const Request& request = *work[i];
+            PixelImage image;
+            try {
+                image = RasterisePicture(*request.picture, request.width, request.height);
+            } catch (...) {
+                // Left to the backend, which draws it on its own thread, where a failure belongs.
+                image = PixelImage();
+            }
+            std::lock_guard lock(mutex_);
+            const auto it = images_.find(Key{request.picture->key, request.width, request.height});
+            // A routine that changed the image's size is left to the backend, which tells of it.
+            if (image.width != request.width || image.height != request.height ||
+                image.pixels.size() != size_t(request.width) * size_t(request.height)) {
+                images_.erase(it);
+            } else {
+                it->second = {true, std::move(image)};
+                ++counts_.prepared;
+            }
+            finished_.notify_all();
         }
     };
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -49,28 +64,34 @@ void PreparedPictures::Prepare(const std::vector<Request>& requests, unsigned th
     for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(drawSome);
     drawSome();
     for (std::thread& helper : helpers) helper.join();
-
-    std::lock_guard lock(mutex_);
-    for (size_t i = 0; i < work.size(); ++i) {
-        const Request& request = *work[i];
-        PixelImage& image = images[i];
-        // A routine that changed the image's size is left to the backend, which tells of it.
-        if (image.width != request.width || image.height != request.height ||
-            image.pixels.size() != size_t(request.width) * size_t(request.height)) {
-            continue;
-        }
-        images_.emplace(Key{request.picture->key, request.width, request.height}, std::move(image));
-    }
 }
 
 std::optional<PixelImage> PreparedPictures::Take(const Picture& picture, int width, int height) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (images_.empty() || picture.key.empty()) return std::nullopt;
-    const auto it = images_.find(Key{picture.key, width, height});
+    const Key key{picture.key, width, height};
+    auto it = images_.find(key);
+    while (it != images_.end() && !it->second.ready) {
+        finished_.wait(lock);
+        it = images_.find(key);
+    }
     if (it == images_.end()) return std::nullopt;
-    std::optional<PixelImage> image = std::move(it->second);
+    std::optional<PixelImage> image = std::move(it->second.image);
     images_.erase(it);
+    ++counts_.taken;
     return image;
+}
+
+void PreparedPictures::ReleaseUnclaimed() {
+    std::lock_guard lock(mutex_);
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (it->second.ready) {
+            ++counts_.released;
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 size_t PreparedPictures::Count() const {
@@ -78,8 +99,16 @@ size_t PreparedPictures::Count() const {
     return images_.size();
 }
 
-void PreparedPictures::Clear() {
+PreparedPictures::Counts PreparedPictures::Totals() const {
     std::lock_guard lock(mutex_);
+    return counts_;
+}
+
+void PreparedPictures::Clear() {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] {
+        return std::all_of(images_.begin(), images_.end(), [](const auto& entry) { return entry.second.ready; });
+    });
     images_.clear();
 }
 

@@ -136,6 +136,8 @@ void TextureCache::Evict() {
 }
 
 void TextureCache::EndFrame() {
+    // Pictures prepared for this frame that it did not ask for are not kept.
+    PreparedPictures::Instance().ReleaseUnclaimed();
     ++frame_;
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {

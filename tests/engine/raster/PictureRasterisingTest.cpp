@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/raster/PictureRasterising.h"
@@ -138,13 +141,57 @@ TEST(PreparedPicturesTest, PreparesSideBySideOnceEachAndHandsEachOverOnce) {
     EXPECT_EQ(prepared.Count(), 0u);
 }
 
-TEST(PreparedPicturesTest, APictureThatResizesItsImageIsNotKept) {
+TEST(PreparedPicturesTest, TakingAPictureStillBeingDrawnWaitsForItAndNothingIsDrawnTwice) {
     PreparedPictures prepared;
-    auto picture = std::make_shared<Picture>();
-    picture->key = "test/rude";
-    picture->draw = [](PixelImage& image) { image = PixelImage(3, 3); };
-    prepared.Prepare({{picture, 10, 10}});
+    std::atomic<int> draws = 0;
+    std::atomic<bool> started = false, mayFinish = false;
+    auto slow = std::make_shared<Picture>();
+    slow->key = "test/slow";
+    slow->draw = [&](PixelImage& image) {
+        ++draws;
+        started = true;
+        while (!mayFinish) std::this_thread::yield();
+        std::fill(image.pixels.begin(), image.pixels.end(), 0xFFABCDEFu);
+    };
+    std::thread preparing([&] { prepared.Prepare({{slow, 8, 8}}); });
+    while (!started) std::this_thread::yield();
+    prepared.ReleaseUnclaimed();  // a frame ending meanwhile does not drop what is being drawn
+    EXPECT_EQ(prepared.Count(), 1u);
+    std::thread finishing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        mayFinish = true;
+    });
+    const auto image = prepared.Take(*slow, 8, 8);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->pixels.front(), 0xFFABCDEFu);
+    EXPECT_EQ(draws.load(), 1);
+    preparing.join();
+    finishing.join();
+    EXPECT_EQ(prepared.Totals().taken, 1);
+}
+
+TEST(PreparedPicturesTest, FinishedPicturesNoFrameTookAreLetGo) {
+    PreparedPictures prepared;
+    RecordingPicture unused("test/unused");
+    prepared.Prepare({{unused.picture, 4, 4}, {unused.picture, 6, 6}});
+    prepared.ReleaseUnclaimed();
     EXPECT_EQ(prepared.Count(), 0u);
+    EXPECT_EQ(prepared.Totals().released, 2);
+    EXPECT_FALSE(prepared.Take(*unused.picture, 4, 4).has_value());
+}
+
+TEST(PreparedPicturesTest, APictureThatResizesItsImageOrFailsIsLeftToTheBackend) {
+    PreparedPictures prepared;
+    auto rude = std::make_shared<Picture>();
+    rude->key = "test/rude";
+    rude->draw = [](PixelImage& image) { image = PixelImage(3, 3); };
+    auto failing = std::make_shared<Picture>();
+    failing->key = "test/failing";
+    failing->draw = [](PixelImage&) { throw std::runtime_error("out of paint"); };
+    prepared.Prepare({{rude, 10, 10}, {failing, 10, 10}}, 2);
+    EXPECT_EQ(prepared.Count(), 0u);
+    EXPECT_FALSE(prepared.Take(*failing, 10, 10).has_value()) << "not waited for forever";
+    EXPECT_EQ(prepared.Totals().prepared, 0);
 }
 
 }  // namespace
