@@ -305,7 +305,9 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     WirePool(*o.pool, o.templates);
     o.templates.playableTile->GetComponent<LiftedTileLook>()->controller = &controller;
     WireLanguageList(scene, controllerObject, o, menuPictures);
-    WireSounds(controller, MakeGameSounds());
+    const GameSounds sounds = MakeGameSounds();
+    WireSounds(controller, sounds);
+    o.sounds = sounds.InFirstUseOrder();
     WireLevelCompleted(controller, o.levelCompleted, pictures, medals);
     WireDirectors(controller, o.directors);
     WireMenus(controller, o.subMenus, menuPictures, o.menuDirectors);

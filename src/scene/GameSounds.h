@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/AudioClip.h"
 
@@ -23,8 +24,13 @@ struct GameSounds {
     AudioClipPtr UseHintClip;
     AudioClipPtr buttonCloseAudio;
     AudioClipPtr Music1;  // the quiet music loop
+
+    // Every clip, those the start screen plays first, then roughly as a level needs them.
+    std::vector<AudioClipPtr> InFirstUseOrder() const;
 };
 
+// The clips are described here and synthesised when first played (or ahead, on a background
+// thread; see BackgroundSynthesis), so making them costs the start nothing.
 GameSounds MakeGameSounds();
 
 }  // namespace wordfill
