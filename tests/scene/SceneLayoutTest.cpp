@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -198,11 +199,21 @@ TEST_F(SceneLayout, EveryTouchTargetIsLargeEnoughForAFinger) {
                 targets.push_back(&button->gameObject());
             }
         }
+        float smallest = 1e9f;
+        std::string smallestName;
         for (GameObject* target : targets) {
             const Rect r = OnScreen(target);
             EXPECT_GE(std::min(r.width, r.height), minimum - 0.5f)
                 << target->name << " is " << r.width << "x" << r.height << " px";
+            if (std::min(r.width, r.height) < smallest) {
+                smallest = std::min(r.width, r.height);
+                smallestName = target->name;
+            }
         }
+        const float unit = d.platform == PlatformKind::IOS ? minimum / 44.0f : d.dpi / 160.0f;
+        std::printf("%s: smallest press area %s, %.0f px = %.1f %s (at least %.0f px)\n", NameOf(d).c_str(),
+                    smallestName.c_str(), smallest, smallest / unit, d.platform == PlatformKind::IOS ? "pt" : "dp",
+                    minimum);
     }
 }
 

@@ -534,7 +534,8 @@ TEST_F(SceneReferences, SoundClipsAreNamedAfterTheirFieldsShortSoftAndMono) {
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->DurationSeconds(), 0.02f);
-        EXPECT_LT(clip->DurationSeconds(), 2.0f);
+        // Cues are short; the music loop is a few bars.
+        EXPECT_LT(clip->DurationSeconds(), name == "Music1" ? 12.0f : 2.0f);
         int peak = 0;
         for (int16_t sample : clip->Samples()) peak = std::max(peak, std::abs(int(sample)));
         // Audible, and never driven to full scale (harsh clipping).
