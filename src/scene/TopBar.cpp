@@ -11,7 +11,9 @@
 #include "gameplay/gamecontroller.h"
 #include "progress/CounterScript.h"
 #include "scene/GameAnimations.h"
+#include "scene/CounterPulse.h"
 #include "scene/GamePictures.h"
+#include "scene/PressedLook.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
 #include "ui/ShowHideGameUI.h"
@@ -59,6 +61,7 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     GameObject& underlay = build::Element(scene, band, "CoinsUnderlay", kTopLeft, {kCoinsLeft, kRowY},
                                           {kCoinsWidth, 86.0f}, {0.0f, 0.5f});
     build::Image(underlay, pictures.coinsUnderlay);
+    underlay.AddComponent<CounterPulse>();
     bar.coinsUnderlay = &underlay;
     GameObject& coinsImage =
         build::Element(scene, underlay, "CoinsImage", {0.0f, 0.5f}, {44.0f, 2.0f}, {76.0f, 76.0f});
@@ -103,6 +106,7 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     // The world ray cast finds the button (its rectangle as the camera sees it); its images let
     // the press through so that the UI does not swallow it.
     hint.AddComponent<BoxCollider2D>();
+    hint.AddComponent<PressedLook>();
     bar.hintButton = &hint;
     GameObject& face = build::Element(scene, hint, "HintButtonFace", kCentre, {0.0f, 14.0f}, {136.0f, 136.0f});
     build::Image(face, pictures.hintButton);

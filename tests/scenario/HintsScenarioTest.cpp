@@ -100,3 +100,43 @@ TEST_F(HintsScenario, TheLampStaysOffWhileTheLevelCompletedMenuIsUp) {
 
 }  // namespace
 }  // namespace wordfill
+
+namespace wordfill {
+namespace {
+
+// The hint button looks pressed while the finger is on it, the revealed letter pops in, and the
+// coin counter swells as the price is counted off.
+TEST_F(HintsScenario, TheButtonShowsThePressTheLetterPopsAndTheCounterSwells) {
+    StartPlaying();
+    GameObject* button = HintButton();
+    ASSERT_NE(button, nullptr);
+    GameObject* face = button->Find("HintButtonFace");
+    GameObject* counter = button->Parent()->Find("CoinsUnderlay");
+    ASSERT_NE(counter, nullptr);
+    const Vec2 at = session->ScreenPointOfUI(*button);
+    session->PointerDown(at);
+    session->Step();
+    session->Step();
+    EXPECT_FLOAT_EQ(face->localScale.x, 0.9f);
+    session->PointerUp(at);
+    session->Step();
+    session->Step();
+    EXPECT_FLOAT_EQ(face->localScale.x, 1.0f);
+
+    std::vector<HintInfo*> hints = ShownHints();
+    ASSERT_EQ(hints.size(), 1u);
+    GameObject* letter = hints[0]->gameObject().Find("LetterText");
+    float smallestLetter = 2.0f, largestCounter = 0.0f;
+    for (int frame = 0; frame < 90; ++frame) {
+        session->Step();
+        smallestLetter = std::min(smallestLetter, letter->localScale.x);
+        largestCounter = std::max(largestCounter, counter->localScale.x);
+    }
+    EXPECT_LT(smallestLetter, 1.0f) << "the letter grows in";
+    EXPECT_FLOAT_EQ(letter->localScale.x, 1.0f);
+    EXPECT_GT(largestCounter, 1.05f);
+    EXPECT_FLOAT_EQ(counter->localScale.x, 1.0f);
+}
+
+}  // namespace
+}  // namespace wordfill

@@ -1,0 +1,24 @@
+#include "scene/PressedLook.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/UIImage.h"
+
+namespace wordfill {
+
+void PressedLook::LateUpdate(float) {
+    const PointerInput& pointer = scene().Input().pointer;
+    if (pointer.wentDown) pressed_ = ScreenRectOf(gameObject()).Contains(pointer.position);
+    if (!pointer.held) pressed_ = false;
+    GameObject* look = gameObject().Find(face);
+    if (!look) return;
+    const float scale = pressed_ ? 0.9f : 1.0f;
+    look->localScale = {scale, scale, 1.0f};
+    if (auto* image = look->GetComponent<UIImage>()) {
+        const float shade = pressed_ ? 0.8f : 1.0f;
+        image->color = {shade, shade, shade, image->color.a};
+    }
+}
+
+}  // namespace wordfill
