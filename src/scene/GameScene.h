@@ -6,6 +6,7 @@
 #include "scene/LevelCompletedMenu.h"
 #include "scene/MenuDirectors.h"
 #include "scene/MenuScreens.h"
+#include "scene/ServiceOverlays.h"
 #include "scene/StartScreen.h"
 #include "scene/TopBar.h"
 
@@ -48,6 +49,7 @@ struct GameSceneObjects {
     Directors directors;
     SubMenusObjects subMenus;
     MenuDirectors menuDirectors;
+    ServiceObjects services;
 };
 
 // Builds every object, picture, sound, animation and particle effect of the game into `scene`
