@@ -64,8 +64,8 @@ std::shared_ptr<const AnimatorController> CoinsEarnedAnimator() {
         AnimationClip rise;
         rise.name = "CoinsEarned";
         rise.AddTrack("", AnimatedProperty::AnchoredPosition,
-                      {Keyframe::At(0.0f, Vec2{0.0f, 130.0f}, Ease::EaseOut),
-                       Keyframe::At(kCoinsEarnedSeconds, Vec2{0.0f, 300.0f})});
+                      {Keyframe::At(0.0f, Vec2{0.0f, 360.0f}, Ease::EaseOut),
+                       Keyframe::At(kCoinsEarnedSeconds, Vec2{0.0f, 480.0f})});
         rise.AddTrack("", AnimatedProperty::Alpha,
                       {Keyframe::At(0.0f, 1.0f), Keyframe::At(kCoinsEarnedSeconds * 0.6f, 1.0f, Ease::EaseIn),
                        Keyframe::At(kCoinsEarnedSeconds, 0.0f)});
@@ -116,7 +116,7 @@ void AddShopOverlays(Scene& scene, gamecontroller& controller, GameObject* video
     overlayButton = &overlay;
 
     GameObject& amount = build::Element(scene, holder, std::string("CoinsForVideoText") + suffix, kBottom,
-                                        {0.0f, 130.0f}, {400.0f, 130.0f});
+                                        {0.0f, 360.0f}, {400.0f, 130.0f});
     build::Label(amount, "", 110.0f, palette::kGoldText, true).wrap = false;
     amount.AddComponent<Animator>(CoinsEarnedAnimator());
     amount.SetActive(false);
