@@ -101,13 +101,17 @@ std::optional<std::string> TwitterPage() {
     return page;
 }
 
-bool IsAllowed(const std::string& url) {
+bool IsAllowedAmong(const std::string& url, std::initializer_list<std::optional<std::string>> allowed) {
     if (url.empty()) return false;
-    for (const auto& allowed : {StorePage(PlatformKind::Android), StorePage(PlatformKind::IOS), FacebookPage(),
-                                TwitterPage()}) {
-        if (allowed && *allowed == url) return true;
+    for (const auto& address : allowed) {
+        if (address && *address == url) return true;
     }
     return false;
+}
+
+bool IsAllowed(const std::string& url) {
+    return IsAllowedAmong(url, {StorePage(PlatformKind::Android), StorePage(PlatformKind::IOS), FacebookPage(),
+                                TwitterPage()});
 }
 
 bool Open(const std::string& url) {

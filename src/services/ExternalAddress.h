@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ std::optional<std::string> TwitterPage();
 
 // True when `url` is one of the addresses above.
 bool IsAllowed(const std::string& url);
+// True when `url` is one of `allowed` (the build's addresses; unset ones match nothing).
+bool IsAllowedAmong(const std::string& url, std::initializer_list<std::optional<std::string>> allowed);
 // Opens `url` through the app shell when it is allowed; false (and a log line) otherwise.
 bool Open(const std::string& url);
 

@@ -15,9 +15,10 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The first problem found in the value, checked all the way down.
+// The first problem found in the value, checked all the way down. `depth` counts the objects and
+// arrays the value lies in, the value itself included when it is one.
 std::optional<std::string> ValueProblem(const nlohmann::json& value, int depth) {
-    if (depth > FileRemoteSettings::kMaxDepth) {
+    if (value.is_structured() && depth > FileRemoteSettings::kMaxDepth) {
         return "nested deeper than " + std::to_string(FileRemoteSettings::kMaxDepth);
     }
     if (value.is_string() && value.get_ref<const std::string&>().size() > FileRemoteSettings::kMaxTextBytes) {
