@@ -35,6 +35,7 @@ struct AppOptions {
     std::optional<std::string> analyticsPath;       // --analytics-out FILE
     bool autoplay = false;                       // --autoplay: the simulation bot plays
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
+    bool exitAfterFirstFrame = false;            // --exit-after-first-frame: start-up time, offscreen
     bool showHelp = false;                       // --help
 };
 
