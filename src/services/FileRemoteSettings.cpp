@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -96,10 +95,11 @@ bool FileRemoteSettings::CheckNow() {
     std::string content;
     bool oversized = size > kMaxFileBytes;
     if (!oversized) {
+        // Read no more than one byte past the limit, whatever the file does meanwhile.
         std::ifstream in(file_, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        content = bytes.str();
+        content.resize(kMaxFileBytes + 1);
+        in.read(content.data(), static_cast<std::streamsize>(content.size()));
+        content.resize(static_cast<size_t>(in.gcount()));
         oversized = content.size() > kMaxFileBytes;
     }
     const std::string seen = oversized ? "oversized " + std::to_string(size) : "content " + content;

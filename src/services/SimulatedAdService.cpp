@@ -48,6 +48,15 @@ void SimulatedAdService::Update(float deltaSeconds) {
     ShowCountdown();
 }
 
+void SimulatedAdService::OnPause(bool paused) {
+    // The app resumed by something else (a window restored) while the video still shows goes
+    // back to its pause at once, before any behaviour's next frame.
+    if (paused || !showing_ || reasserting_) return;
+    reasserting_ = true;
+    scene().SetPaused(true);
+    reasserting_ = false;
+}
+
 void SimulatedAdService::PressedSkip() {
     if (!showing_ || shownSeconds_ < kSkippableAfterSeconds) return;
     End(ShowResult::Skipped);

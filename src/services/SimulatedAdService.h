@@ -32,6 +32,7 @@ class SimulatedAdService : public Cloneable<SimulatedAdService, Behaviour>, publ
     void Show(const std::string& placementId, ShowResultHandler onResult) override;
 
     void Update(float deltaSeconds) override;
+    void OnPause(bool paused) override;
     // The overlay's skip button.
     void PressedSkip();
 
@@ -45,6 +46,7 @@ class SimulatedAdService : public Cloneable<SimulatedAdService, Behaviour>, publ
     double clock_ = 0.0;  // game seconds since this service started
     double readyAt_ = kReadyAfterSeconds;
     bool showing_ = false;
+    bool reasserting_ = false;
     float shownSeconds_ = 0.0f;
     ShowResultHandler onResult_;
 };

@@ -184,7 +184,12 @@ TEST_F(DesktopVideoTest, ReadyAfterTwoSecondsShowsFiveSecondsPausesThePlayAndRep
     // A second request during the showing is ignored and does not report.
     stand.Show("rewardedVideo", [&](ShowResult r) { results.push_back(r); });
     const float lamp = game().lampFlickerCounter;
-    session->StepSeconds(2.2);
+    session->StepSeconds(1.0);
+    // The app sent away and back while the video shows stays paused until the video ends.
+    session->Pause(true);
+    session->Pause(false);
+    session->StepSeconds(1.2);
+    EXPECT_TRUE(session->scene().IsPaused());
     EXPECT_EQ(game().lampFlickerCounter, lamp) << "play stands still while the video shows";
     ASSERT_NE(Named("AdSkipButton"), nullptr);
     session->StepSeconds(3.0);
