@@ -6,11 +6,11 @@
 #include "platform/Platform.h"
 #include "progress/Configuration.h"
 
-#ifndef WORDFILL_FACEBOOK_URL
-#define WORDFILL_FACEBOOK_URL ""
+#ifndef WORDFILL_FACEBOOK_ADDRESS
+#define WORDFILL_FACEBOOK_ADDRESS ""
 #endif
-#ifndef WORDFILL_TWITTER_URL
-#define WORDFILL_TWITTER_URL ""
+#ifndef WORDFILL_TWITTER_ADDRESS
+#define WORDFILL_TWITTER_ADDRESS ""
 #endif
 
 namespace wordfill::ExternalAddress {
@@ -90,13 +90,13 @@ std::optional<std::string> StorePage(PlatformKind platform) {
 }
 
 std::optional<std::string> FacebookPage() {
-    const std::string page = WORDFILL_FACEBOOK_URL;
+    const std::string page = WORDFILL_FACEBOOK_ADDRESS;
     if (!IsPlainHttpsAddress(page)) return std::nullopt;
     return page;
 }
 
 std::optional<std::string> TwitterPage() {
-    const std::string page = WORDFILL_TWITTER_URL;
+    const std::string page = WORDFILL_TWITTER_ADDRESS;
     if (!IsPlainHttpsAddress(page)) return std::nullopt;
     return page;
 }
