@@ -16,6 +16,7 @@
 #include "services/AdManager.h"
 #include "services/InGameRatingPrompt.h"
 #include "services/SimulatedAdService.h"
+#include "ui/ShowHideGameUI.h"
 
 namespace wordfill {
 
@@ -199,6 +200,8 @@ ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, g
         build::Image(icon, menuPictures.videoIcon, Color::White(), true);
         icon.AddComponent<UIButton>([&controller] { controller.PressedVideoFromGame(); });
         o.videoIcon = &icon;
+        // Like the hint button, it shows only in play.
+        if (auto* showHide = controller.GameUIRectTransfom->GetComponent<ShowHideGameUI>()) showHide->videoButton = &icon;
         // The hidden tap area of the diagnostic label, above the level caption.
         GameObject& tap = build::Element(scene, *band, "CheatTapArea", kTopCentre, {0.0f, -50.0f}, {180.0f, 90.0f});
         build::Image(tap, nullptr, Color::White().WithAlpha(0.0f), true);
