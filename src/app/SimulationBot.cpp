@@ -149,10 +149,9 @@ GameObject* SimulationBot::SquareFor(const GameObject& tile) const {
     return best;
 }
 
-bool SimulationBot::PlaceNextTile() {
+std::optional<SimulationBot::Placement> SimulationBot::NextPlacement() const {
     const gamecontroller& game = session_.controller();
     auto loose = LooseTilesInPrepare();
-    if (loose.empty()) return false;
     const bool bonusRuns = game.currentLevel && (game.currentLevel->MultiplierMode == MultiplierMode::Active ||
                                                  game.currentLevel->MultiplierMode == MultiplierMode::Ending ||
                                                  game.currentLevel->MultiplierMode == MultiplierMode::EndingVerySoon);
@@ -168,8 +167,15 @@ bool SimulationBot::PlaceNextTile() {
             if (starRow) break;
         }
     }
-    if (!chosenTile) return TakeOffWrongTile();
-    session_.DragTileTo(*chosenTile, chosenSquare->WorldPosition());
+    if (!chosenTile) return std::nullopt;
+    return Placement{chosenTile, chosenSquare};
+}
+
+bool SimulationBot::PlaceNextTile() {
+    if (LooseTilesInPrepare().empty()) return false;
+    const auto placement = NextPlacement();
+    if (!placement) return TakeOffWrongTile();
+    session_.DragTileTo(*placement->tile, placement->square->WorldPosition());
     return true;
 }
 
