@@ -50,12 +50,29 @@ void TextStoragePreferenceStore::Load() {
     if (stored) Log("store: no good copy; starting empty");
 }
 
+bool TextStoragePreferenceStore::Accepts(const std::string& key, std::size_t textBytes) const {
+    // An entry the store's encoding cannot hold would make the whole store unreadable next time.
+    const std::string problem = StoreEntryProblem(key, textBytes);
+    if (problem.empty()) return true;
+    Log("store: not stored under \"" + key.substr(0, 64) + "\": " + problem);
+    return false;
+}
+
 void TextStoragePreferenceStore::writeInt(const std::string& key, int32_t value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == StoreValue(value)) return;
+    if (!Accepts(key, 0)) return;
     MemoryPreferenceStore::writeInt(key, value);
     dirty_ = true;
 }
 
 void TextStoragePreferenceStore::writeText(const std::string& key, const std::string& text) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        const auto* stored = std::get_if<std::string>(&it->second);
+        if (stored && *stored == text) return;
+    }
+    if (!Accepts(key, text.size())) return;
     MemoryPreferenceStore::writeText(key, text);
     dirty_ = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -42,6 +43,7 @@ class TextStoragePreferenceStore final : public MemoryPreferenceStore {
 
   private:
     void Load();
+    bool Accepts(const std::string& key, std::size_t textBytes) const;
     bool TryDecode(const std::string& key, const std::string& bytes);
     void SaveProblem(const std::string& problem);
 

@@ -61,10 +61,13 @@ TEST(TextStoragePreferenceStore, FlushWritesOnlyAfterAChange) {
     FakeStorage storage;
     Store store(storage);
     store.writeInt("coins", 10);
+    store.writeText("name", "Аня");
     store.flush();
     const int writes = storage.writes;
     store.flush();
     store.remove("missing");
+    store.writeInt("coins", 10);
+    store.writeText("name", "Аня");
     store.flush();
     EXPECT_EQ(storage.writes, writes);
     store.remove("coins");
@@ -104,6 +107,24 @@ TEST(TextStoragePreferenceStore, DamagedStoreIsSetAsideAndTheCopyIsUsed) {
         EXPECT_TRUE(DecodeStoreFile(storage.items.at(Store::kStoreKey)).ok);
         EXPECT_EQ(Store(storage).openedFrom(), "store");
     }
+}
+
+// An entry the encoding cannot hold is refused rather than making the whole store unreadable.
+TEST(TextStoragePreferenceStore, OversizedEntriesAreRefusedAndTheStoreStaysReadable) {
+    FakeStorage storage;
+    storage.quota = 64u << 20;
+    {
+        Store store(storage);
+        store.writeInt("level", 5);
+        store.writeText("huge", std::string(kStoreMaxTextBytes + 1, 'x'));
+        store.writeInt(std::string(kStoreMaxKeyBytes + 1, 'k'), 1);
+        EXPECT_FALSE(store.contains("huge"));
+        store.flush();
+    }
+    Store again(storage);
+    EXPECT_EQ(again.openedFrom(), "store");
+    EXPECT_EQ(again.readInt("level"), 5);
+    EXPECT_EQ(again.snapshot().size(), 1u);
 }
 
 TEST(TextStoragePreferenceStore, BothCopiesDamagedStartsEmptyAndKeepsTheStore) {

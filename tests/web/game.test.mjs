@@ -200,12 +200,23 @@ describe("the web edition", { concurrency: false }, () => {
       }
       await page.mouse.up();
       await waitForState(page, (s) => s.ready && s.placed.length === state.placed.length + 1, "the tile placed by mouse");
-      // Escape is the back key: it opens the game's back dialog or menu and is logged by nothing
-      // else; here it only must not break the page.
+      // Escape is the back key; during a level the game asks to go to the background, which a
+      // page cannot do: it is logged and the level stays.
       await page.keyboard.press("Escape");
-      await new Promise((done) => setTimeout(done, 300));
-      assert.ok((await probe(page)).level === 2);
-      assert.ok(log.length > 0);
+      await waitForState(page, () => log.some((line) => line.startsWith("app shell: send to background")), "the back key");
+      assert.equal((await probe(page)).level, 2);
+      // A hidden page (another tab, the home screen) pauses the game: no steps, no drawing.
+      const setHidden = (hidden) => page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      await setHidden(true);
+      const hiddenAt = await frameCount(page);
+      await new Promise((done) => setTimeout(done, 400));
+      assert.equal(await frameCount(page), hiddenAt);
+      await setHidden(false);
+      await new Promise((done) => setTimeout(done, 400));
+      assert.ok((await frameCount(page)) > hiddenAt);
       assertNoErrors(errors);
     } finally {
       await page.close();
@@ -236,6 +247,16 @@ describe("the web edition", { concurrency: false }, () => {
       assert.equal(notice, "Прогресс не сохранится");
       assert.equal(log.filter((line) => line.startsWith("app shell: message")).length, 1);
       assertNoErrors(errors);
+      // The browser's back gesture is the back key: in a level the game asks to go to the
+      // background, and the next back gesture leaves the page.
+      const address = gamePage.url();
+      await gamePage.evaluate(() => history.back());
+      await waitForState(gamePage, () => log.some((line) => line.startsWith("app shell: send to background")), "the back gesture");
+      assert.equal(gamePage.url(), address);
+      assert.equal((await probe(gamePage)).level, 1);
+      await new Promise((done) => setTimeout(done, 300));
+      await Promise.all([gamePage.waitForNavigation(), gamePage.evaluate(() => history.back())]);
+      assert.notEqual(gamePage.url(), address);
     } finally {
       await context.close();
     }

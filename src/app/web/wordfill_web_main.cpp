@@ -53,18 +53,20 @@ void TellSaveProblem(const std::string& problem) {
                                 ").\n\nИграть можно, но после закрытия страницы прогресс будет потерян.");
 }
 
+// The page was hidden or shown again: the game pauses (and saves) while nobody sees it, and the
+// time away is not game time.
+void PageVisibility(bool hidden) {
+    WebGame& g = *game;
+    if (hidden == g.paused) return;
+    g.paused = hidden;
+    g.scene.SetPaused(hidden);
+    if (hidden) g.store->flush();
+    g.lastFrame = emscripten_get_now();
+}
+
 void Frame() {
     WebGame& g = *game;
-    if (BrowserPage::TakeLeaving()) {
-        // Leaving or hidden: what is in memory goes to the storage now.
-        g.store->flush();
-    }
     const double now = emscripten_get_now();
-    const bool hidden = BrowserPage::Hidden();
-    if (hidden != g.paused) {
-        g.paused = hidden;
-        g.scene.SetPaused(hidden);
-    }
     const double realSeconds = (now - g.lastFrame) / 1000.0;
     g.lastFrame = now;
     if (g.paused) return;
@@ -120,6 +122,7 @@ int Start() {
     g.objects = BuildGameScene(g.scene);
     g.renderer = std::make_unique<WebGlRenderer>(kRegularFont, kBoldFont);
     g.lastFrame = emscripten_get_now();
+    BrowserPage::OnPageState(PageVisibility, [] { game->store->flush(); });
     Log("web: screen " + std::to_string(width) + "x" + std::to_string(height));
     emscripten_set_main_loop(Frame, 0, 0);
     return 0;

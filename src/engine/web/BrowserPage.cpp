@@ -13,7 +13,8 @@ namespace {
 
 std::deque<wordfill::InputEvent> pendingInput;
 bool pageHidden = false;
-bool leaving = false;
+std::function<void(bool)> visibilityHandler;
+std::function<void()> leavingHandler;
 
 }  // namespace
 
@@ -32,9 +33,10 @@ EMSCRIPTEN_KEEPALIVE void wordfill_web_input(int kind, float x, float y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void wordfill_web_page_state(int hidden, int leavingNow) {
-    if (hidden && !pageHidden) leaving = true;
-    if (leavingNow) leaving = true;
+    const bool changed = (hidden != 0) != pageHidden;
     pageHidden = hidden != 0;
+    if (changed && visibilityHandler) visibilityHandler(pageHidden);
+    if (leavingNow && leavingHandler) leavingHandler();
 }
 
 }  // extern "C"
@@ -103,12 +105,21 @@ EM_JS(void, wordfill_page_install, (), {
         }
     });
     // The browser's back gesture: one entry of our own in the history, taken back each time.
+    // Once the game asks to go to the background, the entry is given up, so that the next back
+    // gesture leaves the page as it would leave an app.
     try {
         history.pushState({wordfill: true}, "");
+        page.trapped = true;
         window.addEventListener("popstate", () => {
+            if (!page.trapped) return;
             Module._wordfill_web_input(3, 0, 0);
-            history.pushState({wordfill: true}, "");
+            if (page.trapped) history.pushState({wordfill: true}, "");
         });
+        page.release = () => {
+            if (!page.trapped) return;
+            page.trapped = false;
+            history.back();
+        };
     } catch (error) {
         console.log("page: the back gesture is not caught: " + error);
     }
@@ -124,6 +135,10 @@ EM_JS(void, wordfill_page_frame, (double milliseconds), {
     }
     page.frames.push(milliseconds);
     if (page.frames.length > 20000) page.frames.splice(0, 10000);
+});
+
+EM_JS(void, wordfill_page_release_back, (), {
+    if (Module.wordfillPage && Module.wordfillPage.release) Module.wordfillPage.release();
 });
 
 EM_JS(double, wordfill_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
@@ -186,14 +201,9 @@ std::optional<InputEvent> BrowserPage::TakeInput() {
     return event;
 }
 
-bool BrowserPage::Hidden() {
-    return pageHidden;
-}
-
-bool BrowserPage::TakeLeaving() {
-    const bool was = leaving;
-    leaving = false;
-    return was;
+void BrowserPage::OnPageState(std::function<void(bool hidden)> onVisibility, std::function<void()> onLeaving) {
+    visibilityHandler = std::move(onVisibility);
+    leavingHandler = std::move(onLeaving);
 }
 
 void BrowserPage::ReportFrame(double milliseconds) {
@@ -218,7 +228,9 @@ DeviceInfo BrowserDeviceInfo::Current() const {
 }
 
 void BrowserShell::SendToBackground() {
-    Log("app shell: send to background (a page cannot; the game stays)");
+    // A page cannot hide itself; the browser's next back gesture leaves it instead.
+    Log("app shell: send to background (the page stays; the next back gesture leaves it)");
+    wordfill_page_release_back();
 }
 
 void BrowserShell::OpenUrl(const std::string& url) {

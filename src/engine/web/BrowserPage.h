@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,10 +22,10 @@ class BrowserPage {
     static void CanvasSize(int& width, int& height);
     // The next input event the page reported, in canvas pixels.
     static std::optional<InputEvent> TakeInput();
-    // Whether the page is hidden (another tab, the phone's home screen), and whether it became
-    // hidden or is being left since the last call: the store is flushed then.
-    static bool Hidden();
-    static bool TakeLeaving();
+    // Called at once, inside the browser's event, when the page is hidden (another tab, the
+    // phone's home screen) or shown again, and when it is being left: a hidden page gets no more
+    // frames, so what must be saved is saved then and there.
+    static void OnPageState(std::function<void(bool hidden)> onVisibility, std::function<void()> onLeaving);
     // Tells the page script that a frame was drawn and how long its steps and drawing took, for
     // the frame-time figures and the time to the first frame.
     static void ReportFrame(double milliseconds);
@@ -40,7 +41,7 @@ class BrowserDeviceInfo final : public DeviceInfoSource {
 
 // The browser as the app shell: addresses open in a new tab, messages in a box over the canvas
 // (a blocking alert would stop the game's frames); a page cannot send itself to the background,
-// so that request is only logged.
+// so that request lets the browser's next back gesture leave the page.
 class BrowserShell final : public AppShell {
   public:
     void SendToBackground() override;
