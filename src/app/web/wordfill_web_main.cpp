@@ -47,10 +47,11 @@ struct WebGame {
 std::unique_ptr<WebGame> game;
 
 // Tells the player once that progress will not outlive the page; the game plays on from memory.
-void TellSaveProblem(const std::string& problem) {
+// The technical reason is in the store's log line.
+void TellSaveProblem(const std::string&) {
     game->shell.ShowMessage("Прогресс не сохранится",
-                            "Браузер не даёт сохранять данные этой страницы (" + problem +
-                                ").\n\nИграть можно, но после закрытия страницы прогресс будет потерян.");
+                            "Браузер не даёт этой странице сохранять данные (личный режим или нет места).\n\n"
+                            "Играть можно, но после закрытия страницы прогресс будет потерян.");
 }
 
 // The page was hidden or shown again: the game pauses (and saves) while nobody sees it, and the
