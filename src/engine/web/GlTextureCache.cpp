@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/raster/PictureRasterising.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -58,8 +59,8 @@ GlTextureCache::~GlTextureCache() {
 }
 
 GlTexture GlTextureCache::Rasterise(const Picture& picture, int width, int height) {
-    PixelImage image(width, height, 0);
-    if (picture.draw) picture.draw(image);
+    // Soft pictures are drawn at their share of the size and enlarged (see RasterisePicture).
+    PixelImage image = RasterisePicture(picture, width, height);
     if (image.width != width || image.height != height ||
         image.pixels.size() != size_t(width) * size_t(height)) {
         Log("picture " + picture.key + " changed its image size while drawing; drawn empty");

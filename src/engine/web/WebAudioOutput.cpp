@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace wordfill {
 namespace {
@@ -91,10 +92,12 @@ void WebAudioOutput::Execute(const AudioCommand& command) {
         wordfill_audio_stop(int(command.sourceId));
         return;
     }
-    if (!command.clip || command.clip->samples.empty()) return;
+    if (!command.clip || command.clip->SampleCount() == 0) return;
+    // Synthesised at its first play; the page has no thread to make it ahead.
+    const std::vector<int16_t>& samples = command.clip->Samples();
     const AudioClip& clip = *command.clip;
     const bool main = command.kind == AudioCommand::Kind::Play;
-    wordfill_audio_play(int(command.sourceId), ClipId(command.clip), clip.samples.data(), int(clip.samples.size()),
+    wordfill_audio_play(int(command.sourceId), ClipId(command.clip), samples.data(), int(samples.size()),
                         clip.sampleRate, std::clamp(command.volume, 0.0f, 1.0f), main && command.loop ? 1 : 0,
                         main ? 1 : 0);
 }
