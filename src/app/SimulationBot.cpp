@@ -168,12 +168,9 @@ GameObject* SimulationBot::SquareFor(const GameObject& tile) const {
     return best;
 }
 
-bool SimulationBot::PlaceNextTile() {
+std::optional<SimulationBot::Placement> SimulationBot::NextPlacement() const {
     const gamecontroller& game = session_.controller();
     auto loose = LooseTilesInPrepare();
-    // A full board that does not spell every word (a resumed level with wrong tiles) gets a wrong
-    // tile taken off, as a player would do.
-    if (loose.empty()) return TakeOffWrongTile();
     const bool bonusRuns = game.currentLevel && (game.currentLevel->MultiplierMode == MultiplierMode::Active ||
                                                  game.currentLevel->MultiplierMode == MultiplierMode::Ending ||
                                                  game.currentLevel->MultiplierMode == MultiplierMode::EndingVerySoon);
@@ -189,8 +186,16 @@ bool SimulationBot::PlaceNextTile() {
             if (starRow) break;
         }
     }
-    if (!chosenTile) return TakeOffWrongTile();
-    session_.DragTileTo(*chosenTile, chosenSquare->WorldPosition());
+    if (!chosenTile) return std::nullopt;
+    return Placement{chosenTile, chosenSquare};
+}
+
+bool SimulationBot::PlaceNextTile() {
+    // A full board that does not spell every word (a resumed level with wrong tiles) gets a wrong
+    // tile taken off, as a player would do; so does a board where no loose tile fits.
+    const auto placement = NextPlacement();
+    if (!placement) return TakeOffWrongTile();
+    session_.DragTileTo(*placement->tile, placement->square->WorldPosition());
     return true;
 }
 

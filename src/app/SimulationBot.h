@@ -41,6 +41,16 @@ public:
     // Plays the level on screen to its end and presses next (benchmarks time exactly this).
     static bool PlayOneLevel(SimulationBot& bot) { return bot.PlayLevel() && bot.WaitForNextAndPress(); }
 
+    // The board takes a drag now: nothing moves, no menu is up.
+    bool ReadyForInput() const;
+    // The loose tile the bot would drag next and the free square that wants its letter (the star
+    // row first while its bonus runs); none when no loose tile fits.
+    struct Placement {
+        GameObject* tile = nullptr;
+        GameObject* square = nullptr;
+    };
+    std::optional<Placement> NextPlacement() const;
+
 private:
     bool PressPlay();
     bool PlayLevel();
@@ -56,7 +66,6 @@ private:
     bool ReportNewWords(int32_t coinsChange);
     GameObject* SquareFor(const GameObject& tile) const;
     std::vector<GameObject*> LooseTilesInPrepare() const;
-    bool ReadyForInput() const;
     bool Fail(const std::string& why);
 
     GameDriver& session_;
