@@ -12,3 +12,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 # Every fuzz target for a bounded number of runs; scripts/fuzz.sh --seconds N runs them longer.
 scripts/fuzz.sh --runs "${WORDFILL_FUZZ_RUNS:-20000}"
+# The browser edition in headless chromium (builds build-web/ incrementally).
+scripts/test-web.sh

@@ -15,6 +15,7 @@ class GameObject;
 struct SimulationOptions {
     int32_t levels = 1;   // levels to complete in this run
     int32_t hintsPerLevel = 0;
+    int32_t videosPerLevel = 0;  // rewarded videos watched from the shop on each level-completed menu
     bool mistakes = false;
     double maxSecondsPerLevel = 600.0;  // a level that takes longer is reported as stuck
 };
@@ -40,10 +41,22 @@ public:
     // Plays the level on screen to its end and presses next (benchmarks time exactly this).
     static bool PlayOneLevel(SimulationBot& bot) { return bot.PlayLevel() && bot.WaitForNextAndPress(); }
 
+    // The board takes a drag now: nothing moves, no menu is up.
+    bool ReadyForInput() const;
+    // The loose tile the bot would drag next and the free square that wants its letter (the star
+    // row first while its bonus runs); none when no loose tile fits.
+    struct Placement {
+        GameObject* tile = nullptr;
+        GameObject* square = nullptr;
+    };
+    std::optional<Placement> NextPlacement() const;
+
 private:
     bool PressPlay();
     bool PlayLevel();
     void UseHints();
+    bool WatchVideos();
+    bool AnswerRatingPrompt();
     void MakeMistakes();
     bool PlaceNextTile();
     bool TakeOffWrongTile();
@@ -53,7 +66,6 @@ private:
     bool ReportNewWords(int32_t coinsChange);
     GameObject* SquareFor(const GameObject& tile) const;
     std::vector<GameObject*> LooseTilesInPrepare() const;
-    bool ReadyForInput() const;
     bool Fail(const std::string& why);
 
     GameDriver& session_;
@@ -62,6 +74,8 @@ private:
     size_t reportedWords_ = 0;
     int32_t coinsAnnounced_ = 0;  // the balance as of the last flush
     int32_t hintsThisLevel_ = 0;
+    int32_t videosThisLevel_ = 0;
+    bool videoRewardDue_ = false;  // a video is showing whose reward has not been stored yet
     double levelSeconds_ = 0.0;
     std::string failure_;
 };

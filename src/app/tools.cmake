@@ -1,5 +1,7 @@
 # The tools for designers and soak tests (no SDL): wordfill-levels and wordfill-sim.
-find_package(nlohmann_json 3 REQUIRED)
+if(NOT TARGET nlohmann_json::nlohmann_json)
+    find_package(nlohmann_json 3 REQUIRED)
+endif()
 
 add_library(wordfill_tools STATIC ${CMAKE_CURRENT_LIST_DIR}/LevelPreview.cpp)
 target_link_libraries(wordfill_tools PUBLIC wordfill_system nlohmann_json::nlohmann_json)
@@ -12,6 +14,7 @@ set_target_properties(wordfill-levels PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAK
 add_library(wordfill_session STATIC
     ${CMAKE_CURRENT_LIST_DIR}/FlushObservedStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameDriver.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameProbe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSession.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimulationBot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimulationCommandLine.cpp

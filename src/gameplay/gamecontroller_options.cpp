@@ -4,10 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
 #include "gameplay/gamecontroller.h"
-#include "platform/Platform.h"
 #include "progress/SettingsHelper.h"
+#include "services/ExternalAddress.h"
 #include "ui/LocalizationHelper.h"
-#include "ui/SocialPages.h"
 
 namespace wordfill {
 namespace {
@@ -97,15 +96,13 @@ void gamecontroller::SelectedLanguage10() {}
 void gamecontroller::SelectedLanguage11() {}
 void gamecontroller::SelectedLanguage12() {}
 
-namespace {
-void OpenPage(const std::string& address) {
-    if (!social::IsOpenableAddress(address)) return;
-    if (AppShell* shell = Platform::Services().shell) shell->OpenUrl(address);
+// An unset or malformed address of the build opens nothing (and the scene shows no button for it).
+void gamecontroller::OpenFaceBook() {
+    if (const auto page = ExternalAddress::FacebookPage()) ExternalAddress::Open(*page);
 }
-}  // namespace
 
-void gamecontroller::OpenFaceBook() { OpenPage(social::FaceBookAddress()); }
-
-void gamecontroller::OpenTwitter() { OpenPage(social::TwitterAddress()); }
+void gamecontroller::OpenTwitter() {
+    if (const auto page = ExternalAddress::TwitterPage()) ExternalAddress::Open(*page);
+}
 
 }  // namespace wordfill

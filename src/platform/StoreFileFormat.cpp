@@ -1,6 +1,10 @@
 #include "platform/StoreFileFormat.h"
 
+#if WORDFILL_HAVE_ZLIB
 #include <zlib.h>
+#else
+#include "platform/Crc32.h"
+#endif
 
 #include <optional>
 
@@ -199,9 +203,14 @@ std::string StoreEntryProblem(std::string_view key, std::size_t textBytes) {
 }
 
 uint32_t StoreFileChecksum(std::string_view bytes) {
+#if WORDFILL_HAVE_ZLIB
     uLong crc = crc32_z(0L, Z_NULL, 0);
     crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
     return static_cast<uint32_t>(crc);
+#else
+    // The browser build has no zlib; the same checksum, so a store moves between builds.
+    return Crc32(bytes);
+#endif
 }
 
 }  // namespace wordfill

@@ -338,6 +338,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     controller.LampAnimator = o.topBar.lampAnimator;
     controller.CoinTemplate = o.templates.coin;
     controller.ShopIconImage = o.topBar.shopIconImage;
+    o.services = BuildServiceObjects(scene, controllerObject, controller, menuPictures);
     controller.CoinsImage = o.topBar.coinsImage;
     controller.worldCamera = o.camera;
     ApplySceneLayoutValues(o);

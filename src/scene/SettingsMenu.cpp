@@ -7,6 +7,7 @@
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "services/ExternalAddress.h"
 
 namespace wordfill {
 
@@ -110,6 +111,26 @@ SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const Me
         build::Element(scene, card, "SettingsMenu2VersionText", {0.5f, 0.0f}, {0.0f, 96.0f}, {600.0f, 50.0f});
     build::Label(version, "", 30.0f, palette::kFaint, false).wrap = false;
     s.versionText = &version;
+
+    // The maker's social pages: a row of one or two buttons, only in a build that names a usable
+    // address for them (the card grows by the row).
+    const bool facebook = ExternalAddress::FacebookPage().has_value();
+    const bool twitter = ExternalAddress::TwitterPage().has_value();
+    if (facebook || twitter) {
+        card.GetComponent<RectTransform>()->sizeDelta.y += build::kSheetToCanvas * kRowStep;
+        const float y = kFirstRowY - kRowStep * 5.0f;
+        const float half = facebook && twitter ? kRowSize.x / 4.0f + 6.0f : 0.0f;
+        const Vec2 size{facebook && twitter ? kRowSize.x / 2.0f - 12.0f : kRowSize.x, kRowSize.y};
+        const auto social = [&](const char* name, const char* caption, float x, void (gamecontroller::*open)()) {
+            GameObject& button = build::Element(scene, card, name, kTop, {x, y}, size);
+            menu_parts::Button(button, pictures.rowButton, open, controller);
+            GameObject& text = build::Element(scene, button, std::string(name) + "Text", kCentre, {0.0f, 6.0f},
+                                              {size.x - 40.0f, 80.0f});
+            build::Label(text, caption, kRowFontSize, palette::kInk, true).wrap = false;
+        };
+        if (facebook) social("FaceBookButton", "Facebook", twitter ? -half : 0.0f, &gamecontroller::OpenFaceBook);
+        if (twitter) social("TwitterButton", "Twitter", facebook ? half : 0.0f, &gamecontroller::OpenTwitter);
+    }
     return s;
 }
 

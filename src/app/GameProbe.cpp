@@ -1,0 +1,79 @@
+#include "app/GameProbe.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameDriver.h"
+#include "app/ScreenPoint.h"
+#include "app/SimulationBot.h"
+#include "engine/GameObject.h"
+#include "engine/OrthographicCamera.h"
+#include "engine/Physics2D.h"
+#include "engine/UIInput.h"
+#include "engine/UIButton.h"
+#include "gameplay/TileState.h"
+#include "gameplay/gamecontroller.h"
+
+namespace wordfill {
+namespace {
+
+// A driver that never steps: the bot's choice of the next tile, without its play.
+class ReadingDriver final : public GameDriver {
+  public:
+    ReadingDriver(Scene& scene, gamecontroller& controller) { Drive(scene, controller); }
+
+  private:
+    void StepFrame() override { Stop(); }
+};
+
+nlohmann::json Point(Vec2 p) {
+    return nlohmann::json::array({p.x, p.y});
+}
+
+}  // namespace
+
+std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
+    ReadingDriver driver(scene, controller);
+    SimulationBot bot(driver, {}, {});
+    nlohmann::ordered_json state;
+    state["level"] = controller.currentLevel ? controller.currentLevel->Number : 0;
+    state["waitingForPlay"] = controller.isWaitingForPlayButton;
+    state["ready"] = controller.currentLevel != nullptr && bot.ReadyForInput();
+    state["completing"] = controller.gameIsPlayingLevelCompletedAnimations;
+    nlohmann::json buttons = nlohmann::json::object();
+    for (const char* name : {"StartButton", "GameOverNextButton"}) {
+        GameObject* object = FindActiveObject(scene, name);
+        if (!object) continue;
+        const auto at = ScreenPointOfObject(scene, *object);
+        if (!at) continue;
+        const UIButton* button = object->GetComponent<UIButton>();
+        buttons[name] = {{"at", Point(*at)}, {"interactable", button && button->IsInteractable()}};
+    }
+    state["buttons"] = buttons;
+    nlohmann::json placed = nlohmann::json::array();
+    for (const GameObject* tile : controller.placedPlayableTiles) {
+        const TileState* tileState = tile ? tile->GetComponent<TileState>() : nullptr;
+        if (tileState) placed.push_back({{"row", tileState->placedRow}, {"column", tileState->placedColumn}, {"letter", tileState->Letter}});
+    }
+    state["placed"] = placed;
+    state["move"] = nullptr;
+    if (state["ready"]) {
+        if (const auto placement = bot.NextPlacement()) {
+            const Vec3 lift = gamecontroller::playableTileOffset;
+            const Vec3 target = placement->square->WorldPosition();
+            const Vec2 from = driver.ScreenPointOfWorld(placement->tile->WorldPosition());
+            state["move"] = {{"from", Point(from)},
+                             {"to", Point(driver.ScreenPointOfWorld({target.x - lift.x, target.y - lift.y, 0.0f}))}};
+            // A UI element over the tile would take the press instead.
+            if (const GameObject* covering = UIInput::HitTest(scene, from)) state["move"]["coveredBy"] = covering->name;
+            // What a press there touches in the world: the tile itself, or something in front of it.
+            if (const OrthographicCamera* camera = scene.MainCamera()) {
+                const RaycastHit2D hit = Physics2D::Raycast(scene, camera->ScreenToWorldPoint(from).XY(), camera->Forward().XY());
+                if (!hit) state["move"]["hits"] = "";
+                if (hit && hit.object != placement->tile) state["move"]["hits"] = hit.object->name;
+            }
+        }
+    }
+    return state.dump();
+}
+
+}  // namespace wordfill

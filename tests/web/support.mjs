@@ -1,0 +1,148 @@
+// What the browser tests share: the site served on 127.0.0.1, Debian's chromium found on PATH and
+// driven through puppeteer-core, and a page with the game's probe and touch helpers.
+import { execFileSync } from "node:child_process";
+import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join, normalize, resolve, sep } from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const repository = resolve(import.meta.dirname, "../..");
+export const site = process.env.WORDFILL_WEB_SITE || join(repository, "build-web/site");
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+  ".json": "application/json",
+};
+
+// A static server of the site folder on a free port of 127.0.0.1.
+export async function serveSite() {
+  if (!existsSync(join(site, "index.html"))) throw new Error(`no site in ${site}: run scripts/build-web.sh`);
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    const file = normalize(join(site, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(site + sep) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => server.close(done)) };
+}
+
+// The browser: WORDFILL_CHROMIUM, or chromium found on PATH (never a download of its own).
+export function chromiumPath() {
+  if (process.env.WORDFILL_CHROMIUM) return process.env.WORDFILL_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {}
+  }
+  throw new Error("no chromium on PATH: install Debian's chromium (scripts/install-web-deps.sh)");
+}
+
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), "wordfill-chromium-"));
+  const args = [
+    "--headless=new", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--disable-quic", "--autoplay-policy=no-user-gesture-required", `--user-data-dir=${profile}`,
+  ];
+  // Chromium will not start as root without it; it turns off its protection, so only then.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, userDataDir: profile });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A phone-sized page of the game with its console collected; `errors` holds every console error
+// and uncaught exception. `beforeLoad` runs in the page before its own scripts.
+export async function openGame(browser, url, { width = 360, height = 640, ratio = 2, touch = true, context, beforeLoad } = {}) {
+  const page = await (context || browser).newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  const log = [];
+  const errors = [];
+  page.on("console", (message) => {
+    log.push(message.text());
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("requestfailed", (request) => errors.push(`request failed: ${request.url()}`));
+  page.on("response", (response) => {
+    if (response.status() >= 400) errors.push(`${response.status()} for ${response.url()}`);
+  });
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
+  await page.goto(url, { waitUntil: "load" });
+  return { page, log, errors };
+}
+
+// The game's own account of itself (see DescribeGameForTests); null before it runs.
+export async function probe(page) {
+  return page.evaluate(() => {
+    // The page object is made by the game's main, after the runtime is up.
+    if (!window.Module || !Module.wordfillPage) return null;
+    const text = Module.UTF8ToString(Module._wordfill_web_probe());
+    return text ? JSON.parse(text) : null;
+  });
+}
+
+export async function waitForState(page, condition, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  let last = null;
+  while (Date.now() < end) {
+    last = await probe(page);
+    if (last && condition(last)) return last;
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
+}
+
+// The next drag a player would make, once the tile to drag holds still (tiles fly in before
+// they take a finger).
+export async function steadyMove(page, condition = () => true, what = "a tile to drag") {
+  for (let attempt = 0; attempt < 100; ++attempt) {
+    const first = await waitForState(page, (s) => s.ready && s.move && condition(s), what);
+    await new Promise((done) => setTimeout(done, 120));
+    const second = await probe(page);
+    const still = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]) < 1;
+    if (second?.ready && second.move && still(first.move.from, second.move.from) && still(first.move.to, second.move.to)) {
+      return second;
+    }
+  }
+  throw new Error(`${what} never held still`);
+}
+
+// Screen pixels of the game (canvas pixels) to the page's CSS pixels.
+export async function toPage(page, [x, y]) {
+  return page.evaluate(([x, y]) => {
+    const canvas = document.getElementById("canvas");
+    const box = canvas.getBoundingClientRect();
+    return [box.left + (x * box.width) / canvas.width, box.top + (y * box.height) / canvas.height];
+  }, [x, y]);
+}
+
+// A finger's tap and drag, as touch events through the DevTools protocol.
+export async function touchTap(page, screenPoint) {
+  const [x, y] = await toPage(page, screenPoint);
+  await page.touchscreen.tap(x, y);
+}
+
+export async function touchDrag(page, from, to, steps = 8) {
+  const [x0, y0] = await toPage(page, from);
+  const [x1, y1] = await toPage(page, to);
+  await page.touchscreen.touchStart(x0, y0);
+  for (let i = 1; i <= steps; ++i) {
+    await page.touchscreen.touchMove(x0 + ((x1 - x0) * i) / steps, y0 + ((y1 - y0) * i) / steps);
+    await new Promise((done) => setTimeout(done, 16));
+  }
+  await page.touchscreen.touchEnd();
+}
