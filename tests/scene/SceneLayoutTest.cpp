@@ -177,6 +177,23 @@ TEST_F(SceneLayout, TitlesAndCloseButtonsAreOnScreenAndApart) {
     }
 }
 
+TEST_F(SceneLayout, EveryMenuCardFitsBetweenTheTopBarAndTheBottomEdge) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(NameOf(d));
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        const float barBottom = OnScreen(o.topBar.levelsText).YMax();
+        const SubMenusObjects& m = o.subMenus;
+        for (GameObject* card : {m.settings.card, m.shop.card, m.rewards.card, m.tutorial.card}) {
+            const Rect r = OnScreen(card);
+            EXPECT_GE(r.x, 0.0f) << card->name;
+            EXPECT_LE(r.XMax(), float(d.width)) << card->name;
+            EXPECT_GE(r.y, barBottom) << card->name << " covers the level caption";
+            EXPECT_LE(r.YMax(), float(d.height)) << card->name;
+        }
+    }
+}
+
 TEST_F(SceneLayout, EveryTouchTargetIsLargeEnoughForAFinger) {
     for (const Device& d : kDevices) {
         SCOPED_TRACE(NameOf(d));
