@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "progress/SettingsHelper.h"
@@ -42,31 +43,42 @@ LevelHelper::LevelHelper() {
 }
 
 void LevelHelper::SetupWordArrays() {
-    const auto setup = [](std::vector<std::string> words, std::vector<std::string>& array,
+    // The words come from a copy read once per word list (it builds the same lists every time),
+    // assigned into the arrays' own storage.
+    if (wordsReadFrom_ != currentWords.get()) {
+        wordsOfLength_ = {currentWords->setup_3letters(), currentWords->setup_4letters(),
+                          currentWords->setup_5letters(), currentWords->setup_6letters()};
+        wordsReadFrom_ = currentWords.get();
+    }
+    const auto setup = [](const std::vector<std::string>& words, std::vector<std::string>& array,
                           std::vector<int32_t>& indexes, int32_t& counter) {
-        array = std::move(words);
-        indexes = CountingOrder(array.size());
+        array = words;
+        indexes.resize(array.size());
+        std::iota(indexes.begin(), indexes.end(), 0);
         Shuffle(indexes);
         counter = 0;
     };
-    setup(currentWords->setup_3letters(), letters3, letters3Indexes, letters3Counter);
-    setup(currentWords->setup_4letters(), letters4, letters4Indexes, letters4Counter);
-    setup(currentWords->setup_5letters(), letters5, letters5Indexes, letters5Counter);
-    setup(currentWords->setup_6letters(), letters6, letters6Indexes, letters6Counter);
+    setup(wordsOfLength_[0], letters3, letters3Indexes, letters3Counter);
+    setup(wordsOfLength_[1], letters4, letters4Indexes, letters4Counter);
+    setup(wordsOfLength_[2], letters5, letters5Indexes, letters5Counter);
+    setup(wordsOfLength_[3], letters6, letters6Indexes, letters6Counter);
 }
 
 std::string LevelHelper::GetRandomWord(const std::string& pattern) {
     std::vector<std::string>* words = nullptr;
     std::vector<int32_t>* order = nullptr;
     int32_t* counter = nullptr;
-    if (pattern == "3letters") {
-        words = &letters3, order = &letters3Indexes, counter = &letters3Counter;
-    } else if (pattern == "4letters") {
-        words = &letters4, order = &letters4Indexes, counter = &letters4Counter;
-    } else if (pattern == "5letters") {
-        words = &letters5, order = &letters5Indexes, counter = &letters5Counter;
-    } else if (pattern == "6letters") {
-        words = &letters6, order = &letters6Indexes, counter = &letters6Counter;
+    // The keys are "3letters" to "6letters": one look at the digit once the rest matches.
+    constexpr std::string_view kKeyTail = "letters";
+    const char digit = pattern.size() == kKeyTail.size() + 1 && std::string_view(pattern).substr(1) == kKeyTail
+                           ? pattern[0]
+                           : '\0';
+    switch (digit) {
+        case '3': words = &letters3, order = &letters3Indexes, counter = &letters3Counter; break;
+        case '4': words = &letters4, order = &letters4Indexes, counter = &letters4Counter; break;
+        case '5': words = &letters5, order = &letters5Indexes, counter = &letters5Counter; break;
+        case '6': words = &letters6, order = &letters6Indexes, counter = &letters6Counter; break;
+        default: break;
     }
     if (!words || words->empty() || order->size() != words->size()) return "0";
 
@@ -94,13 +106,14 @@ std::string LevelHelper::GetRandomWord(const std::string& pattern) {
 }
 
 namespace {
+// Draws every level of the catalogue now, in row order and with each row's words in order; the
+// levels themselves are built when first looked at.
 template <typename Catalogue>
-void BuildCatalogue(LevelHelper& helper, const Catalogue& entries,
-                    std::array<std::shared_ptr<Level>, LevelHelper::kCatalogueSize>& levels) {
+void BuildCatalogue(LevelHelper& helper, const Catalogue& entries, LevelCatalogue& levels) {
+    std::array<std::string, 4> words;
     for (size_t i = 0; i < entries.size(); ++i) {
-        std::vector<std::string> words;
-        for (const char* key : entries[i].wordLengthKeys) words.push_back(helper.GetRandomWord(key));
-        levels[i] = std::make_shared<Level>(std::move(words), entries[i].pattern, entries[i].levelId, false);
+        for (size_t w = 0; w < words.size(); ++w) words[w] = helper.GetRandomWord(entries[i].wordLengthKeys[w]);
+        levels.Draw(i, entries[i], words);
     }
 }
 }  // namespace
