@@ -5,7 +5,9 @@
 //     draws new catalogues);
 //   BM_FrameDuringDrag beside BM_IdleFrame (a frame of the same tree with nothing touched);
 //   BM_WorstStepLevels25To35: the bot plays levels 25 to 35 (the rebuild of level 30 among them);
-//     its time is the longest single frame.
+//     its time is the longest single frame after the app's first (counter first_frame_us), whose
+//     Start() calls build the start screen and fill the object pool;
+//   BM_FirstFrame: that first frame alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -164,6 +166,7 @@ void BM_WorstStepLevels25To35(benchmark::State& state) {
     QuietLog quiet;
     double median = 0.0;
     double p99 = 0.0;
+    double firstFrame = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         GameSessionOptions options;
@@ -177,7 +180,8 @@ void BM_WorstStepLevels25To35(benchmark::State& state) {
         SimulationBot bot(driver, simulation, [](const std::string&) {});
         state.ResumeTiming();
         if (!bot.Run()) state.SkipWithError("the bot got stuck");
-        std::vector<double> frames = driver.frameSeconds;
+        firstFrame = driver.frameSeconds.front();
+        std::vector<double> frames(driver.frameSeconds.begin() + 1, driver.frameSeconds.end());
         std::sort(frames.begin(), frames.end());
         state.SetIterationTime(frames.back());
         median = frames[frames.size() / 2];
@@ -186,8 +190,25 @@ void BM_WorstStepLevels25To35(benchmark::State& state) {
     }
     state.counters["median_us"] = median * 1e6;
     state.counters["p99_us"] = p99 * 1e6;
+    state.counters["first_frame_us"] = firstFrame * 1e6;
 }
 BENCHMARK(BM_WorstStepLevels25To35)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
+
+void BM_FirstFrame(benchmark::State& state) {
+    QuietLog quiet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameSessionOptions options;
+        options.seed = 11;
+        auto session = std::make_unique<GameSession>(options);
+        state.ResumeTiming();
+        session->Step();
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace
 }  // namespace wordfill

@@ -70,7 +70,7 @@ void Level::SetPrepare(std::vector<std::string> prepare) {
     BoardSize = BoardSizeFor(puzzleWords.size(), randomSequenceOfLettersInPrepare.size());
 }
 
-int32_t Level::PrepareTileCount(const std::vector<std::string>& words, const std::vector<int32_t>& pattern) {
+int32_t Level::PrepareTileCount(std::span<const std::string> words, const std::vector<int32_t>& pattern) {
     int32_t count = 0;
     size_t wordIndex = 0;
     size_t wordLength = words.empty() ? 0 : Utf8Length(words[0]);

@@ -65,7 +65,7 @@ public:
     }
     static RandomGenerator& Generator();
     // How many loose tiles a level of these words and pattern has.
-    static int32_t PrepareTileCount(const std::vector<std::string>& words, const std::vector<int32_t>& pattern);
+    static int32_t PrepareTileCount(std::span<const std::string> words, const std::vector<int32_t>& pattern);
     // Appends the draws that Shuffle takes from Generator() for a list of `tileCount` items, taken
     // now, so that a level can be built later in the order it would have had if built now.
     static void DrawPrepareShuffle(int32_t tileCount, std::vector<int32_t>& draws);

@@ -14,11 +14,11 @@ const std::shared_ptr<Level>* LevelCatalogue::begin() const {
     return levels_.data();
 }
 
-void LevelCatalogue::Draw(size_t index, const CatalogueEntry& entry, const std::array<std::string, 4>& words) {
+void LevelCatalogue::Draw(size_t index, const CatalogueEntry& entry, std::array<std::string, 4>& words) {
     if (index >= kSize) return;
     Waiting& slot = waiting_[index];
     slot.entry = &entry;
-    slot.words.assign(words.begin(), words.end());
+    slot.words.swap(words);
     slot.shuffleDraws.clear();
     Level::DrawPrepareShuffle(Level::PrepareTileCount(slot.words, entry.pattern), slot.shuffleDraws);
     slot.waiting = true;
@@ -34,7 +34,8 @@ size_t LevelCatalogue::WaitingCount() const {
 void LevelCatalogue::Build(size_t index) const {
     Waiting& slot = waiting_[index];
     slot.waiting = false;
-    levels_[index] = std::make_shared<Level>(slot.words, slot.entry->pattern, slot.entry->levelId, slot.shuffleDraws);
+    levels_[index] = std::make_shared<Level>(std::vector<std::string>(slot.words.begin(), slot.words.end()),
+                                             slot.entry->pattern, slot.entry->levelId, slot.shuffleDraws);
 }
 
 }  // namespace wordfill

@@ -37,9 +37,9 @@ public:
     const std::shared_ptr<Level>* begin() const;
     const std::shared_ptr<Level>* end() const { return levels_.data() + kSize; }
 
-    // A level of `entry` with these words, built from the shuffle draws taken now (from Level's
-    // generator, as its constructor would take them) when it is first looked at.
-    void Draw(size_t index, const CatalogueEntry& entry, const std::array<std::string, 4>& words);
+    // A level of `entry` with these words (taken over), built from the shuffle draws taken now (from
+    // Level's generator, as its constructor would take them) when it is first looked at.
+    void Draw(size_t index, const CatalogueEntry& entry, std::array<std::string, 4>& words);
     // Levels drawn and not built yet.
     size_t WaitingCount() const;
 
@@ -47,7 +47,7 @@ private:
     struct Waiting {
         bool waiting = false;
         const CatalogueEntry* entry = nullptr;
-        std::vector<std::string> words;
+        std::array<std::string, 4> words;
         std::vector<int32_t> shuffleDraws;  // capacity kept from one drawing to the next
     };
     void Build(size_t index) const;

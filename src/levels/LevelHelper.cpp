@@ -111,8 +111,12 @@ namespace {
 template <typename Catalogue>
 void BuildCatalogue(LevelHelper& helper, const Catalogue& entries, LevelCatalogue& levels) {
     std::array<std::string, 4> words;
+    std::array<std::string, 4> keys;
     for (size_t i = 0; i < entries.size(); ++i) {
-        for (size_t w = 0; w < words.size(); ++w) words[w] = helper.GetRandomWord(entries[i].wordLengthKeys[w]);
+        for (size_t w = 0; w < words.size(); ++w) {
+            keys[w].assign(entries[i].wordLengthKeys[w]);
+            words[w] = helper.GetRandomWord(keys[w]);
+        }
         levels.Draw(i, entries[i], words);
     }
 }
