@@ -178,8 +178,11 @@ void BM_WorstStepLevels25To35(benchmark::State& state) {
         SimulationOptions simulation;
         simulation.levels = 11;
         SimulationBot bot(driver, simulation, [](const std::string&) {});
+        const int64_t rebuildsBefore = session.scene().ActiveListRebuilds();
         state.ResumeTiming();
         if (!bot.Run()) state.SkipWithError("the bot got stuck");
+        state.counters["list_gatherings_per_frame"] =
+            double(session.scene().ActiveListRebuilds() - rebuildsBefore) / double(driver.frameSeconds.size());
         firstFrame = driver.frameSeconds.front();
         std::vector<double> frames(driver.frameSeconds.begin() + 1, driver.frameSeconds.end());
         std::sort(frames.begin(), frames.end());
