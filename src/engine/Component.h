@@ -108,6 +108,7 @@ class Component {
     virtual void OnActivated() {}
     virtual void OnDeactivated() {}
 
+    // Read once, when the component is attached: a class keeps its phase.
     virtual ComponentPhase Phase() const { return ComponentPhase::None; }
     // The per-frame step of engine components of the Animation, Timeline and Particles phases.
     virtual void Tick(float deltaSeconds) { (void)deltaSeconds; }
