@@ -24,6 +24,9 @@ class OrthographicCamera;
 //
 // Life cycle: build the objects, call Awake() once (or let the first Step do it), then Step(dt)
 // every frame; SetPaused(true/false) when the app goes to the background and comes back.
+//
+// A scene belongs to one thread: even its const lookups (MainCamera, ActiveComponentsOf) may
+// gather its lists anew.
 class Scene {
   public:
     Scene();
