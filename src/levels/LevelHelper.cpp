@@ -1,6 +1,8 @@
 #include "levels/LevelHelper.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <string_view>
 
@@ -11,6 +13,25 @@ namespace wordfill {
 namespace {
 
 constexpr size_t kMostRecentWordsKept = 8;
+
+// Equal texts. Words are short and differ early, so the first eight bytes are compared in one go
+// before the rest (a library compare call per recent word cost more than the compare itself).
+bool SameText(const std::string& a, const std::string& b) {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size >= sizeof(uint64_t)) {
+        uint64_t headA = 0;
+        uint64_t headB = 0;
+        std::memcpy(&headA, a.data(), sizeof headA);
+        std::memcpy(&headB, b.data(), sizeof headB);
+        if (headA != headB) return false;
+        return std::memcmp(a.data() + sizeof headA, b.data() + sizeof headB, size - sizeof headA) == 0;
+    }
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
 
 std::unique_ptr<LevelHelper>& Slot() {
     static std::unique_ptr<LevelHelper> instance;
@@ -83,15 +104,18 @@ std::string LevelHelper::GetRandomWord(const std::string& pattern) {
     if (!words || words->empty() || order->size() != words->size()) return "0";
 
     const auto isRecent = [&](const std::string& word) {
-        return std::find(mostRecentWords.begin(), mostRecentWords.end(), word) != mostRecentWords.end();
+        return std::any_of(mostRecentWords.begin(), mostRecentWords.end(),
+                           [&](const std::string& recent) { return SameText(recent, word); });
     };
     const auto orderCount = static_cast<int32_t>(order->size());
-    std::string word = (*words)[(*order)[*counter]];
+    // The word is read where it lies and copied once it is chosen (a reshuffle of the order below
+    // leaves the words where they are).
+    const std::string* word = &(*words)[(*order)[*counter]];
     // A recent word is skipped at most twice; the last word of the order is used regardless.
     for (int skip = 0; skip < 2; ++skip) {
-        if (isRecent(word) && *counter <= orderCount - 2) {
+        if (isRecent(*word) && *counter <= orderCount - 2) {
             ++*counter;
-            word = (*words)[(*order)[*counter]];
+            word = &(*words)[(*order)[*counter]];
         }
     }
     if (*counter + 1 == static_cast<int32_t>(words->size())) {
@@ -100,9 +124,15 @@ std::string LevelHelper::GetRandomWord(const std::string& pattern) {
     } else {
         ++*counter;
     }
-    mostRecentWords.push_back(word);
-    if (mostRecentWords.size() > kMostRecentWordsKept) mostRecentWords.erase(mostRecentWords.begin());
-    return word;
+    std::string chosen = *word;
+    if (mostRecentWords.size() >= kMostRecentWordsKept) {
+        // The oldest leaves: the others move down one place and the new word takes the last.
+        std::move(mostRecentWords.begin() + 1, mostRecentWords.end(), mostRecentWords.begin());
+        mostRecentWords.back() = chosen;
+    } else {
+        mostRecentWords.push_back(chosen);
+    }
+    return chosen;
 }
 
 namespace {
