@@ -6,7 +6,9 @@
 //   BM_FrameDuringDrag beside BM_IdleFrame (a frame of the same tree with nothing touched);
 //   BM_WorstStepLevels25To35: the bot plays levels 25 to 35 (the rebuild of level 30 among them);
 //     its time is the longest single frame after the app's first (counter first_frame_us), whose
-//     Start() calls build the start screen and fill the object pool;
+//     Start() calls build the start screen and fill the object pool. Every run plays the same
+//     frames, so worst_steady_us, the longest of each frame's fastest run, leaves out a frame that
+//     was merely preempted by the machine;
 //   BM_FirstFrame: that first frame alone.
 #include <benchmark/benchmark.h>
 
@@ -167,6 +169,7 @@ void BM_WorstStepLevels25To35(benchmark::State& state) {
     double median = 0.0;
     double p99 = 0.0;
     double firstFrame = 0.0;
+    std::vector<double> fastestPerFrame;
     for (auto _ : state) {
         state.PauseTiming();
         GameSessionOptions options;
@@ -184,6 +187,11 @@ void BM_WorstStepLevels25To35(benchmark::State& state) {
         state.counters["list_gatherings_per_frame"] =
             double(session.scene().ActiveListRebuilds() - rebuildsBefore) / double(driver.frameSeconds.size());
         firstFrame = driver.frameSeconds.front();
+        if (fastestPerFrame.empty()) fastestPerFrame = driver.frameSeconds;
+        if (fastestPerFrame.size() == driver.frameSeconds.size()) {
+            for (size_t i = 0; i < fastestPerFrame.size(); ++i)
+                fastestPerFrame[i] = std::min(fastestPerFrame[i], driver.frameSeconds[i]);
+        }
         std::vector<double> frames(driver.frameSeconds.begin() + 1, driver.frameSeconds.end());
         std::sort(frames.begin(), frames.end());
         state.SetIterationTime(frames.back());
@@ -194,6 +202,10 @@ void BM_WorstStepLevels25To35(benchmark::State& state) {
     state.counters["median_us"] = median * 1e6;
     state.counters["p99_us"] = p99 * 1e6;
     state.counters["first_frame_us"] = firstFrame * 1e6;
+    if (fastestPerFrame.size() > 1) {
+        state.counters["worst_steady_us"] =
+            1e6 * *std::max_element(fastestPerFrame.begin() + 1, fastestPerFrame.end());
+    }
 }
 BENCHMARK(BM_WorstStepLevels25To35)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
 
