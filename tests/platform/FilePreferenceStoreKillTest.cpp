@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <random>
 
 #include "platform/FilePreferenceStore.h"
@@ -121,7 +122,8 @@ std::string TextOf(const StoreValues& values, const std::string& key) {
 // folder. After each kill the store must hold exactly the last state the child was told was
 // flushed, or the one after it (flushed, not yet reported): never less, never a mix of two. The
 // backup must hold one whole earlier state too, and every fourth run damages the store file in
-// place to show that the store then comes back with exactly that state.
+// place to show that the store then comes back with exactly that state, or, when the journal
+// continues the backup, with everything flushed.
 TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
     TempFolder folder;
     std::random_device seed;
@@ -130,6 +132,7 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
     std::mt19937 random(runSeed);
     int32_t reported = 0;
     int damagedRuns = 0;
+    int wholeAfterDamage = 0;
     for (int run = 0; run < 16; ++run) {
         int delayMicros = static_cast<int>(random() % 25000);
         SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMicros) + " us");
@@ -170,7 +173,11 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
             FilePreferenceStore store(folder.path());
             int32_t counter = store.readInt("counter");
             if (damaged) {
-                EXPECT_EQ(counter, backedUp) << "the store comes back from the backup";
+                const bool everything = counter >= reported && counter <= reported + 1;
+                EXPECT_TRUE(counter == backedUp || everything)
+                    << "the store comes back from the backup, with or without the journal: " << counter
+                    << " after " << reported << " reported, " << backedUp << " backed up";
+                wholeAfterDamage += everything ? 1 : 0;
             } else {
                 EXPECT_GE(counter, reported);
                 EXPECT_LE(counter, reported + 1);
@@ -181,10 +188,21 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
             reported = counter;
         }
         SetLogSink({});
-        EXPECT_EQ(logLines.empty(), !damaged) << (logLines.empty() ? "" : logLines.front());
+        // A kill may tear the record being appended; dropping it is the only thing said then.
+        std::size_t tornTails = 0;
+        for (const std::string& line : logLines) {
+            if (line.find("dropped the end of the journal") != std::string::npos) ++tornTails;
+        }
+        if (damaged) {
+            EXPECT_FALSE(logLines.empty());
+        } else {
+            EXPECT_EQ(logLines.size(), tornTails) << logLines.front();
+        }
         EXPECT_EQ(folder.namesStartingWith("prefs.bin.corrupt-").size(),
                   static_cast<std::size_t>(damagedRuns));
     }
+    std::cout << "[          ] " << damagedRuns << " damaged runs, " << wholeAfterDamage
+              << " of them came back with everything flushed\n";
 }
 
 }  // namespace
