@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -54,28 +55,43 @@ struct QuietLog {
     ~QuietLog() { SetLogSink({}); }
 };
 
+// Keys beyond what the game keeps, to show what a flush costs as the store grows.
+void AddKeys(PreferenceStore& store, int count) {
+    for (int i = 0; i < count; ++i) store.writeText("extra_" + std::to_string(i), "value&" + std::to_string(i));
+    store.flush();
+}
+
 // What the main thread pays per move: one value changed, then flush. Moves come far apart compared
-// with a disk sync, so the syncer has finished the previous round and still holds the replaced file
-// open: the main thread's rename frees no inode, the syncer's next round does.
+// with a disk sync, so the syncer has synced the previous record by the time the next comes.
+// The argument is the number of keys added to what the game keeps.
 void BM_FlushAfterOneChange(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
     FilePreferenceStore store(folder.path());
     FillLikeTheGame(store);
+    AddKeys(store, static_cast<int>(state.range(0)));
+    store.waitUntilSynced();
     int32_t coins = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        store.waitUntilSynced();
+        ::usleep(500);
         store.writeInt("key_curent_currency", ++coins);
-        state.ResumeTiming();
+        // Only the flush is timed, by hand: pausing the benchmark's own timers costs more than it.
+        const auto start = std::chrono::steady_clock::now();
         store.flush();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["keys"] = static_cast<double>(store.snapshot().size());
 }
-BENCHMARK(BM_FlushAfterOneChange)->Unit(benchmark::kMicrosecond);
+// A fixed count: the pause between moves is not timed but takes the wall clock.
+BENCHMARK(BM_FlushAfterOneChange)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
-// The worst case: flushes back to back while the syncer is busy, so each rename also frees the
-// replaced file on the main thread.
+// The worst case: flushes back to back while the syncer is busy syncing and folding.
 void BM_FlushBackToBack(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
@@ -87,7 +103,7 @@ void BM_FlushBackToBack(benchmark::State& state) {
         store.flush();
     }
 }
-BENCHMARK(BM_FlushBackToBack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushBackToBack)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushUnchanged(benchmark::State& state) {
     QuietLog quiet;
@@ -114,7 +130,7 @@ void BM_FlushAndWaitForTheDisk(benchmark::State& state) {
 BENCHMARK(BM_FlushAndWaitForTheDisk)->Unit(benchmark::kMicrosecond);
 
 // The yardstick for the flushes above: the same bytes written the plain durable way, write, fsync
-// and rename on the caller's thread, with nothing in the background.
+// and rename on the caller's thread, with nothing in the background; the argument as above.
 void BM_ReferenceWriteFsyncRename(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
@@ -122,6 +138,7 @@ void BM_ReferenceWriteFsyncRename(benchmark::State& state) {
     {
         FilePreferenceStore store(folder.path() / "source");
         FillLikeTheGame(store);
+        AddKeys(store, static_cast<int>(state.range(0)));
         values = store.snapshot();
     }
     const std::filesystem::path target = folder.path() / "prefs.bin";
@@ -139,7 +156,7 @@ void BM_ReferenceWriteFsyncRename(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(EncodeStoreFile(values).size());
 }
-BENCHMARK(BM_ReferenceWriteFsyncRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceWriteFsyncRename)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The memory path every read and write of the game takes.
 void BM_WriteAndReadInMemory(benchmark::State& state) {

@@ -339,7 +339,9 @@ void FilePreferenceStore::replayJournal(Opened& journal, const std::string& base
     if (continuesTheStoreFile && file.linksAndOwnerFit &&
         (read.wholeBytes == file.bytes.size() ||
          ::ftruncate(file.fd, static_cast<off_t>(read.wholeBytes)) == 0)) {
-        syncer_.adoptJournal(std::exchange(file.fd, -1), read.wholeBytes, baseBytes, values_);
+        FileContent backup = ReadBounded(backupPath_, kStoreMaxFileBytes);
+        const bool backupHoldsIt = backup.kind == FileContent::Kind::Read && backup.bytes == baseBytes;
+        syncer_.adoptJournal(std::exchange(file.fd, -1), read.wholeBytes, baseBytes, values_, backupHoldsIt);
         return;
     }
     file.closeFile();

@@ -46,7 +46,8 @@ StoreSyncer::~StoreSyncer() {
     if (journalFd_ >= 0) ::close(journalFd_);
 }
 
-void StoreSyncer::adoptJournal(int fd, uint64_t wholeBytes, std::string storeFileBytes, StoreValues values) {
+void StoreSyncer::adoptJournal(int fd, uint64_t wholeBytes, std::string storeFileBytes, StoreValues values,
+                               bool backupHoldsIt) {
     std::lock_guard files(filesMutex_);
     mirror_ = std::move(values);
     baseBytes_ = std::move(storeFileBytes);
@@ -55,8 +56,8 @@ void StoreSyncer::adoptJournal(int fd, uint64_t wholeBytes, std::string storeFil
     journalFd_ = fd;
     journalBytes_ = wholeBytes;
     journalBroken_ = false;
-    // Whether the backup holds the same is not known; the next fold writes it first.
-    backupStale_ = true;
+    // Otherwise the next fold writes it first.
+    backupStale_ = !backupHoldsIt;
 }
 
 std::string StoreSyncer::rewrite(const StoreValues& values, std::vector<std::string>& notes) {

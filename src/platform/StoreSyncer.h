@@ -33,8 +33,9 @@ class StoreSyncer {
 
     // At opening: the journal at its name, open for writing as `fd` and `wholeBytes` long, continues
     // `storeFileBytes`, the store file at its name, and `values` is what both hold together. Takes
-    // `fd`.
-    void adoptJournal(int fd, uint64_t wholeBytes, std::string storeFileBytes, StoreValues values);
+    // `fd`. `backupHoldsIt`: the backup holds the same bytes as the store file.
+    void adoptJournal(int fd, uint64_t wholeBytes, std::string storeFileBytes, StoreValues values,
+                      bool backupHoldsIt);
     // Writes `values` as the store file and starts an empty journal over it, on the caller's
     // thread; the syncer then makes both durable and writes the backup. The problem, or empty; log
     // lines go to `notes`.

@@ -11,6 +11,7 @@
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
+#include "platform/StoreJournalFormat.h"
 #include "platform/TempFolder.h"
 
 namespace wordfill {
@@ -203,6 +204,116 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
     }
     std::cout << "[          ] " << damagedRuns << " damaged runs, " << wholeAfterDamage
               << " of them came back with everything flushed\n";
+}
+
+// What the journal a killed child left holds, read straight from the files: the store file it
+// continues (the store file, the backup, or the empty store of a first start) with its records
+// replayed over it.
+struct JournalAfterAKill {
+    bool found = false;
+    StoreValues replayed;
+    StoreValues withoutTheLastRecord;
+    std::size_t records = 0;
+    std::size_t lastRecordStart = 0;
+};
+
+JournalAfterAKill ReadTheJournal(const std::filesystem::path& folder) {
+    JournalAfterAKill result;
+    const std::string bytes = ReadWholeFile(folder / "prefs.bin.journal");
+    StoreJournalDecodeResult journal = DecodeStoreJournal(bytes);
+    EXPECT_TRUE(journal.ok) << journal.problem;
+    if (!journal.ok) return result;
+    for (const char* name : {"prefs.bin", "prefs.bin.bak", ""}) {
+        const std::string base = *name ? ReadWholeFile(folder / name) : EncodeStoreFile({});
+        if (StoreFileIdOf(base) != journal.base) continue;
+        StoreDecodeResult decoded = DecodeStoreFile(base);
+        EXPECT_TRUE(decoded.ok) << name << ": " << decoded.problem;
+        result.found = true;
+        result.replayed = decoded.values;
+        break;
+    }
+    EXPECT_TRUE(result.found) << "the journal continues the store file, the backup or the empty store";
+    std::string before = bytes.substr(0, kStoreJournalHeaderBytes);
+    for (std::size_t i = 0; i < journal.records.size(); ++i) {
+        if (i + 1 == journal.records.size()) {
+            result.withoutTheLastRecord = result.replayed;
+            result.lastRecordStart = before.size();
+        }
+        ApplyStoreChanges(result.replayed, journal.records[i]);
+        AppendStoreJournalRecord(before, journal.records[i]);
+    }
+    result.records = journal.records.size();
+    return result;
+}
+
+void ExpectOneWholeState(const StoreValues& values, const std::string& what) {
+    const int32_t counter = IntOf(values, "counter");
+    EXPECT_EQ(TextOf(values, "echo"), EchoFor(counter)) << what;
+    EXPECT_EQ(IntOf(values, FillerKey(counter)), counter) << what;
+}
+
+// The journal's own kill test: after each kill, the journal read straight from the disk and
+// replayed over the file it continues holds exactly what was flushed (never less, never a mix),
+// and the store opens with exactly that. Every other run then tears the journal's last record at a
+// random byte, as a kill in the middle of an append may: the store opens with exactly the state
+// before that record, says so, and counts on from there.
+TEST(FilePreferenceStoreKill, TheJournalHoldsEveryFlushAndLosesOnlyATornTail) {
+    TempFolder folder;
+    std::random_device seed;
+    unsigned runSeed = seed();
+    SCOPED_TRACE("seed " + std::to_string(runSeed));
+    std::mt19937 random(runSeed);
+    int32_t reported = 0;
+    int tornRuns = 0;
+    for (int run = 0; run < 12; ++run) {
+        int delayMicros = static_cast<int>(random() % 25000);
+        SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMicros) + " us");
+        {
+            CountingChild child(folder.path());
+            ASSERT_TRUE(child.started());
+            int32_t first = ReadReports(child.reportFd(), 0, true);
+            ASSERT_GT(first, reported);
+            ::usleep(static_cast<useconds_t>(delayMicros));
+            int status = child.killNow();
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            reported = ReadReports(child.reportFd(), first, false);
+        }
+        JournalAfterAKill journal = ReadTheJournal(folder.path());
+        ASSERT_TRUE(journal.found);
+        const int32_t inTheJournal = IntOf(journal.replayed, "counter");
+        EXPECT_GE(inTheJournal, reported) << "nothing flushed is lost";
+        EXPECT_LE(inTheJournal, reported + 1);
+        ExpectOneWholeState(journal.replayed, "the journal replayed");
+
+        StoreValues expected = journal.replayed;
+        const bool tear = run % 2 == 1 && journal.records > 0;
+        if (tear) {
+            const std::filesystem::path file = folder.path() / "prefs.bin.journal";
+            const std::size_t size = std::filesystem::file_size(file);
+            const std::size_t cut = journal.lastRecordStart + 1 + random() % (size - journal.lastRecordStart - 1);
+            ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(cut)), 0);
+            expected = journal.withoutTheLastRecord;
+            ++tornRuns;
+        }
+        std::vector<std::string> logLines;
+        SetLogSink([&logLines](std::string_view line) { logLines.emplace_back(line); });
+        {
+            FilePreferenceStore store(folder.path());
+            EXPECT_EQ(store.snapshot(), expected);
+            ExpectOneWholeState(store.snapshot(), "the store opened");
+            reported = store.readInt("counter");
+        }
+        SetLogSink({});
+        if (tear) {
+            ASSERT_EQ(logLines.size(), 1u);
+            EXPECT_NE(logLines[0].find("dropped the end of the journal"), std::string::npos) << logLines[0];
+        } else {
+            for (const std::string& line : logLines) {
+                EXPECT_NE(line.find("dropped the end of the journal"), std::string::npos) << line;
+            }
+        }
+    }
+    EXPECT_GT(tornRuns, 0);
 }
 
 }  // namespace
