@@ -3,10 +3,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/GameSession.h"
+#include "app/SimulationBot.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
@@ -72,15 +77,22 @@ void BM_FlushAfterOneChange(benchmark::State& state) {
     AddKeys(store, static_cast<int>(state.range(0)));
     store.waitUntilSynced();
     int32_t coins = 0;
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         ::usleep(500);
         store.writeInt("key_curent_currency", ++coins);
         // Only the flush is timed, by hand: pausing the benchmark's own timers costs more than it.
         const auto start = std::chrono::steady_clock::now();
         store.flush();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
     }
     state.counters["keys"] = static_cast<double>(store.snapshot().size());
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
 // A fixed count: the pause between moves is not timed but takes the wall clock.
 BENCHMARK(BM_FlushAfterOneChange)
@@ -114,7 +126,8 @@ void BM_FlushUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushUnchanged)->Unit(benchmark::kMicrosecond);
 
-// For comparison only: a flush that waits until the bytes are on the disk, as the syncer does.
+// For comparison only: a flush that waits until the bytes are on the disk and folded into the
+// store file and its backup, as the syncer does in the background.
 void BM_FlushAndWaitForTheDisk(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
@@ -188,6 +201,30 @@ void BM_OpenStore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMicrosecond);
+
+// What the store costs the bot: 200 levels of the real game played headless from a fresh start,
+// on a fresh data folder (argument 1) beside the same seed on a store in memory (argument 0).
+void BM_BotPlays200Levels(benchmark::State& state) {
+    QuietLog quiet;
+    constexpr int32_t kLevels = 200;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchFolder folder;
+        GameSessionOptions options;
+        if (state.range(0) == 1) options.dataDir = folder.path() / "data";
+        options.seed = 7;
+        auto session = std::make_unique<GameSession>(options);
+        SimulationOptions play;
+        play.levels = kLevels;
+        SimulationBot bot(*session, play, [](const std::string&) {});
+        state.ResumeTiming();
+        if (!bot.Run()) state.SkipWithError("the bot got stuck");
+        session.reset();
+    }
+    state.counters["levels_per_s"] =
+        benchmark::Counter(static_cast<double>(kLevels) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BotPlays200Levels)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wordfill
