@@ -94,12 +94,23 @@ TEST_F(WordfillBinaryTest, AnUnusableDataFolderIsToldOnceAndTheGamePlaysOn) {
 TEST_F(WordfillBinaryTest, AutoplayInAWindowPlaysUntilTheWindowCloses) {
     const fs::path data = folder / "data";
     ASSERT_EQ(Run("--autoplay --seed 3 --device 360x640@160 --data-dir \"" + data.string() + "\"",
-                  "timeout --preserve-status -s INT 10 "),
+                  "timeout --preserve-status -k 20 -s INT 10 "),
               0)
         << output;
     EXPECT_NE(output.find("autoplay: {\"event\":\"level_started\",\"number\":1,"), std::string::npos) << output;
     EXPECT_NE(output.find("window closed"), std::string::npos) << output;
     EXPECT_TRUE(fs::exists(data / "prefs.bin")) << output;
+}
+
+// The start-up measurement renders one frame and leaves nothing behind but the data folder.
+TEST_F(WordfillBinaryTest, TheFirstFrameRunTellsHowLongTheStartTookAndWritesNoPicture) {
+    const fs::path data = folder / "data";
+    ASSERT_EQ(Run("--exit-after-first-frame --device 360x640@160 --data-dir \"" + data.string() + "\""), 0)
+        << output;
+    for (const char* step : {"first frame after ", " ms in main (sdl ", ", scene ", ", first render "})
+        EXPECT_NE(output.find(step), std::string::npos) << step << " in " << output;
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_TRUE(entry.path() == data || entry.path().filename() == "log.txt") << entry.path();
 }
 
 TEST_F(WordfillBinaryTest, ABadCommandLineExplainsItselfAndStops) {

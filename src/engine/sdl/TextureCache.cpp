@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "engine/raster/PictureRasterising.h"
+#include "engine/raster/PreparedPictures.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -47,8 +50,9 @@ void TextureCache::Clear() {
 }
 
 SDL_Texture* TextureCache::Rasterise(const Picture& picture, int width, int height) {
-    PixelImage image(width, height, 0);
-    if (picture.draw) picture.draw(image);
+    // Pixels prepared ahead (several pictures at once, see PreparedPictures) are taken as they are.
+    std::optional<PixelImage> prepared = PreparedPictures::Instance().Take(picture, width, height);
+    PixelImage image = prepared ? std::move(*prepared) : RasterisePicture(picture, width, height);
     if (image.width != width || image.height != height ||
         image.pixels.size() != size_t(width) * size_t(height)) {
         Log("picture " + picture.key + " changed its image size while drawing; drawn empty");
@@ -132,6 +136,8 @@ void TextureCache::Evict() {
 }
 
 void TextureCache::EndFrame() {
+    // Pictures prepared for this frame that it did not ask for are not kept.
+    PreparedPictures::Instance().ReleaseUnclaimed();
     ++frame_;
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
