@@ -113,6 +113,16 @@ std::string Shortened(const std::string& key) {
     return key.size() <= kShownBytes ? key : key.substr(0, kShownBytes) + "...";
 }
 
+// Whether `target` is `from` before or after one of `records`, replayed in order.
+bool ReachedOnTheWay(const StoreValues& target, StoreValues from, const std::vector<StoreChanges>& records) {
+    if (from == target) return true;
+    for (const StoreChanges& changes : records) {
+        ApplyStoreChanges(from, changes);
+        if (from == target) return true;
+    }
+    return false;
+}
+
 std::size_t EntryBytes(const std::string& key, const StoreValue& value) {
     const auto* text = std::get_if<std::string>(&value);
     return 1 + 4 + key.size() + 4 + (text ? text->size() : 0);
@@ -289,21 +299,32 @@ void FilePreferenceStore::load() {
                 replayJournal(journal, content.bytes, "the store file");
                 return;
             }
-            if (replayFromEmpty(journal)) return;
             if (journal.usable()) {
-                // A fold was cut short after the new store file took its name: the journal still
-                // continues the backup, which with it holds everything the store file holds and more.
+                // A fold cut short after the new store file took its name leaves the journal still
+                // continuing the backup (or the empty store of a first start); the store file is
+                // then that base with some of the journal's records, and the base with all of them
+                // holds more. A store file that is no such step was put there by someone else and
+                // is taken as it is.
+                static const std::string empty = EncodeStoreFile({});
                 FileContent backup = ReadBounded(backupPath_, kStoreMaxFileBytes);
-                StoreDecodeResult backedUp;
-                if (backup.kind == FileContent::Kind::Read) backedUp = DecodeStoreFile(backup.bytes);
-                if (backedUp.ok && journal.journal.base == StoreFileIdOf(backup.bytes)) {
-                    values_ = std::move(backedUp.values);
-                    replayJournal(journal, backup.bytes, "the backup");
-                } else {
-                    journal.file.closeFile();
-                    Log("store: the journal " + journalPath_.string() +
-                        " continues neither the store file nor its backup; " + SetAside(journalPath_));
+                StoreDecodeResult base;
+                std::string baseBytes;
+                if (journal.journal.base == StoreFileIdOf(empty)) {
+                    base.ok = true;
+                    baseBytes = empty;
+                } else if (backup.kind == FileContent::Kind::Read &&
+                           journal.journal.base == StoreFileIdOf(backup.bytes)) {
+                    base = DecodeStoreFile(backup.bytes);
+                    baseBytes = backup.bytes;
                 }
+                if (base.ok && ReachedOnTheWay(values_, base.values, journal.journal.records)) {
+                    values_ = std::move(base.values);
+                    replayJournal(journal, baseBytes, baseBytes == empty ? "the empty store" : "the backup");
+                    return;
+                }
+                journal.file.closeFile();
+                Log("store: the journal " + journalPath_.string() +
+                    " continues neither the store file nor its backup; " + SetAside(journalPath_));
             }
             // A store file without a journal (as older versions left it) gets one here.
             if (!held_ && !rewrite().empty()) dirty_ = true;
@@ -338,7 +359,8 @@ void FilePreferenceStore::replayJournal(Opened& journal, const std::string& base
     const bool continuesTheStoreFile = std::string_view(baseName) == "the store file";
     if (continuesTheStoreFile && file.linksAndOwnerFit &&
         (read.wholeBytes == file.bytes.size() ||
-         ::ftruncate(file.fd, static_cast<off_t>(read.wholeBytes)) == 0)) {
+         ::ftruncate(file.fd, static_cast<off_t>(read.wholeBytes)) == 0) &&
+        AppendFromNowOn(file.fd, journalPath_).empty()) {
         FileContent backup = ReadBounded(backupPath_, kStoreMaxFileBytes);
         const bool backupHoldsIt = backup.kind == FileContent::Kind::Read && backup.bytes == baseBytes;
         syncer_.adoptJournal(std::exchange(file.fd, -1), read.wholeBytes, baseBytes, values_, backupHoldsIt);

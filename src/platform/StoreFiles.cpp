@@ -78,6 +78,25 @@ std::string WriteAllAt(int fd, std::string_view bytes, uint64_t offset, const fs
     return {};
 }
 
+std::string AppendAll(int fd, std::string_view bytes, const fs::path& path) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return "cannot write " + path.string() + ": " + (put == 0 ? "nothing written" : ErrnoText());
+        written += static_cast<std::size_t>(put);
+    }
+    return {};
+}
+
+std::string AppendFromNowOn(int fd, const fs::path& path) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_APPEND) != 0) {
+        return "cannot append to " + path.string() + ": " + ErrnoText();
+    }
+    return {};
+}
+
 NewFileOutcome WriteNewPrivateFile(const fs::path& wanted, std::string_view bytes, bool sync) {
     CreatedFile created = CreatePrivateFile(wanted);
     NewFileOutcome outcome{created.path, created.problem, std::move(created.notes)};

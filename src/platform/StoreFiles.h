@@ -51,6 +51,13 @@ std::string SetAside(const std::filesystem::path& path);
 // Writes all of `bytes` at `offset`; the problem, or empty on success.
 std::string WriteAllAt(int fd, std::string_view bytes, uint64_t offset, const std::filesystem::path& path);
 
+// Appends all of `bytes` to a file opened with O_APPEND, so that another process appending to the
+// same file cannot overwrite it. The problem, or empty on success.
+std::string AppendAll(int fd, std::string_view bytes, const std::filesystem::path& path);
+
+// Makes every later write to `fd` an append. The problem, or empty on success.
+std::string AppendFromNowOn(int fd, const std::filesystem::path& path);
+
 // The text of the current errno.
 std::string ErrnoText();
 

@@ -75,6 +75,7 @@ std::string StoreSyncer::rewrite(const StoreValues& values, std::vector<std::str
         if (journal.fd < 0) return journal.problem;
         const std::string header = EncodeStoreJournalHeader(StoreFileIdOf(bytes));
         problem = WriteAllAt(journal.fd, header, 0, journal.path);
+        if (problem.empty()) problem = AppendFromNowOn(journal.fd, journal.path);
         if (problem.empty()) problem = RenameOver(journal.path, journalPath_, notes);
         if (!problem.empty()) {
             ::close(journal.fd);
@@ -111,7 +112,9 @@ std::string StoreSyncer::append(const std::string& record, StoreChanges changes)
         journalBroken_ = true;
         return "the journal " + journalPath_.string() + " is full";
     }
-    std::string problem = WriteAllAt(journalFd_, record, journalBytes_, journalPath_);
+    // An append, not a write at an offset: another copy of the game on the same folder appends its
+    // own whole records instead of overwriting these.
+    std::string problem = AppendAll(journalFd_, record, journalPath_);
     struct stat info {};
     if (problem.empty() && (::fstat(journalFd_, &info) != 0 || info.st_nlink == 0)) {
         // Removed or replaced by someone else: what was written there is nowhere a reader looks.
@@ -119,8 +122,6 @@ std::string StoreSyncer::append(const std::string& record, StoreChanges changes)
     }
     if (!problem.empty()) {
         // Nothing behind a torn record would be read; the next flush writes the store file anew.
-        if (::ftruncate(journalFd_, static_cast<off_t>(journalBytes_)) != 0) {
-        }
         journalBroken_ = true;
         return problem;
     }
@@ -272,6 +273,7 @@ std::string StoreSyncer::compact(std::vector<std::string>& notes) {
             if (!problem.empty()) break;
             at += pending.record.size();
         }
+        if (problem.empty()) problem = AppendFromNowOn(journal.fd, journal.path);
         if (problem.empty()) problem = RenameOver(journal.path, journalPath_, notes);
         if (problem.empty()) {
             replaced = std::exchange(journalFd_, journal.fd);

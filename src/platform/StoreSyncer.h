@@ -103,7 +103,8 @@ class StoreSyncer {
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    // The journal; replaced only with filesMutex_ held as well.
+    // The journal, open for appending; replaced only with filesMutex_ held as well. journalBytes_
+    // counts what this process put in it.
     int journalFd_ = -1;
     uint64_t journalBytes_ = 0;
     bool journalBroken_ = false;

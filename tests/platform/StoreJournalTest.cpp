@@ -156,6 +156,18 @@ std::vector<JournalCase> JournalCases() {
              WriteWholeFile(JournalFile(folder) / "inside", "x");
          },
          0, "not a regular file", 1},
+        {"a fold cut short after the new store file took its name",
+         [](const fs::path& folder) {
+             WriteWholeFile(folder / "new", EncodeStoreFile(AfterStep(3)));
+             fs::rename(folder / "new", StoreFile(folder));
+         },
+         kSteps, nullptr},
+        {"a store file put in its place by hand",
+         [](const fs::path& folder) {
+             WriteWholeFile(folder / "new", EncodeStoreFile(AfterStep(100)));
+             fs::rename(folder / "new", StoreFile(folder));
+         },
+         100, "continues neither", 1},
         {"missing, as an older version leaves the folder",
          [](const fs::path& folder) { fs::remove(JournalFile(folder)); }, 0, nullptr},
     };
