@@ -219,7 +219,7 @@ void BM_BotPlays200Levels(benchmark::State& state) {
         SimulationBot bot(*session, play, [](const std::string&) {});
         state.ResumeTiming();
         if (!bot.Run()) state.SkipWithError("the bot got stuck");
-        session.reset();
+        // The bot, the session and its store's closing fold end here, inside the timed part.
     }
     state.counters["levels_per_s"] =
         benchmark::Counter(static_cast<double>(kLevels) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
