@@ -94,6 +94,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else if (flag == "--input") {
             if (auto v = value()) options.inputScriptPath = *v;
+        } else if (flag == "--remote-settings") {
+            if (auto v = value()) options.remoteSettingsPath = *v;
+        } else if (flag == "--analytics-out") {
+            if (auto v = value()) options.analyticsPath = *v;
         } else if (flag == "--seed") {
             if (auto v = value()) {
                 uint32_t seed = 0;
@@ -135,6 +139,12 @@ std::string UsageText() {
            "  --autoplay                      the simulation bot plays (with --screenshot: any moment of "
            "play)\n"
            "  --seed S                        fixed random sources, for runs that repeat exactly\n"
+           "  --remote-settings FILE          the remote settings, a JSON object (default: "
+           "remote-settings.json\n"
+           "                                  in the data folder); read again when it changes\n"
+           "  --analytics-out FILE            where analytics events go, one JSON line each (default: "
+           "analytics.jsonl\n"
+           "                                  in the data folder)\n"
            "  --log-fps                       log the frame rate every few seconds\n"
            "  --exit-after-first-frame        start offscreen, render the first frame, log how long each "
            "step\n"

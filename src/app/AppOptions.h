@@ -31,6 +31,8 @@ struct AppOptions {
     std::optional<double> screenshotAtSeconds;   // --at SECONDS
     std::optional<std::string> inputScriptPath;  // --input FILE
     std::optional<uint32_t> seed;                // --seed S: fixed random sources
+    std::optional<std::string> remoteSettingsPath;  // --remote-settings FILE
+    std::optional<std::string> analyticsPath;       // --analytics-out FILE
     bool autoplay = false;                       // --autoplay: the simulation bot plays
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
     bool exitAfterFirstFrame = false;            // --exit-after-first-frame: start-up time, offscreen

@@ -16,6 +16,13 @@
 namespace wordfill {
 
 namespace {
+std::optional<std::filesystem::path> ServiceFile(const std::optional<std::filesystem::path>& chosen,
+                                                 const std::filesystem::path& dataDir, const char* name) {
+    if (chosen) return chosen;
+    if (dataDir.empty()) return std::nullopt;
+    return dataDir / name;
+}
+
 std::unique_ptr<PreferenceStore> OwnStoreFor(const GameSessionOptions& options) {
     if (options.sharedStore) return nullptr;
     if (options.dataDir.empty()) return std::make_unique<MemoryPreferenceStore>();
@@ -34,7 +41,20 @@ GameSession::GameSession(GameSessionOptions options)
         RandomGenerator::SetSeedForNewGenerators(*options.seed);
     }
     SyncClock();
-    Platform::Install({&observedStore_, &device_, &clock_, &shell_});
+    PlatformServices services{&observedStore_, &device_, &clock_, &shell_};
+    if (const auto file = ServiceFile(options.remoteSettingsFile, options.dataDir, "remote-settings.json")) {
+        remoteSettings_ = std::make_unique<FileRemoteSettings>(*file);
+        services.remoteSettings = remoteSettings_.get();
+    }
+    if (const auto file = ServiceFile(options.analyticsFile, options.dataDir, "analytics.jsonl")) {
+        analytics_ = std::make_unique<JsonLinesAnalytics>(*file, [this] { return scene_.time; });
+        services.analytics = analytics_.get();
+    }
+    if (options.adService) services.ads = options.adService;
+    if (options.ratingPrompt) services.ratingPrompt = options.ratingPrompt;
+    if (options.remoteSettingsService) services.remoteSettings = options.remoteSettingsService;
+    if (options.analyticsService) services.analytics = options.analyticsService;
+    Platform::Install(services);
     // The game's singletons belong to one run of the app.
     SettingsHelper::ResetInstance();
     LevelHelper::ResetInstance();
@@ -62,6 +82,7 @@ GameSession::~GameSession() {
 void GameSession::SyncClock() { clock_.seconds = clockStart_ + scene_.time; }
 
 void GameSession::StepFrame() {
+    if (remoteSettings_) remoteSettings_->Poll();
     scene_.Step(kFrameSeconds);
     SyncClock();
     if (shell_.sentToBackground) {

@@ -15,7 +15,10 @@
 #include "platform/AppShell.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
+#include "services/FileRemoteSettings.h"
+#include "services/JsonLinesAnalytics.h"
 
 namespace wordfill {
 
@@ -27,6 +30,15 @@ struct GameSessionOptions {
     DeviceInfo device;
     // Seeds every random source; none: seeded from the clock.
     std::optional<uint32_t> seed;
+    // The desktop services' files; none: "remote-settings.json" and "analytics.jsonl" in the data
+    // folder, or no such service when the store lives in memory.
+    std::optional<std::filesystem::path> remoteSettingsFile;
+    std::optional<std::filesystem::path> analyticsFile;
+    // Outside services given by the caller (tests' fakes); they replace the desktop ones.
+    AdService* adService = nullptr;
+    RatingPrompt* ratingPrompt = nullptr;
+    RemoteSettingsService* remoteSettingsService = nullptr;
+    AnalyticsService* analyticsService = nullptr;
     // Real time slept after every frame, to pace a run that others watch or kill at chosen moments.
     std::chrono::microseconds frameDelay{0};
 };
@@ -58,6 +70,9 @@ public:
     // Called right before every flush of the game's store (see FlushObservedStore).
     void SetBeforeFlush(std::function<void()> announce) override { observedStore_.beforeFlush = std::move(announce); }
     RecordingAudioOutput& audio() { return audio_; }
+    // The desktop services of this run, when it has them.
+    FileRemoteSettings* remoteSettings() { return remoteSettings_.get(); }
+    JsonLinesAnalytics* analytics() { return analytics_.get(); }
     // The app paused (sent to the background) or resumed, as the phone's life cycle does it.
     void Pause(bool paused) { scene_.SetPaused(paused); }
 
@@ -72,6 +87,8 @@ private:
     ManualClock clock_;
     SessionAppShell shell_;
     RecordingAudioOutput audio_;
+    std::unique_ptr<FileRemoteSettings> remoteSettings_;
+    std::unique_ptr<JsonLinesAnalytics> analytics_;
     Scene scene_;
     double clockStart_ = 1'700'000'000.0;
     std::chrono::microseconds frameDelay_{0};

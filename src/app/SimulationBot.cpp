@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/UIButton.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
@@ -20,6 +21,20 @@ TileState* StateOf(const GameObject* object) { return object ? object->GetCompon
 
 bool Contains(const std::vector<GameObject*>& list, const GameObject* object) {
     return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+// The active object of that name, as a player sees it.
+GameObject* Shown(const Scene& scene, const std::string& name) {
+    GameObject* found = nullptr;
+    scene.ForEachObject([&](GameObject& object) {
+        if (!found && object.name == name && object.IsActiveInHierarchy()) found = &object;
+    });
+    return found;
+}
+
+bool Pressable(const GameObject* object) {
+    const auto* button = object ? object->GetComponent<UIButton>() : nullptr;
+    return button && button->enabled && button->interactable && object->IsActiveInHierarchy();
 }
 
 }  // namespace
@@ -247,6 +262,8 @@ bool SimulationBot::WaitForNextAndPress() {
         return button && button->interactable && game.GameOverNextButton->IsActiveInHierarchy();
     };
     if (!session_.StepUntil(nextEnabled, 15.0)) return Fail("next was never enabled");
+    if (!WatchVideos()) return false;
+    if (!session_.StepUntil(nextEnabled, 15.0)) return Fail("next was not enabled after the shop closed");
     const int32_t number = game.currentLevel ? game.currentLevel->Number : 0;
     const auto medal = Configuration::ShowMedal(number);
     nlohmann::ordered_json event = {
@@ -257,8 +274,10 @@ bool SimulationBot::WaitForNextAndPress() {
         {"seconds", std::round(levelSeconds_ * 100.0) / 100.0},
         {"hints", hintsThisLevel_},
     };
+    if (options_.videosPerLevel > 0) event["videos"] = videosThisLevel_;
     emit_(event.dump());
     session_.TapUI(*game.GameOverNextButton);
+    if (!AnswerRatingPrompt()) return false;
     if (!session_.StepUntil(
             [&] {
                 return game.currentLevel && game.currentLevel->Number != number &&
@@ -266,6 +285,63 @@ bool SimulationBot::WaitForNextAndPress() {
             },
             5.0)) {
         return Fail("no new level after next");
+    }
+    return true;
+}
+
+// Opens the shop over the level-completed menu, watches up to the asked number of videos to their
+// end (each waits for a video to become ready) and closes the shop again.
+bool SimulationBot::WatchVideos() {
+    videosThisLevel_ = 0;
+    if (options_.videosPerLevel <= 0) return true;
+    gamecontroller& game = session_.controller();
+    Scene& scene = session_.scene();
+    GameObject* shopButton = Shown(scene, "OverlayShopButton");
+    if (!Pressable(shopButton)) return Fail("the shop button is not there over the level-completed menu");
+    session_.TapUI(*shopButton);
+    if (!session_.StepUntil([&] { return game.IsShown(game.ShopMenu) && !game.isAnimatingAMenu; }, 5.0)) {
+        return Fail("the shop did not open");
+    }
+    const bool android = Platform::Device().platform == PlatformKind::Android;
+    const std::string videoButtonName = android ? "ShopVideoOverlayButtonAndroid" : "ShopVideoOverlayButton";
+    for (int32_t i = 0; i < options_.videosPerLevel; ++i) {
+        if (!session_.StepUntil([&] { return Pressable(Shown(scene, videoButtonName)); }, 10.0)) {
+            return Fail("no rewarded video became ready");
+        }
+        videoRewardDue_ = true;
+        session_.TapUI(*Shown(scene, videoButtonName));
+        // The showing pauses the app; it has ended when the app runs again.
+        if (!session_.StepUntil([&] { return !scene.IsPaused() && !videoRewardDue_; }, 15.0)) {
+            videoRewardDue_ = false;
+            return Fail("the video never paid its coins");
+        }
+        ++videosThisLevel_;
+    }
+    GameObject* close = Shown(scene, "ShopMenuCloseButton");
+    if (!Pressable(close)) return Fail("the shop has no close button");
+    session_.TapUI(*close);
+    if (!session_.StepUntil([&] { return !game.IsShown(game.ShopMenu) && game.menuState == MenuState::None; }, 5.0)) {
+        return Fail("the shop did not close");
+    }
+    return true;
+}
+
+// The rating prompt comes right after next when it is due; the bot presses "Later".
+bool SimulationBot::AnswerRatingPrompt() {
+    Scene& scene = session_.scene();
+    session_.Step(2);
+    GameObject* later = Shown(scene, "RatePromptLaterButton");
+    if (!later) return true;
+    const gamecontroller& game = session_.controller();
+    nlohmann::ordered_json event = {
+        {"event", "rating_prompt"},
+        {"number", game.currentLevel ? game.currentLevel->Number : 0},
+        {"answer", "later"},
+    };
+    emit_(event.dump());
+    session_.TapUI(*later);
+    if (!session_.StepUntil([&] { return Shown(scene, "RatePrompt") == nullptr; }, 2.0)) {
+        return Fail("the rating prompt did not close");
     }
     return true;
 }
@@ -296,6 +372,17 @@ void SimulationBot::AnnounceBeforeFlush() {
     const int32_t change = coinsNow - coinsAnnounced_;
     coinsAnnounced_ = coinsNow;
     if (ReportNewWords(change)) return;
+    if (videoRewardDue_ && change == Configuration::CoinsForVideo) {
+        videoRewardDue_ = false;
+        const gamecontroller& game = session_.controller();
+        nlohmann::ordered_json event = {
+            {"event", "video_watched"},
+            {"number", game.currentLevel ? game.currentLevel->Number : 0},
+            {"coins", coinsNow},
+        };
+        emit_(event.dump());
+        return;
+    }
     // A hint's price is the only amount taken; medals and the first start's coins are known from
     // the store itself (the completed level and the start).
     if (change == -ScoreManager::Instance().CostForOneHint()) {

@@ -15,6 +15,7 @@ class GameObject;
 struct SimulationOptions {
     int32_t levels = 1;   // levels to complete in this run
     int32_t hintsPerLevel = 0;
+    int32_t videosPerLevel = 0;  // rewarded videos watched from the shop on each level-completed menu
     bool mistakes = false;
     double maxSecondsPerLevel = 600.0;  // a level that takes longer is reported as stuck
 };
@@ -44,6 +45,8 @@ private:
     bool PressPlay();
     bool PlayLevel();
     void UseHints();
+    bool WatchVideos();
+    bool AnswerRatingPrompt();
     void MakeMistakes();
     bool PlaceNextTile();
     bool TakeOffWrongTile();
@@ -62,6 +65,8 @@ private:
     size_t reportedWords_ = 0;
     int32_t coinsAnnounced_ = 0;  // the balance as of the last flush
     int32_t hintsThisLevel_ = 0;
+    int32_t videosThisLevel_ = 0;
+    bool videoRewardDue_ = false;  // a video is showing whose reward has not been stored yet
     double levelSeconds_ = 0.0;
     std::string failure_;
 };

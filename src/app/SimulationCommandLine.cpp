@@ -47,6 +47,17 @@ std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const 
                 error = "--hints needs a whole number of 0 or more, got '" + std::string(value) + "'";
                 return std::nullopt;
             }
+        } else if (flag == "--videos") {
+            if (!ParseNumber(value, line.options.videosPerLevel) || line.options.videosPerLevel < 0) {
+                error = "--videos needs a whole number of 0 or more, got '" + std::string(value) + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--remote-settings" || flag == "--analytics-out") {
+            if (value.empty()) {
+                error = std::string(flag) + " needs a file name";
+                return std::nullopt;
+            }
+            (flag == "--remote-settings" ? line.remoteSettingsFile : line.analyticsFile) = std::string(value);
         } else {
             error = "unknown option " + std::string(flag);
             return std::nullopt;

@@ -38,6 +38,8 @@
 #include "platform/AppShell.h"
 #include "platform/Clock.h"
 #include "scene/GameScene.h"
+#include "services/FileRemoteSettings.h"
+#include "services/JsonLinesAnalytics.h"
 
 namespace wordfill {
 namespace {
@@ -179,7 +181,7 @@ int RunFirstFrame(const Scene& scene, StartTimes& times) {
 // into a surface and writes it. The local clock follows game time, so a screenshot shows the same
 // moment on every run.
 int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& controller, InputScriptPlayer& script,
-                  ManualClock& clock) {
+                  ManualClock& clock, FileRemoteSettings& remoteSettings) {
     const auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
     if (!target) return 1;
     FontLibrary fonts;
@@ -191,6 +193,7 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     int64_t stepped = 0;
     const auto frame = [&] {
         if (stepped >= steps) return false;
+        remoteSettings.Poll();
         script.QueueDue(scene, step);
         scene.Step(step);
         clock.seconds = scene.time;
@@ -232,13 +235,24 @@ int Run(const AppOptions& options) {
     FilePreferenceStore store(folder);
 
     Scene scene;
+    // The desktop's remote settings and analytics: files, in the data folder unless asked otherwise.
+    FileRemoteSettings remoteSettings(
+        options.remoteSettingsPath.value_or((std::filesystem::path(folder) / "remote-settings.json").string()));
+    JsonLinesAnalytics analytics(
+        options.analyticsPath.value_or((std::filesystem::path(folder) / "analytics.jsonl").string()),
+        [&scene] { return scene.time; });
+    const auto withServices = [&](PlatformServices services) {
+        services.remoteSettings = &remoteSettings;
+        services.analytics = &analytics;
+        return services;
+    };
     if (offscreen) {
         const DeviceSpec spec =
             options.device.value_or(DeviceSpec{1080, 1920, 420.0f, PlatformKind::Android});
         FixedDeviceInfo device(EmulatedDevice(spec));
         ManualClock clock;
         LoggingAppShell shell;
-        Platform::Install({&store, &device, &clock, &shell});
+        Platform::Install(withServices({&store, &device, &clock, &shell}));
         WarnWhenProgressCannotBeSaved(folder, store, shell);
         Log("sound off: offscreen run");
         scene.SetScreenSize(spec.widthPixels, spec.heightPixels);
@@ -247,7 +261,7 @@ int Run(const AppOptions& options) {
         times.Mark("scene");
         const int result = options.exitAfterFirstFrame
                                ? RunFirstFrame(scene, times)
-                               : RunScreenshot(options, scene, *objects.controller, script, clock);
+                               : RunScreenshot(options, scene, *objects.controller, script, clock, remoteSettings);
         store.flush();
         Platform::Install({});
         return result;
@@ -271,7 +285,7 @@ int Run(const AppOptions& options) {
     }
     const auto audio = SdlAudioOutput::Open();
     SdlAppShell shell(window->Window());
-    Platform::Install({&store, device.get(), nullptr, &shell});
+    Platform::Install(withServices({&store, device.get(), nullptr, &shell}));
     WarnWhenProgressCannotBeSaved(folder, store, shell);
     if (audio) scene.SetAudioOutput(audio.get());
     int width = 0, height = 0;
@@ -298,6 +312,7 @@ int Run(const AppOptions& options) {
             height = s.ScreenHeight();
             FrameGameScene(objects);
         }
+        remoteSettings.Poll();
         script.QueueDue(s, dt);
     };
     // The bot plays while the window stays open; should it end, the player takes over.

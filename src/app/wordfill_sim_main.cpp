@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     const auto line = wordfill::ParseSimulationCommandLine(argc, argv, error);
     if (!line) {
         std::fprintf(stderr,
-                     "wordfill-sim: %s\nusage: wordfill-sim --data-dir DIR --levels N [--seed S] [--hints K] "
-                     "[--mistakes] [--frame-delay-us U]\n",
+                     "wordfill-sim: %s\nusage: wordfill-sim --data-dir DIR --levels N [--seed S] [--hints K] [--videos K] "
+                     "[--mistakes] [--frame-delay-us U] [--remote-settings FILE] [--analytics-out FILE]\n",
                      error.c_str());
         return 2;
     }
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     sessionOptions.dataDir = line->dataDir;
     sessionOptions.seed = line->seed;
     sessionOptions.frameDelay = std::chrono::microseconds(line->frameDelayMicroseconds);
+    sessionOptions.remoteSettingsFile = line->remoteSettingsFile;
+    sessionOptions.analyticsFile = line->analyticsFile;
     wordfill::GameSession session(sessionOptions);
     const auto* fileStore = dynamic_cast<const wordfill::FilePreferenceStore*>(&session.underlyingStore());
     if (fileStore && !fileStore->canSave()) {

@@ -16,12 +16,15 @@
 #include "gameplay/PoolType.h"
 #include "levels/Level.h"
 #include "platform/AnimationSequence.h"
+#include "services/UnlockCode.h"
 #include "ui/MenuState.h"
 
 namespace wordfill {
 
+class AdManager;
 class AnalyticsManager;
 class Animator;
+class RatingPrompt;
 class AssetProvider;
 class AudioSource;
 class HintInfo;
@@ -109,12 +112,22 @@ public:
 
     // --- debug ---
     std::string cheatLabelDeviceTypeIndicator;
+    bool cheatOnInRemSettings = false;  // the remote settings unlocked the diagnostic label
+    int32_t cheatLabelCounter = 0;      // taps on the hidden tap area in this run
+    // The build's unlock code for the label (none: the label never unlocks); never logged.
+    std::optional<int32_t> cheatUnlockCode = UnlockCode::FromBuild();
+
+    // --- rewarded video ---
+    bool rewardedAdIsAvailable = false;
 
     // --- companions, found at creation or on the start screen ---
     AssetProvider* assetProvider = nullptr;
     AnalyticsManager* analyticsManager = nullptr;
     AudioSource* audioSource = nullptr;
     ObjectPool* objectPool = nullptr;
+    wordfill::AdManager* AdManager = nullptr;  // set with the scene
+    // The rating prompt of the scene (the desktop dialog); a provider installed in Platform comes first.
+    RatingPrompt* ratingPrompt = nullptr;
 
     // --- scene references (set with the scene) ---
     GameObject* UICanvas = nullptr;
@@ -143,6 +156,13 @@ public:
     PicturePtr ToggleOn;
     PicturePtr ToggleOff;
     GameObject* ShopVideoButtonAndroid = nullptr;
+    GameObject* ShopVideoOverlayButton = nullptr;
+    GameObject* ShopVideoOverlayButtonAndroid = nullptr;
+    GameObject* CoinsForVideoText = nullptr;         // the "+15" that flies up in the shop
+    GameObject* CoinsForVideoTextAndroid = nullptr;
+    GameObject* VideoIcon = nullptr;                 // the in-game video button's picture
+    PicturePtr HaveVideoSprite, HaveNoVideoSprite;
+    PicturePtr VideoButtonEnabledSprite, VideoButtonDisabledSprite;
 
     // labels and pictures written by SetLocalization
     GameObject* VideoRewardAmountText = nullptr;
@@ -312,12 +332,23 @@ public:
     void OpenTutorialFromSettingsMenu();
     void CloseHowToPlay();
     void OpenGameLanguageFromSettings();
-    void PressedVideoFromShopMenu();
     void SwitchedSound();
     void SetupMenuValues();
     void HandleAndroidBackbuttonIfNeeded();
     void PlayButtonPressed();
     bool IsShown(const GameObject* object) const;
+
+    // --- rewarded video ---
+    void RewardedAdChanged(bool isAvailable);
+    void PressedVideoFromGame();
+    void PressedVideoFromShopMenu();
+    void DidCompleteVideo(bool didWatchFull);
+
+    // --- rating prompt and remote settings ---
+    void SetupRateBox();
+    void HandleRemoteSettings();
+    void ShowRateForced();
+    void PressedCheatLabel();
 
     // --- translations ---
     std::string Translate(const std::string& key) const;
@@ -351,8 +382,14 @@ public:
     Coroutine DisableHowToPlayMenu(float delaySeconds);
     Coroutine EnableBackButtonAfterDelay(float delaySeconds);
     Coroutine EnableStartButtonAfterDelay(float delaySeconds);
+    Coroutine DisableCoinsForVideoText(float delaySeconds);
 
 private:
+    void LoadRateMode();
+    void SubscribeToVideoEvents();
+    void ShowVideoReadiness(bool isAvailable);
+    void WatchVideo(const char* logLine, const char* placeName);
+    RatingPrompt& Rating() const;
     void ReportMenuEvent(const std::string& eventName);
     void MenuCloseEnded();
     void PickUpStep();

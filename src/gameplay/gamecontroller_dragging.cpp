@@ -30,6 +30,8 @@ void SetSortingOrders(GameObject* tile, int tileOrder, int letterOrder) {
 }  // namespace
 
 void gamecontroller::Update(float deltaSeconds) {
+    // While the app is paused (a video showing over it) play stands still.
+    if (scene().IsPaused()) return;
     HandleAndroidBackbuttonIfNeeded();
     if (isAnimatingBackToPrepare || isAnimatingWordCompleted) return;
     if (isWaiting || menuState != MenuState::None) return;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "progress/ScoreManager.h"
+#include "services/AnalyticsManager.h"
 
 namespace wordfill {
 
@@ -45,6 +46,7 @@ void gamecontroller::PressedHintsButton() {
         PlayCantDo();
         return;
     }
+    if (currentLevel && analyticsManager) analyticsManager->UsedAHint(currentLevel->Number);
     PlayHintUsed();
     const int32_t before = coins.GetCurrentCurrency();
     const int32_t after = coins.AddCurrentCurrency(-coins.CostForOneHint());

@@ -5,6 +5,7 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "gameplay/gamecontroller.h"
+#include "services/AdManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
@@ -148,8 +149,12 @@ void gamecontroller::PressedNextButton() {
     ShowObject(LevelCompletedParticleParent, false);
     ShowObject(CoinsParticleParent, false);
     SetInteractable(GameOverNextButton, false);
-    // The rating prompt is not part of this build, so next always plays its sound.
-    PlayStartNextLevelButton();
+    const int32_t completed = currentLevel ? currentLevel->Number : 0;
+    if (AdManager && AdManager->GetRateInfo(completed).ShowRate) {
+        ShowRateForced();
+    } else {
+        PlayStartNextLevelButton();
+    }
     StartCoroutine(GameOverMenuAnimationsEnded());
 }
 

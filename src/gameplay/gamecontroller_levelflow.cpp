@@ -14,6 +14,7 @@
 #include "progress/AssetProvider.h"
 #include "progress/ScoreManager.h"
 #include "progress/SettingsHelper.h"
+#include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/LocalizationHelper.h"
 #include "ui/ShowHideGameUI.h"
@@ -35,17 +36,25 @@ void SetCanvasOrder(GameObject* uiCanvas, int order) {
 
 void gamecontroller::Awake() {
     if (CheatLabel) CheatLabel->SetActive(false);
+    LoadRateMode();
+    SetupRateBox();
+    ComponentRef<gamecontroller> self(this);
+    Platform::RemoteSettings().SetUpdatedHandler([self] {
+        if (gamecontroller* game = self.Get()) game->HandleRemoteSettings();
+    });
     isWaiting = true;
     SettingsHelper::Instance().Setup();
     LocalizationHelper::Instance().Setup();
     assetProvider = gameObject().GetComponent<AssetProvider>();
     analyticsManager = gameObject().GetComponent<AnalyticsManager>();
+    SubscribeToVideoEvents();
     // Touching the catalogue here builds it before the first level is asked for.
     LevelHelper::Instance();
 }
 
 void gamecontroller::Start() {
     LevelHelper::GetScreenType();
+    ShowVideoReadiness(rewardedAdIsAvailable);
     if (UICanvas) UICanvas->SetActive(false);
     if (StartMenu) StartMenu->SetActive(true);
     ShowStartScreen();
@@ -121,6 +130,7 @@ void gamecontroller::PressedPlayButtonInStartMenu() {
 
 void gamecontroller::AnimateToStartNextLevel() {
     PlayLevelStart();
+    if (AdManager) RewardedAdChanged(AdManager->RewardedAdIsAvailable());
     Play(StartOutDirector);
     StartCoroutine(ShowAllGameUIAfterDelay(0.35f));
     StartCoroutine(ProceedToLevelAtStartUpAfterDelay(0.25f));

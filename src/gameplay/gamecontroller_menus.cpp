@@ -270,12 +270,6 @@ void gamecontroller::OpenGameLanguageFromSettings() {
     // This edition has one word language; there is no language screen to open.
 }
 
-void gamecontroller::PressedVideoFromShopMenu() {
-    // This build has no ad service, so no video is ever ready: the offer refuses.
-    Log("no rewarded video ready");
-    PlayCantDo();
-}
-
 void gamecontroller::HandleAndroidBackbuttonIfNeeded() {
     if (Platform::Device().platform != PlatformKind::Android || AndroidBackButtonIsDisabled) return;
     if (!scene().Input().backPressed) return;

@@ -10,6 +10,7 @@
 #include "gameplay/ObjectPool.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
+#include "services/AnalyticsManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
@@ -235,6 +236,14 @@ void gamecontroller::LevelEndSteps() {
     StoreMedalWithCompletion(currentLevel->Number);
     Level::SetCurrentLevelAsCompleted(currentLevel->Number);
     const double now = Platform::NowSeconds();
+    if (analyticsManager) {
+        analyticsManager->ReportEvent(AnalyticsEventType::LevelCompleted, currentLevel->Number);
+        const int64_t analyticsSeconds = analyticsDidGoBackground || !analyticsStartTimeLevel
+                                             ? -1
+                                             : static_cast<int64_t>(std::trunc(now - *analyticsStartTimeLevel));
+        analyticsManager->CompletedALevel(currentLevel->Number, ScoreManager::Instance().GetCurrentCurrency(),
+                                          analyticsSeconds);
+    }
     const auto seconds = startTimeLevel ? static_cast<int64_t>(std::trunc(now - *startTimeLevel)) : int64_t{0};
     // The performance line is for developers: it goes to the log; its label stays hidden.
     const std::string performance =

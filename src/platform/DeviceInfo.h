@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#ifndef WORDFILL_APP_VERSION
+#define WORDFILL_APP_VERSION "1.0"
+#endif
+
 namespace wordfill {
 
 enum class PlatformKind : int32_t { Android = 0, IOS = 1 };
@@ -15,7 +19,7 @@ struct DeviceInfo {
     PlatformKind platform = PlatformKind::Android;
     // The platform's system-language numbering (English 10, Russian 30, ...).
     int32_t systemLanguage = 30;
-    std::string appVersion = "1.0";
+    std::string appVersion = WORDFILL_APP_VERSION;  // the build's version
 };
 
 // Reports the current device; the screen size is read anew each time it is asked.

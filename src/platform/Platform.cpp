@@ -31,4 +31,12 @@ double Platform::NowSeconds() {
 
 const PlatformServices& Platform::Services() { return Current(); }
 
+AnalyticsService& Platform::Analytics() {
+    return Current().analytics ? *Current().analytics : NullAnalyticsService::Instance();
+}
+
+RemoteSettingsService& Platform::RemoteSettings() {
+    return Current().remoteSettings ? *Current().remoteSettings : NullRemoteSettings::Instance();
+}
+
 }  // namespace wordfill

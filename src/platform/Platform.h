@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/AdService.h"
+#include "platform/AnalyticsService.h"
 #include "platform/AppShell.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RatingPrompt.h"
+#include "platform/RemoteSettingsService.h"
 
 namespace wordfill {
 
@@ -14,6 +18,12 @@ struct PlatformServices {
     const DeviceInfoSource* device = nullptr;
     const Clock* clock = nullptr;
     AppShell* shell = nullptr;
+    // Outside services; none installed: the scene's desktop stand-ins (ads, rating prompt) or
+    // nothing at all (analytics, remote settings).
+    AdService* ads = nullptr;
+    AnalyticsService* analytics = nullptr;
+    RemoteSettingsService* remoteSettings = nullptr;
+    RatingPrompt* ratingPrompt = nullptr;
 };
 
 class Platform {
@@ -24,6 +34,9 @@ public:
     // The local date and time in seconds (the system clock unless one was installed).
     static double NowSeconds();
     static const PlatformServices& Services();
+    // The installed analytics and remote-settings services, or ones that do nothing.
+    static AnalyticsService& Analytics();
+    static RemoteSettingsService& RemoteSettings();
 };
 
 }  // namespace wordfill

@@ -303,6 +303,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     controller.LampAnimator = o.topBar.lampAnimator;
     controller.CoinTemplate = o.templates.coin;
     controller.ShopIconImage = o.topBar.shopIconImage;
+    o.services = BuildServiceObjects(scene, controllerObject, controller, menuPictures);
     FrameGameScene(o);
     return o;
 }

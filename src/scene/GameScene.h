@@ -9,6 +9,7 @@
 #include "scene/LevelCompletedMenu.h"
 #include "scene/MenuDirectors.h"
 #include "scene/MenuScreens.h"
+#include "scene/ServiceOverlays.h"
 #include "scene/StartScreen.h"
 #include "scene/TopBar.h"
 
@@ -51,6 +52,7 @@ struct GameSceneObjects {
     Directors directors;
     SubMenusObjects subMenus;
     MenuDirectors menuDirectors;
+    ServiceObjects services;
     // Every sound clip of the game, in the order the start needs them (see GameSounds).
     std::vector<AudioClipPtr> sounds;
 };

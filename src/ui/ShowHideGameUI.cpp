@@ -13,7 +13,8 @@ void ShowHideGameUI::ShowForStartMenu() {
     Show(coinsUnderlay, true);
     Show(shopIconImage, true);
     Show(overlayShopButton, true);
-    for (GameObject* hidden : {settingsButton, levelText, hintsButton, hintsText, askFriendButton, askFriendIcon}) {
+    for (GameObject* hidden :
+         {settingsButton, levelText, hintsButton, hintsText, askFriendButton, askFriendIcon, videoButton}) {
         Show(hidden, false);
     }
 }
@@ -25,7 +26,8 @@ void ShowHideGameUI::ShowAll() {
         if (auto* image = shopIconImage->GetComponent<UIImage>()) image->color.a = 1.0f;
     }
     for (GameObject* shown :
-         {settingsButton, overlayShopButton, levelText, hintsButton, hintsText, askFriendButton, askFriendIcon}) {
+         {settingsButton, overlayShopButton, levelText, hintsButton, hintsText, askFriendButton, askFriendIcon,
+          videoButton}) {
         Show(shown, true);
     }
 }

@@ -17,6 +17,7 @@ public:
     GameObject* hintsText = nullptr;
     GameObject* askFriendButton = nullptr;
     GameObject* askFriendIcon = nullptr;
+    GameObject* videoButton = nullptr;  // the in-game video button ("VideoIcon")
 
     void ShowForStartMenu();
     void ShowAll();

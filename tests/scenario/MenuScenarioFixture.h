@@ -14,8 +14,9 @@ namespace wordfill::testing {
 // Remembers every analytics event the game sends.
 class RecordingAnalytics : public AnalyticsService {
   public:
-    int32_t ReportEvent(const std::string& eventName, const std::string& parameterName, int32_t value) override {
-        events.push_back(eventName + "=" + parameterName + ":" + std::to_string(value));
+    int32_t ReportEvent(const std::string& eventName, const std::string& parameterName,
+                        const AnalyticsValue& value) override {
+        events.push_back(eventName + "=" + parameterName + ":" + AnalyticsValueText(value));
         return 0;
     }
     std::vector<std::string> events;

@@ -290,14 +290,20 @@ TEST_F(MenuTransitions, TheButtonSoundIsTheCloseClipAtItsVolumeAndSilentWithSoun
     EXPECT_EQ(session->audio().PlaysOf("buttonCloseAudio").size(), 2u);
 }
 
-TEST_F(MenuTransitions, TheVideoOfferRefusesWithTheCannotDoSound) {
+TEST_F(MenuTransitions, TheVideoOfferTakesNoPressWhileNoVideoIsReady) {
+    NullAdService noVideos;
+    customizeSession = [&](GameSessionOptions& options) { options.adService = &noVideos; };
+    Restart();
+    ConnectAnalytics();
     InShopInGame();
-    const size_t refusals = Refusals();
     const int32_t coins = Coins();
-    Tap("ShopVideoButtonAndroid");
-    EXPECT_EQ(Refusals(), refusals + 1);
+    Tap("ShopVideoOverlayButtonAndroid");
+    session->StepSeconds(6.0);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(game().menuState, MenuState::ShopMenu);
+    EXPECT_FALSE(Named("ShopVideoOverlayButtonAndroid")->GetComponent<UIButton>()->interactable);
+    EXPECT_TRUE(analytics.events.empty());
+    session.reset();
 }
 
 TEST_F(MenuTransitions, PlayStandsStillWhileAMenuIsOpen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +46,11 @@ protected:
         options.sharedStore = &store;
         options.seed = seed;
         options.device = device;
+        if (customizeSession) customizeSession(options);
         session = std::make_unique<GameSession>(options);
     }
+    // Set by a test to give the next runs its own services (fakes of the outside services).
+    std::function<void(GameSessionOptions&)> customizeSession;
 
     // The app killed at this instant: only what was flushed survives into the next run.
     void KillAndRestart(uint32_t seed = 7) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -228,6 +229,145 @@ TEST_F(SimulationTest, ATextThatIsNotUtf8IsPrintedWithReplacementCharacters) {
     ASSERT_EQ(store.size(), 1u) << run.output;
     EXPECT_EQ(store[0]["values"]["note_bad"], "ok\xef\xbf\xbd\xef\xbf\xbd(\xef\xbf\xbd");
     EXPECT_EQ(store[0]["values"]["note_good"], "ЯХТА \xe2\x82\xac");
+}
+
+}  // namespace
+}  // namespace wordfill
+
+namespace wordfill {
+namespace {
+
+std::vector<nlohmann::json> JsonLines(const fs::path& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& lines, const std::string& name) {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : lines) {
+        if (line["event"] == name) found.push_back(line);
+    }
+    return found;
+}
+
+// The one value of an analytics line (its parameter is named after the event).
+nlohmann::json ValueOf(const nlohmann::json& line) { return line["parameters"][line["event"].get<std::string>()]; }
+
+TEST_F(SimulationTest, ThirtyOneLevelsWithOneHintAndRateModeElevenReportEveryEvent) {
+    fs::create_directories(dataDir);
+    // The remote settings come from the data folder's file when no other is named.
+    std::ofstream(dataDir / "remote-settings.json") << R"({"RateMode": "11"})";
+    const fs::path analyticsFile = dataDir / "a.jsonl";
+    const SimRun run = Run("--levels 31 --seed 7 --hints 1 --analytics-out " + analyticsFile.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto lines = JsonLines(analyticsFile);
+    ASSERT_FALSE(lines.empty());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i]["seq"], static_cast<int64_t>(i + 1));
+        EXPECT_EQ(lines[i]["parameters"].size(), 1u);
+    }
+
+    const auto completed = Named(lines, "LevelCompleted");
+    ASSERT_EQ(completed.size(), 31u);
+    for (size_t i = 0; i < completed.size(); ++i) EXPECT_EQ(ValueOf(completed[i]), static_cast<int32_t>(i + 1));
+    // Every level's time is known (the bot never leaves the app): one duration event each, by range.
+    const std::pair<const char*, size_t> durations[] = {
+        {"dur0-12", 11}, {"dur13-20", 8}, {"dur20-40", 12}, {"dur40-60", 0}, {"dur60plus", 0}};
+    for (const auto& [name, count] : durations) {
+        const auto events = Named(lines, name);
+        EXPECT_EQ(events.size(), count) << name;
+        for (const auto& event : events) EXPECT_EQ(ValueOf(event), 1) << "the bot plays each level in under 30 s";
+    }
+
+    // Hints by range, as the sim log counts them.
+    std::map<std::string, int32_t> hintsByRange;
+    std::vector<int32_t> hintLevels;
+    for (const auto& event : Of(run, "hint_used")) {
+        const int32_t level = event["number"];
+        hintLevels.push_back(level);
+        ++hintsByRange[level < 13 ? "12" : level < 30 ? "30" : "60"];
+    }
+    ASSERT_FALSE(hintLevels.empty());
+    const auto firstHint = Named(lines, "first_hint");
+    ASSERT_EQ(firstHint.size(), 1u);
+    EXPECT_EQ(ValueOf(firstHint[0]), hintLevels.front());
+    const auto values = Of(run, "store").at(0)["values"];
+    EXPECT_EQ(values["pl_did_use_hint"], "yes");
+    for (const char* range : {"12", "30", "60"}) {
+        const std::string key = std::string("stat_hints_") + range;
+        EXPECT_EQ(values.value(key, 0), hintsByRange[range]) << key;
+    }
+
+    // The milestones of levels 12 and 30, with the balance and the counters of their range.
+    const auto levelsLog = Of(run, "level_completed");
+    const std::vector<std::pair<std::string, nlohmann::json>> milestones = {
+        {"total_coins_12", levelsLog.at(11)["coins"]}, {"hints_1_12", hintsByRange["12"]}, {"video_1_12", 0},
+        {"hints_13_30", hintsByRange["30"]},           {"video_13_30", 0},             {"total_coins_30", levelsLog.at(29)["coins"]},
+    };
+    for (const auto& [name, value] : milestones) {
+        const auto events = Named(lines, name);
+        ASSERT_EQ(events.size(), 1u) << name;
+        EXPECT_EQ(ValueOf(events[0]), value) << name;
+    }
+    EXPECT_TRUE(Named(lines, "total_coins_60").empty());
+
+    // The rating prompt came once, after level 20, and the bot put it off.
+    const auto prompts = Of(run, "rating_prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0]["number"], 20);
+    EXPECT_EQ(values["DidShowRate"], 1);
+    EXPECT_EQ(values["RateMode"], "11");
+}
+
+TEST_F(SimulationTest, VideosFromTheShopPayFifteenEachAndAreCounted) {
+    const fs::path analyticsFile = dataDir / "a.jsonl";
+    const SimRun run = Run("--levels 14 --seed 4 --hints 1 --videos 2 --analytics-out " + analyticsFile.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::map<std::string, int32_t> medalValue = {{"bronze1", 10}, {"bronze2", 10}};
+    int32_t expected = 120;
+    int32_t videos = 0;
+    std::optional<int32_t> lastVideoCoins;
+    for (const auto& event : run.events) {
+        if (event["event"] == "word_completed") expected += event["starCoins"].get<int32_t>();
+        if (event["event"] == "hint_used") expected -= 60;
+        if (event["event"] == "video_watched") {
+            ++videos;
+            expected += 15;
+            // A medal's coins are stored with the completion, before the videos of its level.
+            if (lastVideoCoins) {
+                EXPECT_EQ(event["coins"], *lastVideoCoins + 15);
+            }
+            lastVideoCoins = event["coins"].get<int32_t>();
+        }
+        if (event["event"] == "level_started") lastVideoCoins.reset();
+        if (event["event"] != "level_completed") continue;
+        EXPECT_EQ(event["videos"], 2);
+        if (!event["medal"].is_null()) expected += medalValue.at(event["medal"]);
+        EXPECT_EQ(event["coins"], expected) << "after level " << event["number"];
+    }
+    EXPECT_EQ(videos, 28);
+    const auto values = Of(run, "store").at(0)["values"];
+    EXPECT_EQ(values["key_curent_currency"], expected);
+    EXPECT_EQ(values.value("stat_video_12", 0) + values.value("stat_video_30", 0), 28);
+    EXPECT_EQ(values.value("stat_video_30", 0), 4) << "levels 13 and 14";
+    const auto lines = JsonLines(analyticsFile);
+    const auto watched = Named(lines, "RewardedVideoWatch");
+    ASSERT_EQ(watched.size(), 28u);
+    for (const auto& line : watched) EXPECT_EQ(ValueOf(line), "shop");
+    // Reported when level 12 is completed, before that level's own videos.
+    EXPECT_EQ(ValueOf(Named(lines, "video_1_12").at(0)), 22);
+}
+
+TEST_F(SimulationTest, BadServiceOptionsAreRefused) {
+    for (const char* arguments : {"--videos -1", "--videos x", "--videos", "--remote-settings", "--analytics-out",
+                                  "--analytics-out ''"}) {
+        SCOPED_TRACE(arguments);
+        const SimRun run = Run(std::string("--levels 1 ") + arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.events.empty());
+    }
 }
 
 }  // namespace

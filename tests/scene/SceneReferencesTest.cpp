@@ -126,6 +126,17 @@ const std::vector<Field>& SceneFields() {
         FIELD(GameUIRectTransfom),
         FIELD(ShopVideoButton),
         FIELD(ShopVideoButtonAndroid),
+        FIELD(ShopVideoOverlayButton),
+        FIELD(ShopVideoOverlayButtonAndroid),
+        FIELD(CoinsForVideoText),
+        FIELD(CoinsForVideoTextAndroid),
+        FIELD(VideoIcon),
+        FIELD(HaveVideoSprite),
+        FIELD(HaveNoVideoSprite),
+        FIELD(VideoButtonEnabledSprite),
+        FIELD(VideoButtonDisabledSprite),
+        FIELD(AdManager),
+        FIELD(ratingPrompt),
         FIELD(SwitchSound2Button),
         FIELD(SwitchMusic2Button),
         FIELD(ToggleOn),
@@ -253,7 +264,9 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
         "StartButton",         "SettingsButton",          "OverlayShopButton",          "GameOverNextButton",
         "SettingsMenuCloseButton", "SettingsMenuShopButton", "SettingsMenuRewardsButton",
         "SettingsMenuHowToPlayButton", "ShopMenuCloseButton", "ShopMenuBackdropButton", "RewardsMenuCloseButton",
-        "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button"};
+        "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button",
+        "ShopVideoOverlayButton", "ShopVideoOverlayButtonAndroid", "VideoIcon", "CheatTapArea", "AdSkipButton",
+        "RatePromptRateButton", "RatePromptLaterButton"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
     // The ask-a-friend badge and the music switch only show; they take no press.

@@ -1,0 +1,229 @@
+#include "scene/ServiceOverlays.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UILabel.h"
+#include "gameplay/gamecontroller.h"
+#include "scene/MenuPictures.h"
+#include "scene/PictureDrawing.h"
+#include "scene/SceneBuilding.h"
+#include "scene/ScenePalette.h"
+#include "services/AdManager.h"
+#include "services/InGameRatingPrompt.h"
+#include "services/SimulatedAdService.h"
+#include "ui/ShowHideGameUI.h"
+
+namespace wordfill {
+
+using namespace drawing;
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopCentre{0.5f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr int kRatePromptOrder = 90;
+constexpr int kAdOverlayOrder = 100;
+constexpr float kCoinsEarnedSeconds = 0.96f;
+
+// The video button of the top bar without a video: the same badge, greyed.
+PicturePtr NoVideoIconPicture() {
+    return MakePicture("wf.menu.novideoicon", 110, 110, 100, 100, [](Painter& p, float w, float) {
+        const Point c{w * 0.5f, w * 0.5f};
+        p.Fill(Path::Circle(c, 40), Hex(0xFFFFFF, 0.6f));
+        p.Fill(Path::Polygon({{c.x - 12, c.y - 20}, {c.x + 22, c.y}, {c.x - 12, c.y + 20}}), Hex(0x9A9AA8));
+    });
+}
+
+PicturePtr VideoButtonDisabledPicture() {
+    return MakePicture("wf.menu.videodisabled", 700, 210, 700, 210, [](Painter& p, float w, float h) {
+        const DrawRect body{14, 10, w - 28, h - 34};
+        const Path shape = Path::RoundedRect(body, 56.0f);
+        p.Fill(Path::RoundedRect({body.x, body.y + 10, body.width, body.height}, 56.0f), Hex(0x77778A));
+        p.Fill(shape, Vertical(body, Hex(0xC4C4D0), Hex(0xA2A2B4)));
+    });
+}
+
+PicturePtr RoundedPanelPicture(const char* key, float width, float height, uint32_t top, uint32_t bottom) {
+    return MakePicture(key, width, height, width, height, [top, bottom](Painter& p, float w, float h) {
+        const DrawRect body{8, 8, w - 16, h - 16};
+        const Path shape = Path::RoundedRect(body, 44.0f);
+        p.DropShadow(shape, {{0, 8}, 14, {0.1f, 0.1f, 0.3f, 0.35f}});
+        p.Fill(shape, Vertical(body, Hex(top), Hex(bottom)));
+    });
+}
+
+// The "+15" rises and fades over the time it is shown.
+std::shared_ptr<const AnimatorController> CoinsEarnedAnimator() {
+    static const auto controller = [] {
+        AnimationClip rise;
+        rise.name = "CoinsEarned";
+        rise.AddTrack("", AnimatedProperty::AnchoredPosition,
+                      {Keyframe::At(0.0f, Vec2{0.0f, 360.0f}, Ease::EaseOut),
+                       Keyframe::At(kCoinsEarnedSeconds, Vec2{0.0f, 480.0f})});
+        rise.AddTrack("", AnimatedProperty::Alpha,
+                      {Keyframe::At(0.0f, 1.0f), Keyframe::At(kCoinsEarnedSeconds * 0.6f, 1.0f, Ease::EaseIn),
+                       Keyframe::At(kCoinsEarnedSeconds, 0.0f)});
+        auto c = std::make_shared<AnimatorController>();
+        c->initialState = "Idle";
+        c->states = {{"Idle", nullptr, false, ""},
+                     {"CoinsEarned", std::make_shared<const AnimationClip>(std::move(rise)), false, ""}};
+        c->transitions = {{"", "StartCoinsEarned", "CoinsEarned"}};
+        return std::shared_ptr<const AnimatorController>(c);
+    }();
+    return controller;
+}
+
+GameObject& RootCanvas(Scene& scene, const char* name, int order) {
+    GameObject& canvasObject = scene.CreateObject(name);
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.referenceResolution = {1080.0f, 1920.0f};
+    canvas.matchWidthOrHeight = 0.5f;
+    canvas.sortingOrder = order;
+    return canvasObject;
+}
+
+// A full-screen backdrop that keeps every press from reaching what lies below.
+GameObject& Blocker(Scene& scene, GameObject& parent, const char* name, Color color) {
+    GameObject& blocker = build::Stretch(scene, parent, name);
+    build::Image(blocker, nullptr, color, true);
+    return blocker;
+}
+
+GameObject& Text(Scene& scene, GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                 const std::string& text, float fontSize, Color color, bool bold) {
+    GameObject& label = build::Element(scene, parent, name, anchor, position, size);
+    build::Label(label, text, fontSize, color, bold);
+    return label;
+}
+
+void AddShopOverlays(Scene& scene, gamecontroller& controller, GameObject* videoButton, const char* suffix,
+                     GameObject*& overlayButton, GameObject*& coinsText) {
+    if (!videoButton || !videoButton->Parent()) return;
+    GameObject& holder = *videoButton->Parent();
+    // A clear button over the whole video button: what the player presses.
+    GameObject& overlay = build::Element(scene, holder, std::string("ShopVideoOverlayButton") + suffix, kTopCentre,
+                                         {0.0f, 0.0f}, {700.0f, 210.0f}, {0.5f, 1.0f});
+    build::Image(overlay, nullptr, Color::White().WithAlpha(0.0f), true);
+    auto& button = overlay.AddComponent<UIButton>([&controller] { controller.PressedVideoFromShopMenu(); });
+    button.pressedTint = button.normalTint;
+    button.disabledTint = button.normalTint;
+    overlayButton = &overlay;
+
+    GameObject& amount = build::Element(scene, holder, std::string("CoinsForVideoText") + suffix, kBottom,
+                                        {0.0f, 360.0f}, {400.0f, 130.0f});
+    build::Label(amount, "", 110.0f, palette::kGoldText, true).wrap = false;
+    amount.AddComponent<Animator>(CoinsEarnedAnimator());
+    amount.SetActive(false);
+    coinsText = &amount;
+}
+
+ServiceObjects BuildAdOverlay(Scene& scene, ServiceObjects o) {
+    GameObject& canvas = RootCanvas(scene, "AdOverlayCanvas", kAdOverlayOrder);
+    o.adService = &canvas.AddComponent<SimulatedAdService>();
+    GameObject& overlay = Blocker(scene, canvas, "AdOverlay", EngineColor(0x14162A));
+    o.adOverlay = &overlay;
+    Text(scene, overlay, "AdBadge", kTopCentre, {0.0f, -260.0f}, {900.0f, 110.0f}, "РЕКЛАМА", 84.0f,
+         EngineColor(0xFFD25A), true);
+    Text(scene, overlay, "AdStandInText", kCentre, {0.0f, 220.0f}, {940.0f, 300.0f},
+         "Это заглушка рекламного ролика.\nВ настольной версии настоящей рекламы нет.", 50.0f, palette::kOnButton,
+         false);
+    Text(scene, overlay, "AdStandInTextEnglish", kCentre, {0.0f, 20.0f}, {940.0f, 90.0f},
+         "Desktop stand-in for a rewarded video", 36.0f, EngineColor(0xB0B4D0), false);
+    GameObject& countdown = Text(scene, overlay, "AdCountdownText", kCentre, {0.0f, -200.0f}, {800.0f, 140.0f},
+                                 "", 96.0f, palette::kOnButton, true);
+    GameObject& skip = build::Element(scene, overlay, "AdSkipButton", kBottom, {0.0f, 260.0f}, {520.0f, 150.0f});
+    build::Image(skip, RoundedPanelPicture("wf.ad.skip", 520, 150, 0x6F7390, 0x4B4F6C), Color::White(), true);
+    SimulatedAdService* service = o.adService;
+    skip.AddComponent<UIButton>([service] { service->PressedSkip(); });
+    Text(scene, skip, "AdSkipText", kCentre, {0.0f, 0.0f}, {480.0f, 120.0f}, "Пропустить", 52.0f,
+         palette::kOnButton, true);
+    skip.SetActive(false);
+    o.adService->overlay = &overlay;
+    o.adService->countdownText = &countdown;
+    o.adService->skipButton = &skip;
+    overlay.SetActive(false);
+    return o;
+}
+
+ServiceObjects BuildRatePrompt(Scene& scene, ServiceObjects o) {
+    GameObject& canvas = RootCanvas(scene, "RatePromptCanvas", kRatePromptOrder);
+    o.ratingPrompt = &canvas.AddComponent<InGameRatingPrompt>();
+    GameObject& dialog = Blocker(scene, canvas, "RatePrompt", palette::kDim.WithAlpha(0.55f));
+    o.ratePrompt = &dialog;
+    GameObject& card = build::Element(scene, dialog, "RatePromptCard", kCentre, {0.0f, 0.0f}, {900.0f, 640.0f});
+    build::Image(card, RoundedPanelPicture("wf.rate.card", 900, 640, 0xFFFFFF, 0xEEF1FA), Color::White(), true);
+    GameObject& title = Text(scene, card, "RatePromptTitle", kTopCentre, {0.0f, -110.0f}, {820.0f, 110.0f}, "",
+                             60.0f, palette::kInk, true);
+    GameObject& message = Text(scene, card, "RatePromptMessage", kCentre, {0.0f, 40.0f}, {820.0f, 160.0f}, "",
+                               46.0f, palette::kInk, false);
+    InGameRatingPrompt* prompt = o.ratingPrompt;
+    GameObject& later = build::Element(scene, card, "RatePromptLaterButton", kBottom, {-205.0f, 120.0f},
+                                       {370.0f, 140.0f});
+    build::Image(later, RoundedPanelPicture("wf.rate.later", 370, 140, 0xB9BED0, 0x9298B0), Color::White(), true);
+    later.AddComponent<UIButton>([prompt] { prompt->PressedLater(); });
+    GameObject& laterText = Text(scene, later, "RatePromptLaterText", kCentre, {0.0f, 0.0f}, {340.0f, 110.0f}, "",
+                                 46.0f, palette::kOnButton, true);
+    GameObject& rate = build::Element(scene, card, "RatePromptRateButton", kBottom, {205.0f, 120.0f},
+                                      {370.0f, 140.0f});
+    build::Image(rate, RoundedPanelPicture("wf.rate.rate", 370, 140, 0xB48CFF, 0x8052E8), Color::White(), true);
+    rate.AddComponent<UIButton>([prompt] { prompt->PressedRate(); });
+    GameObject& rateText = Text(scene, rate, "RatePromptRateText", kCentre, {0.0f, 0.0f}, {340.0f, 110.0f}, "",
+                                46.0f, palette::kOnButton, true);
+    prompt->dialog = &dialog;
+    prompt->titleText = &title;
+    prompt->messageText = &message;
+    prompt->rateButtonText = &rateText;
+    prompt->laterButtonText = &laterText;
+    dialog.SetActive(false);
+    return o;
+}
+
+}  // namespace
+
+ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, gamecontroller& controller,
+                                   const MenuPictures& menuPictures) {
+    ServiceObjects o;
+    o.adManager = &controllerObject.AddComponent<AdManager>();
+    controller.AdManager = o.adManager;
+
+    // The in-game video button: in the top bar right of the middle, between the level caption
+    // and the ask-a-friend button, so that it never covers the board.
+    if (GameObject* band = controller.GameUIRectTransfom ? controller.GameUIRectTransfom->Find("TopBar") : nullptr) {
+        GameObject& icon = build::Element(scene, *band, "VideoIcon", kTopRight, {-354.0f, -88.0f}, {96.0f, 96.0f});
+        build::Image(icon, menuPictures.videoIcon, Color::White(), true);
+        icon.AddComponent<UIButton>([&controller] { controller.PressedVideoFromGame(); });
+        o.videoIcon = &icon;
+        // Like the hint button, it shows only in play.
+        if (auto* showHide = controller.GameUIRectTransfom->GetComponent<ShowHideGameUI>()) showHide->videoButton = &icon;
+        // The hidden tap area of the diagnostic label, above the level caption.
+        GameObject& tap = build::Element(scene, *band, "CheatTapArea", kTopCentre, {0.0f, -50.0f}, {180.0f, 90.0f});
+        build::Image(tap, nullptr, Color::White().WithAlpha(0.0f), true);
+        auto& button = tap.AddComponent<UIButton>([&controller] { controller.PressedCheatLabel(); });
+        button.pressedTint = button.normalTint;
+        o.cheatTapArea = &tap;
+    }
+    controller.VideoIcon = o.videoIcon;
+    controller.HaveVideoSprite = menuPictures.videoIcon;
+    controller.HaveNoVideoSprite = NoVideoIconPicture();
+    controller.VideoButtonEnabledSprite = menuPictures.videoButton;
+    controller.VideoButtonDisabledSprite = VideoButtonDisabledPicture();
+    AddShopOverlays(scene, controller, controller.ShopVideoButton, "", controller.ShopVideoOverlayButton,
+                    controller.CoinsForVideoText);
+    AddShopOverlays(scene, controller, controller.ShopVideoButtonAndroid, "Android",
+                    controller.ShopVideoOverlayButtonAndroid, controller.CoinsForVideoTextAndroid);
+
+    o = BuildRatePrompt(scene, o);
+    o = BuildAdOverlay(scene, o);
+    o.adManager->service = o.adService;
+    controller.ratingPrompt = o.ratingPrompt;
+    return o;
+}
+
+}  // namespace wordfill

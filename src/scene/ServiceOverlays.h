@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/GameObject.h"
+
+namespace wordfill {
+
+class AdManager;
+class InGameRatingPrompt;
+class Scene;
+class SimulatedAdService;
+class gamecontroller;
+struct MenuPictures;
+
+// The scene objects of the outside services and their desktop stand-ins:
+//   on the controller's object the AdManager;
+//   in the top bar "VideoIcon" (the in-game video button, right of the middle, clear of the board)
+//   and "CheatTapArea" (the hidden tap area above the level caption);
+//   in the shop, over each video button, "ShopVideoOverlayButton"/"ShopVideoOverlayButtonAndroid"
+//   and above it the flying "+15", "CoinsForVideoText"/"CoinsForVideoTextAndroid";
+//   the root canvas "RatePromptCanvas" with the rating dialog "RatePrompt" ("RatePromptTitle",
+//   "RatePromptMessage", "RatePromptRateButton", "RatePromptLaterButton");
+//   the root canvas "AdOverlayCanvas" (SimulatedAdService) with "AdOverlay" ("AdCountdownText",
+//   "AdSkipButton") above everything.
+struct ServiceObjects {
+    AdManager* adManager = nullptr;
+    SimulatedAdService* adService = nullptr;
+    InGameRatingPrompt* ratingPrompt = nullptr;
+    GameObject* videoIcon = nullptr;
+    GameObject* cheatTapArea = nullptr;
+    GameObject* adOverlay = nullptr;
+    GameObject* ratePrompt = nullptr;
+};
+
+// Builds them and wires the controller's references; call after the top bar and the shop exist.
+ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, gamecontroller& controller,
+                                   const MenuPictures& menuPictures);
+
+}  // namespace wordfill
