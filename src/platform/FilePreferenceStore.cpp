@@ -296,7 +296,7 @@ void FilePreferenceStore::load() {
         if (decoded.ok) {
             values_ = std::move(decoded.values);
             if (journal.usable() && journal.journal.base == StoreFileIdOf(content.bytes)) {
-                replayJournal(journal, content.bytes, "the store file");
+                replayJournal(journal, content.bytes, true);
                 return;
             }
             if (journal.usable()) {
@@ -319,7 +319,7 @@ void FilePreferenceStore::load() {
                 }
                 if (base.ok && ReachedOnTheWay(values_, base.values, journal.journal.records)) {
                     values_ = std::move(base.values);
-                    replayJournal(journal, baseBytes, baseBytes == empty ? "the empty store" : "the backup");
+                    replayJournal(journal, baseBytes, false);
                     return;
                 }
                 journal.file.closeFile();
@@ -345,7 +345,7 @@ void FilePreferenceStore::load() {
     restoreFromBackup(content.kind == FileContent::Kind::Missing, journal);
 }
 
-void FilePreferenceStore::replayJournal(Opened& journal, const std::string& baseBytes, const char* baseName) {
+void FilePreferenceStore::replayJournal(Opened& journal, const std::string& baseBytes, bool baseIsTheStoreFile) {
     const StoreJournalDecodeResult& read = journal.journal;
     for (const StoreChanges& changes : read.records) ApplyStoreChanges(values_, changes);
     if (!read.problem.empty()) {
@@ -356,8 +356,7 @@ void FilePreferenceStore::replayJournal(Opened& journal, const std::string& base
     FileContent& file = journal.file;
     // Appending goes on where the whole records end, in a file that is the player's alone;
     // anything else is replaced by a fresh journal.
-    const bool continuesTheStoreFile = std::string_view(baseName) == "the store file";
-    if (continuesTheStoreFile && file.linksAndOwnerFit &&
+    if (baseIsTheStoreFile && file.linksAndOwnerFit &&
         (read.wholeBytes == file.bytes.size() ||
          ::ftruncate(file.fd, static_cast<off_t>(read.wholeBytes)) == 0) &&
         AppendFromNowOn(file.fd, journalPath_).empty()) {
@@ -376,7 +375,7 @@ bool FilePreferenceStore::replayFromEmpty(Opened& journal) {
     static const std::string empty = EncodeStoreFile({});
     if (!journal.usable() || journal.journal.base != StoreFileIdOf(empty)) return false;
     values_.clear();
-    replayJournal(journal, empty, "the empty store");
+    replayJournal(journal, empty, false);
     return true;
 }
 
@@ -428,7 +427,7 @@ void FilePreferenceStore::restoreFromBackup(bool storeFileMissing, Opened& journ
             if (journal.usable() && journal.journal.base == StoreFileIdOf(backup.bytes)) {
                 Log("store: and " + std::to_string(journal.journal.records.size()) +
                     " flushes after it from the journal " + journalPath_.string());
-                replayJournal(journal, backup.bytes, "the backup");
+                replayJournal(journal, backup.bytes, false);
                 replayed = true;
             } else {
                 setJournalAside();

@@ -77,8 +77,10 @@ class FilePreferenceStore final : public MemoryPreferenceStore {
   private:
     struct Opened;
     void load();
-    // The journal read at opening, applied over the store file (or the backup) that it continues.
-    void replayJournal(Opened& journal, const std::string& baseBytes, const char* baseName);
+    // The journal read at opening, applied over the values read from `baseBytes`, the file it
+    // continues. Over the store file it is appended to from then on; over any other base the
+    // store file and a fresh journal are written at once.
+    void replayJournal(Opened& journal, const std::string& baseBytes, bool baseIsTheStoreFile);
     // Replays a journal begun over the empty store; false when the journal is no such journal.
     bool replayFromEmpty(Opened& journal);
     // When the store file cannot be used. `storeFileMissing` tells a first start from a lost file.
