@@ -39,8 +39,11 @@ public:
     PreferenceStore& store() { return *store_; }
     RecordingAudioOutput& audio() { return audio_; }
 
-private:
+protected:
+    // One game frame; a subclass may do more around it (a benchmark renders every frame).
     void StepFrame() override;
+
+private:
     void SyncClock();
 
     std::unique_ptr<PreferenceStore> ownStore_;
