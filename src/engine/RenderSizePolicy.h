@@ -21,7 +21,7 @@ bool CanStandIn(int have, int want);
 // Renderings that replace a stand-in by the exact size (after an animation settled), per cache and
 // frame: the rest keep their stand-in a few frames more, so that many drawings settling together
 // do not stall one frame.
-constexpr int kUpgradesPerFrame = 2;
+constexpr int kUpgradesPerFrame = 1;
 
 // Frames a text's size must hold before it is rendered exactly (easing often repeats a whole
 // pixel size for a frame or two before it moves on).
@@ -33,7 +33,7 @@ constexpr int kTextHoldFrames = 3;
 class SizeHistory {
   public:
     // Notes a size drawn in `frame`; true when it is steady. A drawing seen for the first time
-    // (or after a pause, or at once twice or half as large) is steady at once; one whose size
+    // (or after a pause, or, having held still, at once twice or half as large) is steady at once; one whose size
     // changed a little from the frame before animates until its size has held for `holdFrames`
     // frames; one that draws many sizes in one frame (a particle system) always animates.
     bool Observe(int width, int height, int64_t frame, int holdFrames = 1) {
@@ -51,8 +51,9 @@ class SizeHistory {
             Restart(width, height, frame);
             return true;
         }
-        if (IsJump(width, width_) || IsJump(height, height_)) {
-            // Twice as large or half as large at once is another look, not an animation.
+        if (!animating_ && held_ >= 2 && (IsJump(width, width_) || IsJump(height, height_))) {
+            // A drawing that held still and is now twice or half as large at once shows another
+            // look, not an animation (which passes through sizes quickly from its first frames).
             Restart(width, height, frame);
             return true;
         }

@@ -43,7 +43,9 @@ TEST(SizeHistoryTest, TellsSteadySizesFromAnimatedOnes) {
     EXPECT_FALSE(history.Observe(108, 108, 4, 3));  // held one frame of three
     EXPECT_FALSE(history.Observe(108, 108, 5, 3));
     EXPECT_TRUE(history.Observe(108, 108, 6, 3));   // held three frames: settled
-    EXPECT_TRUE(history.Observe(220, 220, 7));      // twice as large at once: another look
+    EXPECT_TRUE(history.Observe(108, 108, 7));
+    EXPECT_TRUE(history.Observe(220, 220, 8));      // held, then twice as large at once: another look
+    EXPECT_FALSE(history.Observe(440, 440, 9));     // but doubling again at once is an animation
     EXPECT_TRUE(history.Observe(230, 230, 20));     // after a pause: a new sight
 }
 
