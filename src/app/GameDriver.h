@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Math.h"
 #include "engine/Scene.h"
 
@@ -37,6 +39,10 @@ public:
         }
         return true;
     }
+
+    // Calls `announce` right before every flush of the game's store, where the driver can watch the
+    // store (the headless session); elsewhere nothing is called.
+    virtual void SetBeforeFlush(std::function<void()> announce) { (void)announce; }
 
     // Where the pointer must be to touch a world point, or the middle of a UI element.
     Vec2 ScreenPointOfWorld(Vec3 world) const;

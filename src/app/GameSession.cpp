@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <thread>
+
 #include "gameplay/ObjectPool.h"
 #include "gameplay/gamecontroller.h"
 #include "levels/LevelHelper.h"
@@ -13,23 +15,26 @@
 
 namespace wordfill {
 
-GameSession::GameSession(GameSessionOptions options) : device_(options.device) {
-    if (options.sharedStore) {
-        store_ = options.sharedStore;
-    } else {
-        if (options.dataDir.empty()) {
-            ownStore_ = std::make_unique<MemoryPreferenceStore>();
-        } else {
-            ownStore_ = std::make_unique<FilePreferenceStore>(options.dataDir);
-        }
-        store_ = ownStore_.get();
-    }
+namespace {
+std::unique_ptr<PreferenceStore> OwnStoreFor(const GameSessionOptions& options) {
+    if (options.sharedStore) return nullptr;
+    if (options.dataDir.empty()) return std::make_unique<MemoryPreferenceStore>();
+    return std::make_unique<FilePreferenceStore>(options.dataDir);
+}
+}  // namespace
+
+GameSession::GameSession(GameSessionOptions options)
+    : ownStore_(OwnStoreFor(options)),
+      store_(options.sharedStore ? options.sharedStore : ownStore_.get()),
+      observedStore_(*store_),
+      device_(options.device),
+      frameDelay_(options.frameDelay) {
     if (options.seed) {
         GlobalRandom::Seed(*options.seed);
         RandomGenerator::SetSeedForNewGenerators(*options.seed);
     }
     SyncClock();
-    Platform::Install({store_, &device_, &clock_, &shell_});
+    Platform::Install({&observedStore_, &device_, &clock_, &shell_});
     // The game's singletons belong to one run of the app.
     SettingsHelper::ResetInstance();
     LevelHelper::ResetInstance();
@@ -59,6 +64,12 @@ void GameSession::SyncClock() { clock_.seconds = clockStart_ + scene_.time; }
 void GameSession::StepFrame() {
     scene_.Step(kFrameSeconds);
     SyncClock();
+    if (shell_.sentToBackground) {
+        shell_.sentToBackground = false;
+        Pause(true);
+        Pause(false);
+    }
+    if (frameDelay_.count() > 0) std::this_thread::sleep_for(frameDelay_);
 }
 
 }  // namespace wordfill

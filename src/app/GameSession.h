@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/FlushObservedStore.h"
 #include "app/GameDriver.h"
 #include "engine/AudioOutput.h"
 #include "engine/Math.h"
@@ -24,6 +27,19 @@ struct GameSessionOptions {
     DeviceInfo device;
     // Seeds every random source; none: seeded from the clock.
     std::optional<uint32_t> seed;
+    // Real time slept after every frame, to pace a run that others watch or kill at chosen moments.
+    std::chrono::microseconds frameDelay{0};
+};
+
+// The shell of the headless app: sending the app to the background pauses it, and it comes back at
+// once, as a player who returns straight away; GameSession delivers both after the frame.
+class SessionAppShell : public LoggingAppShell {
+public:
+    void SendToBackground() override {
+        LoggingAppShell::SendToBackground();
+        sentToBackground = true;
+    }
+    bool sentToBackground = false;
 };
 
 // The whole game, headless: the platform services, the authored scene and its controller, stepped
@@ -36,8 +52,14 @@ public:
     explicit GameSession(GameSessionOptions options);
     ~GameSession() override;
 
-    PreferenceStore& store() { return *store_; }
+    PreferenceStore& store() { return observedStore_; }
+    // The store the game's writes end in (the durable file store, when the session has a data folder).
+    const PreferenceStore& underlyingStore() const { return *store_; }
+    // Called right before every flush of the game's store (see FlushObservedStore).
+    void SetBeforeFlush(std::function<void()> announce) override { observedStore_.beforeFlush = std::move(announce); }
     RecordingAudioOutput& audio() { return audio_; }
+    // The app paused (sent to the background) or resumed, as the phone's life cycle does it.
+    void Pause(bool paused) { scene_.SetPaused(paused); }
 
 protected:
     // One game frame; a subclass may do more around it (a benchmark renders every frame).
@@ -48,12 +70,14 @@ private:
 
     std::unique_ptr<PreferenceStore> ownStore_;
     PreferenceStore* store_ = nullptr;
+    FlushObservedStore observedStore_;
     FixedDeviceInfo device_;
     ManualClock clock_;
-    LoggingAppShell shell_;
+    SessionAppShell shell_;
     RecordingAudioOutput audio_;
     Scene scene_;
     double clockStart_ = 1'700'000'000.0;
+    std::chrono::microseconds frameDelay_{0};
 };
 
 }  // namespace wordfill

@@ -26,11 +26,16 @@ bool Contains(const std::vector<GameObject*>& list, const GameObject* object) {
 
 SimulationBot::SimulationBot(GameDriver& session, SimulationOptions options,
                              std::function<void(const std::string&)> emit)
-    : session_(session), options_(options), emit_(std::move(emit)) {}
+    : session_(session), options_(options), emit_(std::move(emit)) {
+    coinsAnnounced_ = Platform::Store().readInt(ScoreManager::KEY_CURRENTCURRENCY);
+    session_.SetBeforeFlush([this] { AnnounceBeforeFlush(); });
+}
+
+SimulationBot::~SimulationBot() { session_.SetBeforeFlush({}); }
 
 bool SimulationBot::Run() {
     if (!PressPlay()) return false;
-    for (int32_t played = 0; played < options_.levels; ++played) {
+    for (int32_t played = 0; played < options_.levels && !session_.Stopped(); ++played) {
         if (!PlayLevel()) return false;
         if (!WaitForNextAndPress()) return false;
     }
@@ -95,12 +100,13 @@ bool SimulationBot::PlayLevel() {
     if (options_.mistakes) MakeMistakes();
     const double end = session_.time() + options_.maxSecondsPerLevel;
     while (!game.gameIsPlayingLevelCompletedAnimations) {
+        // Once the driver stops, no step moves time on: without this the loop would spin for ever.
+        if (session_.Stopped()) return Fail("the run was stopped");
         if (session_.time() > end) return Fail("the level took too long");
         if (!session_.StepUntil([&] { return ReadyForInput() || game.gameIsPlayingLevelCompletedAnimations; }, 10.0)) {
             return Fail("the board stopped taking input");
         }
         if (game.gameIsPlayingLevelCompletedAnimations) break;
-        const int32_t coinsBefore = ScoreManager::Instance().GetCurrentCurrency();
         if (!PlaceNextTile()) {
             // A resumed board that is full already ends its level by itself.
             if (!session_.StepUntil([&] { return game.gameIsPlayingLevelCompletedAnimations; }, 1.0)) {
@@ -109,9 +115,7 @@ bool SimulationBot::PlayLevel() {
             break;
         }
         session_.Step();
-        ReportNewWords(coinsBefore);
     }
-    ReportNewWords(ScoreManager::Instance().GetCurrentCurrency());
     // The level time as the game measures it: from the last tile's arrival to the last drop.
     levelSeconds_ = game.startTimeLevel ? Platform::NowSeconds() - *game.startTimeLevel : 0.0;
     return true;
@@ -152,7 +156,9 @@ GameObject* SimulationBot::SquareFor(const GameObject& tile) const {
 bool SimulationBot::PlaceNextTile() {
     const gamecontroller& game = session_.controller();
     auto loose = LooseTilesInPrepare();
-    if (loose.empty()) return false;
+    // A full board that does not spell every word (a resumed level with wrong tiles) gets a wrong
+    // tile taken off, as a player would do.
+    if (loose.empty()) return TakeOffWrongTile();
     const bool bonusRuns = game.currentLevel && (game.currentLevel->MultiplierMode == MultiplierMode::Active ||
                                                  game.currentLevel->MultiplierMode == MultiplierMode::Ending ||
                                                  game.currentLevel->MultiplierMode == MultiplierMode::EndingVerySoon);
@@ -200,7 +206,6 @@ void SimulationBot::UseHints() {
     }
     for (int32_t i = 0; i < options_.hintsPerLevel; ++i) {
         if (!ScoreManager::Instance().HasCurrencyForHint() || game.GetHintableTiles(false).empty()) return;
-        const int32_t coinsBefore = ScoreManager::Instance().GetCurrentCurrency();
         const Vec2 at = button ? session_.ScreenPointOfUI(*button) : Vec2{};
         if (button) {
             session_.PointerDown(at);
@@ -210,8 +215,8 @@ void SimulationBot::UseHints() {
         } else {
             game.PressedHintsButton();
         }
+        // The hint's price is counted when it is stored (AnnounceBeforeFlush).
         session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
-        if (ScoreManager::Instance().GetCurrentCurrency() < coinsBefore) ++hintsThisLevel_;
     }
 }
 
@@ -286,21 +291,49 @@ void SimulationBot::ReportLevelStarted() {
     emit_(event.dump());
 }
 
-void SimulationBot::ReportNewWords(int32_t coinsBefore) {
-    const gamecontroller& game = session_.controller();
+void SimulationBot::AnnounceBeforeFlush() {
     const int32_t coinsNow = ScoreManager::Instance().GetCurrentCurrency();
+    const int32_t change = coinsNow - coinsAnnounced_;
+    coinsAnnounced_ = coinsNow;
+    if (ReportNewWords(change)) return;
+    // A hint's price is the only amount taken; medals and the first start's coins are known from
+    // the store itself (the completed level and the start).
+    if (change == -ScoreManager::Instance().CostForOneHint()) {
+        const gamecontroller& game = session_.controller();
+        ++hintsThisLevel_;
+        nlohmann::ordered_json event = {
+            {"event", "hint_used"},
+            {"number", game.currentLevel ? game.currentLevel->Number : 0},
+            {"coins", coinsNow},
+        };
+        emit_(event.dump());
+    }
+}
+
+// Reports the words completed since the last report; the star row completed while its bonus runs
+// gets the coins that came with it. True when it took the coins change as star coins.
+bool SimulationBot::ReportNewWords(int32_t coinsChange) {
+    const gamecontroller& game = session_.controller();
+    const Level* level = game.currentLevel.get();
+    reportedWords_ = std::min(reportedWords_, game.indexesOfCorrectWords.size());
+    bool paid = false;
     while (reportedWords_ < game.indexesOfCorrectWords.size()) {
         const int32_t row = game.indexesOfCorrectWords[reportedWords_];
-        const bool paidRow = game.currentLevel && row == game.currentLevel->LineMultiplier && coinsNow > coinsBefore;
+        const bool bonusRuns = level && (level->MultiplierMode == MultiplierMode::Active ||
+                                         level->MultiplierMode == MultiplierMode::Ending ||
+                                         level->MultiplierMode == MultiplierMode::EndingVerySoon);
+        const bool paidRow = !paid && bonusRuns && row == level->LineMultiplier && coinsChange > 0;
+        paid = paid || paidRow;
         nlohmann::ordered_json event = {
             {"event", "word_completed"},
-            {"number", game.currentLevel ? game.currentLevel->Number : 0},
+            {"number", level ? level->Number : 0},
             {"row", row},
-            {"starCoins", paidRow ? coinsNow - coinsBefore : 0},
+            {"starCoins", paidRow ? coinsChange : 0},
         };
         emit_(event.dump());
         ++reportedWords_;
     }
+    return paid;
 }
 
 }  // namespace wordfill

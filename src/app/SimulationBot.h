@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/GameDriver.h"
-#include "app/GameSession.h"
 
 namespace wordfill {
 
@@ -23,10 +22,16 @@ struct SimulationOptions {
 // Plays the real game like a player: presses play, drags every loose tile onto a square that wants
 // its letter (the star row first while its bonus runs), uses hints when asked and coins allow,
 // makes the asked-for mistakes, and presses next as soon as it is enabled. Every event goes to
-// `emit` as one JSON line. It plays the headless session or the game binary's own scene alike.
+// `emit` as one JSON line. Completed words and coin movements are announced right before the flush
+// that stores them, so the log of a run killed at any instant names everything it stored (its
+// last announcement may not have reached the store). It plays the headless session or the game
+// binary's own scene alike.
 class SimulationBot {
 public:
     SimulationBot(GameDriver& session, SimulationOptions options, std::function<void(const std::string&)> emit);
+    ~SimulationBot();
+    SimulationBot(const SimulationBot&) = delete;
+    SimulationBot& operator=(const SimulationBot&) = delete;
 
     // Plays until the asked number of levels are completed; false when the game got stuck.
     bool Run();
@@ -44,7 +49,8 @@ private:
     bool TakeOffWrongTile();
     bool WaitForNextAndPress();
     void ReportLevelStarted();
-    void ReportNewWords(int32_t coinsBefore);
+    void AnnounceBeforeFlush();
+    bool ReportNewWords(int32_t coinsChange);
     GameObject* SquareFor(const GameObject& tile) const;
     std::vector<GameObject*> LooseTilesInPrepare() const;
     bool ReadyForInput() const;
@@ -54,6 +60,7 @@ private:
     SimulationOptions options_;
     std::function<void(const std::string&)> emit_;
     size_t reportedWords_ = 0;
+    int32_t coinsAnnounced_ = 0;  // the balance as of the last flush
     int32_t hintsThisLevel_ = 0;
     double levelSeconds_ = 0.0;
     std::string failure_;

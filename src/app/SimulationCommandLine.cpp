@@ -36,6 +36,12 @@ std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const 
                 return std::nullopt;
             }
             line.seed = seed;
+        } else if (flag == "--frame-delay-us") {
+            if (!ParseNumber(value, line.frameDelayMicroseconds) || line.frameDelayMicroseconds > 1'000'000) {
+                error = "--frame-delay-us needs a whole number of microseconds from 0 to 1000000, got '" +
+                        std::string(value) + "'";
+                return std::nullopt;
+            }
         } else if (flag == "--hints") {
             if (!ParseNumber(value, line.options.hintsPerLevel) || line.options.hintsPerLevel < 0) {
                 error = "--hints needs a whole number of 0 or more, got '" + std::string(value) + "'";

@@ -10,6 +10,7 @@ set_target_properties(wordfill-levels PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAK
 
 # The headless game: the real controller and scene, stepped at 1/60 s.
 add_library(wordfill_session STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/FlushObservedStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameDriver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSession.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimulationBot.cpp

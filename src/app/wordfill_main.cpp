@@ -103,8 +103,11 @@ bool Autoplay(Scene& scene, gamecontroller& controller, const std::function<bool
 }
 
 // Tells the player once that progress will not outlive this run; the game plays on from memory.
-void WarnWhenProgressCannotBeSaved(const std::string& folder, AppShell& shell) {
-    const auto problem = DataFolderProblem(folder);
+void WarnWhenProgressCannotBeSaved(const std::string& folder, const FilePreferenceStore& store, AppShell& shell) {
+    // The folder probe catches a folder that cannot be written; the store also knows when its file
+    // could not be read now and is kept untouched for the run.
+    auto problem = DataFolderProblem(folder);
+    if (!problem && !store.canSave()) problem = store.saveProblem();
     if (!problem) return;
     Log("data folder: progress cannot be saved (" + *problem + "); playing on from memory");
     shell.ShowMessage("Прогресс не сохранится",
@@ -172,7 +175,7 @@ int Run(const AppOptions& options) {
         ManualClock clock;
         LoggingAppShell shell;
         Platform::Install({&store, &device, &clock, &shell});
-        WarnWhenProgressCannotBeSaved(folder, shell);
+        WarnWhenProgressCannotBeSaved(folder, store, shell);
         Log("sound off: offscreen run");
         scene.SetScreenSize(spec.widthPixels, spec.heightPixels);
         const GameSceneObjects objects = BuildGameScene(scene);
@@ -201,7 +204,7 @@ int Run(const AppOptions& options) {
     const auto audio = SdlAudioOutput::Open();
     SdlAppShell shell(window->Window());
     Platform::Install({&store, device.get(), nullptr, &shell});
-    WarnWhenProgressCannotBeSaved(folder, shell);
+    WarnWhenProgressCannotBeSaved(folder, store, shell);
     if (audio) scene.SetAudioOutput(audio.get());
     int width = 0, height = 0;
     window->ScreenSize(width, height);

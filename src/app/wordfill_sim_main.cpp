@@ -1,13 +1,16 @@
 // The real game, headless at 1/60 s frames, played by a bot from the app's start; one JSON object
 // per line on standard output. Killed at any instant, the next run resumes from the store.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/DataFolderCheck.h"
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
 #include "app/SimulationCommandLine.h"
+#include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 
 namespace {
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
     if (!line) {
         std::fprintf(stderr,
                      "wordfill-sim: %s\nusage: wordfill-sim --data-dir DIR --levels N [--seed S] [--hints K] "
-                     "[--mistakes]\n",
+                     "[--mistakes] [--frame-delay-us U]\n",
                      error.c_str());
         return 2;
     }
@@ -45,14 +48,37 @@ int main(int argc, char** argv) {
     wordfill::GameSessionOptions sessionOptions;
     sessionOptions.dataDir = line->dataDir;
     sessionOptions.seed = line->seed;
+    sessionOptions.frameDelay = std::chrono::microseconds(line->frameDelayMicroseconds);
     wordfill::GameSession session(sessionOptions);
-    const auto emit = [](const std::string& event) { std::cout << event << '\n' << std::flush; };
+    const auto* fileStore = dynamic_cast<const wordfill::FilePreferenceStore*>(&session.underlyingStore());
+    if (fileStore && !fileStore->canSave()) {
+        std::fprintf(stderr, "wordfill-sim: the game's progress cannot be saved: %s\n",
+                     fileStore->saveProblem().c_str());
+        return 1;
+    }
+    // One write per line: a run killed at any instant leaves whole lines only (a pipe takes writes
+    // of up to PIPE_BUF bytes at once).
+    const auto emit = [](const std::string& event) {
+        const std::string line = event + '\n';
+        size_t written = 0;
+        while (written < line.size()) {
+            const ssize_t n = ::write(STDOUT_FILENO, line.data() + written, line.size() - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            written += static_cast<size_t>(n);
+        }
+    };
     wordfill::SimulationBot bot(session, line->options, emit);
     const bool finished = bot.Run();
     nlohmann::ordered_json store = {{"event", "store"}, {"values", StoreAsJson(session.store().snapshot())}};
     // A stored text need not be UTF-8 (a damaged or hand-edited store); each bad byte prints as
     // U+FFFD so that the log stays JSON.
     emit(store.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // A run whose last save failed has not kept what it played: say so instead of exiting 0.
+    if (fileStore && !fileStore->canSave()) {
+        std::fprintf(stderr, "wordfill-sim: the game's progress was not saved: %s\n", fileStore->saveProblem().c_str());
+        return 1;
+    }
     if (!finished) {
         std::fprintf(stderr, "wordfill-sim: the bot got stuck at game time %.2f s: %s\n", session.time(),
                      bot.StuckReport().c_str());

@@ -20,6 +20,7 @@
 
 namespace wordfill {
 
+class AnalyticsManager;
 class Animator;
 class AssetProvider;
 class AudioSource;
@@ -95,6 +96,11 @@ public:
     bool gameIsOverWaitingForRestart = false;
     bool isAnimatingAMenu = false;
     bool AndroidBackButtonIsDisabled = false;
+    bool isShowingShopOverGameOverMenu = false;
+    // Menu closes whose timed sequence has not ended yet; the menus stay locked until the last ends.
+    int32_t menuClosesRunning = 0;
+    // The level under the level-completed menu when the shop was opened over it.
+    std::shared_ptr<Level> levelUnderShopOverGameOverMenu;
 
     // --- timing (seconds of the local clock) ---
     std::optional<double> startTimeLevel;
@@ -106,6 +112,7 @@ public:
 
     // --- companions, found at creation or on the start screen ---
     AssetProvider* assetProvider = nullptr;
+    AnalyticsManager* analyticsManager = nullptr;
     AudioSource* audioSource = nullptr;
     ObjectPool* objectPool = nullptr;
 
@@ -124,6 +131,44 @@ public:
     GameObject* ShopMenu = nullptr;      // the coin shop; absent until the shop exists
     GameObject* SettingsMenu2 = nullptr;  // the settings menu; absent until it exists
     GameObject* RewardsMenu = nullptr;
+    GameObject* TutorialMenu = nullptr;
+    GameObject* SubMenus = nullptr;           // the canvas that holds the menus
+    GameObject* StartScreenParent = nullptr;  // the whole start screen
+    GameObject* StartButton = nullptr;
+    GameObject* MenuBackground = nullptr;     // full-screen picture behind the menus, tinted by code
+    GameObject* GameUIRectTransfom = nullptr;  // the in-game top bar
+    GameObject* ShopVideoButton = nullptr;
+    GameObject* SwitchSound2Button = nullptr;  // shows ToggleOn or ToggleOff
+    GameObject* SwitchMusic2Button = nullptr;
+    PicturePtr ToggleOn;
+    PicturePtr ToggleOff;
+    GameObject* ShopVideoButtonAndroid = nullptr;
+
+    // labels and pictures written by SetLocalization
+    GameObject* VideoRewardAmountText = nullptr;
+    GameObject* QuillmoorLabel = nullptr;
+    GameObject* RewardsMenuTitle = nullptr;
+    GameObject* ShowVideoText = nullptr;
+    GameObject* ShowVideoTextAndroid = nullptr;
+    GameObject* ShowVideoCoinsText = nullptr;
+    GameObject* ShowVideoCoinsTextAndroid = nullptr;
+    GameObject* PriceOneHint = nullptr;
+    GameObject* AppNameLogo = nullptr;
+    GameObject* AppNameLogoMiddle = nullptr;
+    GameObject* StartButtonText = nullptr;
+    GameObject* GameOverNextButtonText = nullptr;
+    GameObject* SettingsMenu2Title = nullptr;
+    GameObject* SettingsMenu2SoundText = nullptr;
+    GameObject* SettingsMenu2MusicText = nullptr;
+    GameObject* SettingsMenu2HowToPlayText = nullptr;
+    GameObject* SettingsMenu2ShopText = nullptr;
+    GameObject* SettingsMenu2VersionText = nullptr;
+    GameObject* SettingsMenu2RewardsText = nullptr;
+    GameObject* TutorialMenuTitle = nullptr;
+    GameObject* TutorialMenuDescription = nullptr;
+    GameObject* ShopMenuTitle = nullptr;
+    GameObject* GameOverCompletedText = nullptr;
+    GameObject* GameOverCompletedCaption = nullptr;  // the words on the completed banner
     GameObject* Background = nullptr;    // carries the background sprite
     Animator* LampAnimator = nullptr;
     GameObject* CoinTemplate = nullptr;  // the flying star coin
@@ -171,6 +216,17 @@ public:
     AnimationSequence* SettingsMenuOutDirector = nullptr;
     AnimationSequence* ShopMenuOutDirector = nullptr;
     AnimationSequence* ShopMenuFromStartOutDirector = nullptr;
+    AnimationSequence* SettingsMenuInDirector = nullptr;
+    AnimationSequence* ShopMenuInDirector = nullptr;
+    AnimationSequence* ShopMenuFromStartInDirector = nullptr;
+    AnimationSequence* ShopMenuFromSettingsInDirector = nullptr;
+    AnimationSequence* ShopMenuFromSettingsOutDirector = nullptr;
+    AnimationSequence* HowToPlayFromSettingsInDirector = nullptr;
+    AnimationSequence* HowToPlayFromSettingsOutDirector = nullptr;
+    AnimationSequence* RewardsFromSettingsInDirector = nullptr;
+    AnimationSequence* RewardsFromSettingsOutDirector = nullptr;
+    AnimationSequence* ShopMenuFromGameOverInDirector = nullptr;
+    AnimationSequence* ShopMenuFromGameOverOutDirector = nullptr;
 
     // --- life cycle ---
     void Awake() override;
@@ -221,6 +277,7 @@ public:
 
     // --- level-completed sequence and medals ---
     void UpdateRewards(const std::string& latestRewardName);
+    void StoreMedalWithCompletion(int32_t completedLevel);
     void PressedNextButton();
     void PlayLevelCompleted();
     void PlayMedalEarned();
@@ -243,13 +300,28 @@ public:
     // --- backgrounds ---
     void LoadSkin();
 
-    // --- menus and services that the game touches ---
-    void HandleAndroidBackbuttonIfNeeded();
+    // --- menus ---
+    void OpenSettings();
+    void CloseSettings();
     void OpenShop();
+    void CloseShop();
+    void OpenShopFromSettings();
+    void ClosePurchaseMenuFromSettings();
+    void OpenRewardsFromSettings();
+    void CloseRewardsFromSetting();
+    void OpenTutorialFromSettingsMenu();
+    void CloseHowToPlay();
+    void OpenGameLanguageFromSettings();
+    void PressedVideoFromShopMenu();
+    void SwitchedSound();
+    void SetupMenuValues();
+    void HandleAndroidBackbuttonIfNeeded();
+    void PlayButtonPressed();
     bool IsShown(const GameObject* object) const;
 
     // --- translations ---
     std::string Translate(const std::string& key) const;
+    void SetLocalization();
 
     // --- timed sequences ---
     Coroutine StartAnimationCompleted(float delaySeconds);
@@ -273,8 +345,16 @@ public:
     Coroutine StopCoinsRewardsParticles(float delaySeconds);
     Coroutine StopLevelCompletedParticles(float delaySeconds);
     Coroutine PlayMedalEarnedSoundAfterDelay(float delaySeconds);
+    Coroutine DisableSettingsOrShopMenu(float delaySeconds);
+    Coroutine DisableShopMenu(float delaySeconds);
+    Coroutine DisableRewardsMenu(float delaySeconds);
+    Coroutine DisableHowToPlayMenu(float delaySeconds);
+    Coroutine EnableBackButtonAfterDelay(float delaySeconds);
+    Coroutine EnableStartButtonAfterDelay(float delaySeconds);
 
 private:
+    void ReportMenuEvent(const std::string& eventName);
+    void MenuCloseEnded();
     void PickUpStep();
     void DragAndDropStep();
     void SendTileBack(GameObject* tile);

@@ -22,10 +22,10 @@ Coroutine gamecontroller::WaitAndStartCounter(float delayForCounter, int32_t old
 
 Coroutine gamecontroller::StartCounterAfterDelay(float delaySeconds, int32_t addedToScore, float durationAnimation) {
     co_await WaitForSeconds(delaySeconds);
-    // The coins are added only now, when the wait is over.
-    const int32_t before = ScoreManager::Instance().GetCurrentCurrency();
-    const int32_t after = ScoreManager::Instance().AddCurrentCurrency(addedToScore);
-    StartCoinCounter(before, after, durationAnimation);
+    // The coins were stored with the level's completion (StoreMedalWithCompletion); the figure
+    // counts them in only now, up to the stored balance, and adds nothing of its own.
+    const int32_t after = ScoreManager::Instance().GetCurrentCurrency();
+    StartCoinCounter(after - addedToScore, after, durationAnimation);
     PlayCoinsCollected();
 }
 

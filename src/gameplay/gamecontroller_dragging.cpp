@@ -10,6 +10,7 @@
 #include "engine/TextComponent.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 
 namespace wordfill {
@@ -83,8 +84,10 @@ void gamecontroller::PickUpStep() {
         touched->localPosition += playableTileOffset;
         BringTileToFrontOrBack(touched, true);
         if (onBoard != placedPlayableTiles.end()) {
-            // Picking a tile off the board removes its saved record at once.
+            // Picking a tile off the board removes its saved record at once, and for good: a level
+            // resumed after the app was killed has the tile at home, where the drag ends it.
             if (state) state->RemoveFromPlacedOnBoard();
+            Platform::Store().flush();
             placedPlayableTiles.erase(onBoard);
         }
         return;

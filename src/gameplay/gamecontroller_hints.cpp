@@ -36,6 +36,7 @@ void gamecontroller::PressedHintsButton() {
 
     auto& coins = ScoreManager::Instance();
     if (!coins.HasCurrencyForHint()) {
+        ReportMenuEvent("open_shop_hints_unsufficient");
         OpenShop();
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 #include "progress/Configuration.h"
+#include "progress/ScoreManager.h"
 
 namespace wordfill {
 namespace {
@@ -65,12 +66,8 @@ Coroutine gamecontroller::StartLevelCompletedAnimation(float /*delayBeams*/, flo
         std::string amount(1, '+');
         amount += std::to_string(medal->CoinsEarned);
         SetText(MedalName, Translate(medal->Name));
+        // The medal's name and coins were stored with the level's completion.
         if (RewardSprites.size() >= 15) {
-            if (!medal->Name.empty()) {
-                auto& store = Platform::Store();
-                store.writeText(kLatestRewardEarned, medal->Name);
-                store.flush();
-            }
             SetImage(RewardImage, RewardSprites[static_cast<size_t>(MedalIndex(medal->Name))]);
             UpdateRewards("");
         }
@@ -106,6 +103,19 @@ Coroutine gamecontroller::StartLevelCompletedAnimation(float /*delayBeams*/, flo
         SetScaleXY(LevelsText, 0.0f, 0.0f);
     }
     SetInteractable(GameOverNextButton, true);
+}
+
+// A medal level's medal name and coins are written, unflushed, right before the level is stored
+// as completed (LevelEndSteps), so that they reach the disk in the completion's own flush: wherever
+// the app is killed during the level-completed sequence, the next run has paid the medal once, and
+// a level whose completion was lost is played again and pays it then.
+void gamecontroller::StoreMedalWithCompletion(int32_t completedLevel) {
+    const auto medal = Configuration::ShowMedal(completedLevel);
+    if (!medal) return;
+    if (RewardSprites.size() >= 15 && !medal->Name.empty()) {
+        Platform::Store().writeText(kLatestRewardEarned, medal->Name);
+    }
+    ScoreManager::Instance().AddCurrentCurrencyWithoutFlush(medal->CoinsEarned);
 }
 
 Coroutine gamecontroller::StartCoinsRewardsParticles(float delaySeconds) {

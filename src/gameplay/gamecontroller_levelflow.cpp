@@ -14,6 +14,7 @@
 #include "progress/AssetProvider.h"
 #include "progress/ScoreManager.h"
 #include "progress/SettingsHelper.h"
+#include "services/AnalyticsManager.h"
 #include "ui/LocalizationHelper.h"
 #include "ui/ShowHideGameUI.h"
 
@@ -38,6 +39,7 @@ void gamecontroller::Awake() {
     SettingsHelper::Instance().Setup();
     LocalizationHelper::Instance().Setup();
     assetProvider = gameObject().GetComponent<AssetProvider>();
+    analyticsManager = gameObject().GetComponent<AnalyticsManager>();
     // Touching the catalogue here builds it before the first level is asked for.
     LevelHelper::Instance();
 }
@@ -50,12 +52,18 @@ void gamecontroller::Start() {
 }
 
 void gamecontroller::OnPause(bool paused) {
-    if (paused) analyticsDidGoBackground = true;
+    if (!paused) return;
+    analyticsDidGoBackground = true;
+    // A paused app may be killed by the system without another word: whatever is written but not
+    // yet flushed goes out now.
+    Platform::Store().flush();
 }
 
 void gamecontroller::ShowStartScreen() {
     if (UICanvas) UICanvas->SetActive(true);
     if (auto* topBar = TopBarOf(UICanvas)) topBar->ShowForStartMenu();
+    SetLocalization();
+    SetupMenuValues();
     if (assetProvider) {
         assetProvider->counterOfLevelsForBackgrounds = 0;
         assetProvider->selectedSkin = assetProvider->GetBackgroundNumber();

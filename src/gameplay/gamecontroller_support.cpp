@@ -1,5 +1,4 @@
-// Small helpers of the controller: sound cues, labels, sequences, the background picture, the back
-// key and the few menu entry points the game itself calls.
+// Small helpers of the controller: sound cues, labels, sequences and the background picture.
 #include "engine/AudioSource.h"
 #include "engine/Scene.h"
 #include "engine/GameObject.h"
@@ -8,7 +7,6 @@
 #include "engine/UILabel.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/Log.h"
-#include "platform/Platform.h"
 #include "progress/AssetProvider.h"
 #include "progress/SettingsHelper.h"
 #include "ui/LocalizationHelper.h"
@@ -54,21 +52,6 @@ void gamecontroller::LoadSkin() {
     if (auto* sprite = Background ? Background->GetComponent<SpriteRenderer>() : nullptr) {
         sprite->picture = assetProvider->BackgroundImage(-1);
     }
-}
-
-void gamecontroller::HandleAndroidBackbuttonIfNeeded() {
-    if (Platform::Device().platform != PlatformKind::Android || AndroidBackButtonIsDisabled) return;
-    if (!scene().Input().backPressed) return;
-    // Without menus open the back key sends the app to the background; the app keeps running.
-    if (menuState == MenuState::None) {
-        if (AppShell* shell = Platform::Services().shell) shell->SendToBackground();
-    }
-}
-
-void gamecontroller::OpenShop() {
-    if (shouldNotOpenShop || isAnimatingAMenu) return;
-    // The shop is not part of this build: there is nothing to open yet.
-    Log("shop asked to open");
 }
 
 }  // namespace wordfill

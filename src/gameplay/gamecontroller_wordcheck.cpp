@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 #include "progress/ScoreManager.h"
+#include "progress/SettingsHelper.h"
 
 namespace wordfill {
 namespace {
@@ -166,6 +167,9 @@ bool gamecontroller::GameIsCompleted() {
         }
         anyNew = true;
     }
+    // The completed words' saved records go out at once, so that a level resumed after the app
+    // was killed shows them complete.
+    if (anyNew) Platform::Store().flush();
 
     if (allComplete) {
         didPlaceNewWord = true;
@@ -224,11 +228,19 @@ void gamecontroller::PlayWordCompleted() { PlayClip(wordCompleted, 0.2f); }
 
 void gamecontroller::LevelEndSteps() {
     if (!currentLevel) return;
+    // The last completed level and a medal level's medal are written first, so that they reach
+    // the disk in the flush that stores the level as completed: a kill at any instant leaves the
+    // level either still to play or completed, numbered and paid, never played or paid twice.
+    SettingsHelper::Instance().WriteCompletedLevelForOneLanguageApp(currentLevel->Number);
+    StoreMedalWithCompletion(currentLevel->Number);
     Level::SetCurrentLevelAsCompleted(currentLevel->Number);
     const double now = Platform::NowSeconds();
     const auto seconds = startTimeLevel ? static_cast<int64_t>(std::trunc(now - *startTimeLevel)) : int64_t{0};
-    SetText(GameOverText, currentLevel->GetLevelPerformanceText(std::to_string(seconds)) + " id:" +
-                              std::to_string(currentLevel->LevelId));
+    // The performance line is for developers: it goes to the log; its label stays hidden.
+    const std::string performance =
+        currentLevel->GetLevelPerformanceText(std::to_string(seconds)) + " id:" + std::to_string(currentLevel->LevelId);
+    SetText(GameOverText, performance);
+    Log(performance);
     gameIsPlayingLevelCompletedAnimations = true;
     gameIsOverWaitingForRestart = true;
     StartCoroutine(StartLevelCompletedAnimation(0.0f, 0.0f, 0.0f));

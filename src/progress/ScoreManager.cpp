@@ -30,6 +30,12 @@ int32_t ScoreManager::AddCurrentCurrency(int32_t addedAmount) {
     return balance;
 }
 
+int32_t ScoreManager::AddCurrentCurrencyWithoutFlush(int32_t addedAmount) {
+    const int32_t balance = GetCurrentCurrency() + addedAmount;
+    Platform::Store().writeInt(KEY_CURRENTCURRENCY, balance);
+    return balance;
+}
+
 int32_t ScoreManager::AddCurrencyForStars(int32_t numberOfStars) {
     return AddCurrentCurrency(numberOfStars * Configuration::RewardStar);
 }

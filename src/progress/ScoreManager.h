@@ -18,6 +18,9 @@ public:
     void SetCurrentCurrency(int32_t amount);
     int32_t GetCurrentCurrency() const;
     int32_t AddCurrentCurrency(int32_t addedAmount);
+    // Writes the new balance without a flush, for a caller that flushes it together with what it
+    // belongs to (a medal's coins go out with the level's completion).
+    int32_t AddCurrentCurrencyWithoutFlush(int32_t addedAmount);
     int32_t AddCurrencyForStars(int32_t numberOfStars);
     int32_t AddCurrencyForRewardedVideo();
     int32_t CostForOneHint() const { return coinsNeededForHint; }

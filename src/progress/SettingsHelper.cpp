@@ -124,9 +124,12 @@ int32_t SettingsHelper::GetLastCompletedLevelForOneLanguageApp() const {
 }
 
 void SettingsHelper::SaveCompletedLevelForOneLanguageApp(int32_t Number) {
-    auto& store = Platform::Store();
-    store.writeInt(kCompletedLevel, Number);
-    store.flush();
+    WriteCompletedLevelForOneLanguageApp(Number);
+    Platform::Store().flush();
+}
+
+void SettingsHelper::WriteCompletedLevelForOneLanguageApp(int32_t Number) {
+    Platform::Store().writeInt(kCompletedLevel, Number);
 }
 
 std::unique_ptr<IWords> SettingsHelper::WordsList() const { return std::make_unique<WordsRussian>(); }

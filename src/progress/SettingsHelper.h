@@ -40,6 +40,8 @@ public:
     void ChangeSystemLanguage(int32_t systemLanguage);
     int32_t GetLastCompletedLevelForOneLanguageApp() const;
     void SaveCompletedLevelForOneLanguageApp(int32_t Number);
+    // The same without the flush, for a caller that flushes it with the rest of the level's end.
+    void WriteCompletedLevelForOneLanguageApp(int32_t Number);
     std::unique_ptr<IWords> WordsList() const;
 
     // Maps the platform's system-language code to an interface language.

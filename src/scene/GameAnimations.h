@@ -21,6 +21,7 @@ constexpr const char* kLamp = "StartLampAnimation";
 constexpr const char* kStartPointing = "StartPointing";
 constexpr const char* kStopPointing = "StopPointing";
 constexpr const char* kGameMenuFadeIn = "GameMenuFadeInTrigger";
+constexpr const char* kShopMenuOut = "ShopMenuOutTrigger";
 }  // namespace triggers
 
 // --- animation controllers, shared by an object and all its pooled copies ---
@@ -85,6 +86,22 @@ constexpr float kLevelTextPop = 0.33f;
 constexpr float kGameOverIn = 1.7f;
 constexpr float kGameOverInReward = 5.5f;
 constexpr float kGameOverOut = 0.3f;
+// The menus: each out-motion lasts as long as the wait after which the controller hides its menu.
+constexpr float kSettingsMenuIn = 0.45f;
+constexpr float kSettingsMenuOut = 1.0f;
+constexpr float kShopMenuIn = 0.5f;
+constexpr float kShopMenuOut = 1.0f;
+constexpr float kShopMenuFromStartIn = 0.5f;
+constexpr float kShopMenuFromStartOut = 0.6f;
+constexpr float kShopMenuFromSettingsIn = 0.4f;
+constexpr float kShopMenuFromSettingsOut = 0.35f;
+constexpr float kShopMenuOutTrigger = 0.35f;  // the "ShopMenuOutTrigger" state of the shop
+constexpr float kRewardsFromSettingsIn = 0.4f;
+constexpr float kRewardsFromSettingsOut = 0.3f;
+constexpr float kHowToPlayFromSettingsIn = 0.4f;
+constexpr float kHowToPlayFromSettingsOut = 0.3f;
+constexpr float kShopMenuFromGameOverIn = 0.3f;
+constexpr float kShopMenuFromGameOverOut = 0.3f;
 }  // namespace director_timing
 
 // One always-active object per sequence under `parent`, each named after its controller field.

@@ -16,12 +16,16 @@
 #include "gameplay/ObjectPool.h"
 #include "gameplay/gamecontroller.h"
 #include "progress/AssetProvider.h"
+#include "services/AnalyticsManager.h"
 #include "scene/Backgrounds.h"
 #include "scene/CameraFraming.h"
 #include "scene/FingerGuide.h"
 #include "scene/GamePictures.h"
 #include "scene/GameSounds.h"
 #include "scene/MedalPictures.h"
+#include "scene/MenuDirectors.h"
+#include "scene/MenuPictures.h"
+#include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
 
@@ -128,14 +132,63 @@ void WireLevelCompleted(gamecontroller& c, const LevelCompletedMenuObjects& m, c
     c.RewardSprites = medals.large;
     c.SmallRewardSprites = medals.small;
     c.EmptyReward = medals.empty;
-    c.RewardMenuImages = m.rewardMenuImages;
-    c.SettingsMenu2RewardImage = m.latestRewardImage;
-    c.RewardsMenu = m.rewardsMenu;
     c.LevelCompletedParticleParent = m.levelCompletedParticleParent;
     c.LevelCompletedParticle = m.levelCompletedParticle;
     c.CoinsParticleParent = m.coinsParticleParent;
     c.CoinsParticle = m.coinsParticle;
     c.GameOverText = m.gameOverText;
+    c.GameOverNextButtonText = m.nextButtonText;
+    c.GameOverCompletedText = m.completedBanner;
+    c.GameOverCompletedCaption = m.completedCaption;
+}
+
+void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& pictures, const MenuDirectors& d) {
+    c.SwitchSound2Button = m.settings.soundSwitch;
+    c.SwitchMusic2Button = m.settings.musicSwitch;
+    c.ToggleOn = pictures.toggleOn;
+    c.ToggleOff = pictures.toggleOff;
+    c.SubMenus = m.canvas;
+    c.MenuBackground = m.menuBackground;
+    c.SettingsMenu2 = m.settings.menu;
+    c.SettingsMenu2Title = m.settings.title;
+    c.SettingsMenu2SoundText = m.settings.soundText;
+    c.SettingsMenu2MusicText = m.settings.musicText;
+    c.SettingsMenu2HowToPlayText = m.settings.howToPlayText;
+    c.SettingsMenu2ShopText = m.settings.shopText;
+    c.SettingsMenu2RewardsText = m.settings.rewardsText;
+    c.SettingsMenu2VersionText = m.settings.versionText;
+    c.SettingsMenu2RewardImage = m.settings.latestRewardImage;
+    c.RewardsMenu = m.rewards.menu;
+    c.RewardsMenuTitle = m.rewards.title;
+    c.RewardMenuImages = m.rewards.rewardMenuImages;
+    c.TutorialMenu = m.tutorial.menu;
+    c.TutorialMenuTitle = m.tutorial.title;
+    c.TutorialMenuDescription = m.tutorial.description;
+    c.ShopMenu = m.shop.menu;
+    c.ShopMenuTitle = m.shop.title;
+    c.PriceOneHint = m.shop.priceOneHint;
+    c.VideoRewardAmountText = m.shop.videoRewardAmountText;
+    c.ShopVideoButton = m.shop.videoButton;
+    c.ShowVideoText = m.shop.videoText;
+    c.ShowVideoCoinsText = m.shop.videoCoinsText;
+    c.ShopVideoButtonAndroid = m.shop.videoButtonAndroid;
+    c.ShowVideoTextAndroid = m.shop.videoTextAndroid;
+    c.ShowVideoCoinsTextAndroid = m.shop.videoCoinsTextAndroid;
+
+    c.SettingsMenuInDirector = d.settingsMenuIn;
+    c.SettingsMenuOutDirector = d.settingsMenuOut;
+    c.ShopMenuInDirector = d.shopMenuIn;
+    c.ShopMenuOutDirector = d.shopMenuOut;
+    c.ShopMenuFromStartInDirector = d.shopMenuFromStartIn;
+    c.ShopMenuFromStartOutDirector = d.shopMenuFromStartOut;
+    c.ShopMenuFromSettingsInDirector = d.shopMenuFromSettingsIn;
+    c.ShopMenuFromSettingsOutDirector = d.shopMenuFromSettingsOut;
+    c.HowToPlayFromSettingsInDirector = d.howToPlayFromSettingsIn;
+    c.HowToPlayFromSettingsOutDirector = d.howToPlayFromSettingsOut;
+    c.RewardsFromSettingsInDirector = d.rewardsFromSettingsIn;
+    c.RewardsFromSettingsOutDirector = d.rewardsFromSettingsOut;
+    c.ShopMenuFromGameOverInDirector = d.shopMenuFromGameOverIn;
+    c.ShopMenuFromGameOverOutDirector = d.shopMenuFromGameOverOut;
 }
 
 void WireDirectors(gamecontroller& c, const Directors& d) {
@@ -171,6 +224,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     o.assets = &controllerObject.AddComponent<AssetProvider>();
     o.audio = &controllerObject.AddComponent<AudioSource>();
     o.pool = &controllerObject.AddComponent<ObjectPool>();
+    o.analytics = &controllerObject.AddComponent<AnalyticsManager>();
     o.camera = &controllerObject.AddComponent<OrthographicCamera>();
     o.camera->backgroundColor = {0.93f, 0.95f, 0.99f, 1.0f};
 
@@ -182,7 +236,6 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     o.uiCanvas = &uiCanvas;
     o.levelCompleted = BuildLevelCompletedMenu(scene, uiCanvas, pictures, medals, controller);
     o.topBar = BuildTopBar(scene, uiCanvas, pictures, controller);
-    BuildRewardsOverview(scene, uiCanvas, pictures, medals, o.levelCompleted);
     GameObject& cheat =
         build::Element(scene, uiCanvas, "CheatLabel", {0.5f, 0.0f}, {0.0f, 36.0f}, {1000.0f, 56.0f});
     build::Label(cheat, "", 26.0f, palette::kFaint, false);
@@ -210,6 +263,10 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     GameObject& directors = scene.CreateObject("Directors");
     o.directors = BuildDirectors(scene, directors, targets);
 
+    const MenuPictures menuPictures = MakeMenuPictures();
+    o.subMenus = BuildSubMenus(scene, pictures, menuPictures, medals, controller);
+    o.menuDirectors = BuildMenuDirectors(scene, directors, o.subMenus);
+
     o.templates = BuildBoardTemplates(scene, pictures);
 
     WireAssets(*o.assets, pictures);
@@ -218,12 +275,20 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     WireSounds(controller, MakeGameSounds());
     WireLevelCompleted(controller, o.levelCompleted, pictures, medals);
     WireDirectors(controller, o.directors);
+    WireMenus(controller, o.subMenus, menuPictures, o.menuDirectors);
 
     controller.assetProvider = o.assets;
     controller.audioSource = o.audio;
     controller.objectPool = o.pool;
     controller.UICanvas = &uiCanvas;
     controller.StartMenu = o.startScreen.startMenu;
+    controller.StartScreenParent = o.startScreen.parent;
+    controller.StartButton = o.startScreen.startButton;
+    controller.StartButtonText = o.startScreen.startButtonText;
+    controller.QuillmoorLabel = o.startScreen.quillmoorLabel;
+    controller.AppNameLogo = o.startScreen.appNameLogo;
+    controller.AppNameLogoMiddle = o.startScreen.appNameLogoMiddle;
+    controller.GameUIRectTransfom = o.topBar.gameUI;
     controller.TilesHolder = &tilesHolder;
     controller.CheatLabel = &cheat;
     controller.LevelsText = o.topBar.levelsText;
@@ -248,6 +313,7 @@ void FrameGameScene(const GameSceneObjects& o) {
     const Rect bar = ScreenRectOf(*o.topBar.topBar);
     const CameraFraming framing = FrameBoard(width, height, bar.YMax());
     o.camera->orthographicSize = framing.orthographicSize;
+    FitMenuCards(o.subMenus, width, height);
     GameObject& eye = o.camera->gameObject();
     eye.localPosition = {0.0f, framing.centerY, eye.localPosition.z};
     const Rect view = o.camera->VisibleWorldRect();

@@ -4,11 +4,14 @@
 #include "scene/BoardTemplates.h"
 #include "scene/GameAnimations.h"
 #include "scene/LevelCompletedMenu.h"
+#include "scene/MenuDirectors.h"
+#include "scene/MenuScreens.h"
 #include "scene/StartScreen.h"
 #include "scene/TopBar.h"
 
 namespace wordfill {
 
+class AnalyticsManager;
 class AssetProvider;
 class AudioSource;
 class FingerGuide;
@@ -20,13 +23,14 @@ class gamecontroller;
 
 // The game's scene as BuildGameScene made it. Roots, in order: "Background" (the full-screen
 // sprite), "TilesHolder" (parent of every board object), "FingerAndTile", "FireFliesParticles",
-// "MenuParticles", "GameController" (gamecontroller, AssetProvider, AudioSource, ObjectPool and
-// the main OrthographicCamera), "Directors" (one Timeline per animation sequence),
-// "StartScreenParent" (the start screen's canvas), "UICanvas" ("GameOverMenu", "GameUI",
-// "RewardsMenu", "CheatLabel") and the hidden "Templates".
+// "MenuParticles", "GameController" (gamecontroller, AssetProvider, AudioSource, ObjectPool,
+// AnalyticsManager and the main OrthographicCamera), "Directors" (one Timeline per animation
+// sequence), "StartScreenParent" (the start screen's canvas), "UICanvas" ("GameOverMenu", "GameUI",
+// "CheatLabel"), "SubMenus" (the menus' canvas, see MenuScreens.h) and the hidden "Templates".
 struct GameSceneObjects {
     gamecontroller* controller = nullptr;
     ObjectPool* pool = nullptr;
+    AnalyticsManager* analytics = nullptr;
     AssetProvider* assets = nullptr;
     AudioSource* audio = nullptr;
     OrthographicCamera* camera = nullptr;
@@ -42,6 +46,8 @@ struct GameSceneObjects {
     TopBarObjects topBar;
     LevelCompletedMenuObjects levelCompleted;
     Directors directors;
+    SubMenusObjects subMenus;
+    MenuDirectors menuDirectors;
 };
 
 // Builds every object, picture, sound, animation and particle effect of the game into `scene`

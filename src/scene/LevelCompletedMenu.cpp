@@ -80,8 +80,9 @@ LevelCompletedMenuObjects BuildLevelCompletedMenu(Scene& scene, GameObject& uiCa
     build::Image(banner, pictures.completedBanner).preserveAspect = true;
     menu.completedBanner = &banner;
     GameObject& bannerText =
-        build::Element(scene, banner, "CompletedBannerLabel", kCentre, {0.0f, 12.0f}, {700.0f, 100.0f});
-    build::Label(bannerText, "УРОВЕНЬ ПРОЙДЕН", 56.0f, palette::kBannerText, true).wrap = false;
+        build::Element(scene, banner, "GameOverCompletedCaption", kCentre, {0.0f, 12.0f}, {700.0f, 100.0f});
+    build::Label(bannerText, "", 56.0f, palette::kBannerText, true).wrap = false;
+    menu.completedCaption = &bannerText;
 
     GameObject& levelText =
         build::Element(scene, card, "GameOverLevelText", kTop, {0.0f, -280.0f}, {800.0f, 90.0f});
@@ -95,7 +96,7 @@ LevelCompletedMenuObjects BuildLevelCompletedMenu(Scene& scene, GameObject& uiCa
 
     GameObject& medalTitle =
         build::Element(scene, card, "MedalTitle", kTop, {0.0f, -280.0f}, {860.0f, 90.0f});
-    build::Label(medalTitle, "НОВАЯ МЕДАЛЬ!", 52.0f, palette::kMedalTitle, true);
+    build::Label(medalTitle, "", 52.0f, palette::kMedalTitle, true);
     menu.medalTitle = &medalTitle;
 
     GameObject& reward = build::Element(scene, card, "RewardImage", kCentre, {0.0f, 90.0f}, {270.0f, 324.0f});
@@ -124,43 +125,19 @@ LevelCompletedMenuObjects BuildLevelCompletedMenu(Scene& scene, GameObject& uiCa
     menu.nextButton = &next;
     GameObject& nextText =
         build::Element(scene, next, "GameOverNextButtonText", kCentre, {0.0f, 8.0f}, {420.0f, 110.0f});
-    build::Label(nextText, "ДАЛЕЕ", 64.0f, palette::kOnButton, true).wrap = false;
+    build::Label(nextText, "", 64.0f, palette::kOnButton, true).wrap = false;
     menu.nextButtonText = &nextText;
 
     GameObject& diagnostic =
         build::Element(scene, card, "GameOverText", kBottom, {0.0f, 70.0f}, {820.0f, 44.0f});
     build::Label(diagnostic, "", 24.0f, palette::kFaint, false);
+    // Developers read the level's performance line in the log; players never see it.
+    diagnostic.SetActive(false);
     menu.gameOverText = &diagnostic;
 
     root.SetActive(false);
     BuildParticles(scene, pictures, menu);
     return menu;
-}
-
-void BuildRewardsOverview(Scene& scene, GameObject& uiCanvas, const GamePictures& pictures,
-                          const MedalPictures& medals, LevelCompletedMenuObjects& menu) {
-    GameObject& overview = build::Stretch(scene, uiCanvas, "RewardsMenu");
-    build::Image(overview, nullptr, palette::kDim.WithAlpha(0.5f), true);
-    GameObject& panel =
-        build::Element(scene, overview, "RewardsPanel", kCentre, {0.0f, 0.0f}, {920.0f, 1080.0f});
-    build::Image(panel, pictures.rewardsPanel, Color::White(), true);
-    GameObject& title =
-        build::Element(scene, panel, "RewardsMenuTitle", kTop, {0.0f, -90.0f}, {800.0f, 80.0f});
-    build::Label(title, "НАГРАДЫ", 60.0f, palette::kInk, true);
-    GameObject& latest =
-        build::Element(scene, panel, "SettingsMenu2RewardImage", kTop, {0.0f, -250.0f}, {150.0f, 180.0f});
-    build::Image(latest, nullptr, Color::Clear());
-    menu.latestRewardImage = &latest;
-    for (int i = 0; i < 15; ++i) {
-        const float x = -330.0f + 165.0f * float(i % 5);
-        const float y = 60.0f - 200.0f * float(i / 5);
-        GameObject& image = build::Element(scene, panel, "RewardMenuImage" + std::to_string(i + 1), kCentre,
-                                           {x, y}, {150.0f, 180.0f});
-        build::Image(image, medals.empty).preserveAspect = true;
-        menu.rewardMenuImages[size_t(i)] = &image;
-    }
-    overview.SetActive(false);
-    menu.rewardsMenu = &overview;
 }
 
 }  // namespace wordfill

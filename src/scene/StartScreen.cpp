@@ -67,12 +67,12 @@ StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, 
     start.startButton = &button;
     GameObject& buttonText =
         build::Element(scene, button, "StartButtonText", kCentre, {0.0f, 8.0f}, {480.0f, 120.0f});
-    build::Label(buttonText, "ИГРАТЬ", 78.0f, palette::kOnButton, true).wrap = false;
+    build::Label(buttonText, "", 78.0f, palette::kOnButton, true).wrap = false;
     start.startButtonText = &buttonText;
 
     GameObject& credits =
         build::Element(scene, menu, "QuillmoorLabel", {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 110.0f});
-    build::Label(credits, "РАЗРАБОТАНО\nQUILLMOOR STUDIOS", 30.0f, palette::kFaint, false);
+    build::Label(credits, "", 30.0f, palette::kFaint, false);
     start.quillmoorLabel = &credits;
     return start;
 }

@@ -44,6 +44,7 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     GameObject& settings =
         build::Element(scene, band, "SettingsButton", kTopLeft, {66.0f, kRowY}, {88.0f, 88.0f});
     build::Image(settings, pictures.settingsGear);
+    settings.AddComponent<UIButton>([&controller] { controller.OpenSettings(); });
     bar.settingsButton = &settings;
 
     GameObject& underlay = build::Element(scene, band, "CoinsUnderlay", kTopLeft, {126.0f, kRowY},
@@ -75,7 +76,7 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     build::Label(levels, "", 58.0f, palette::kInk, true).wrap = false;
     bar.levelsText = &levels;
 
-    // Right: ask a friend, and the hint button with its lamp and price.
+    // Right: ask a friend (a picture only: this edition has no one to ask), and the hint button with its lamp and price.
     GameObject& ask =
         build::Element(scene, band, "AskFriendButton", kTopRight, {-222.0f, kRowY}, {88.0f, 88.0f});
     bar.askFriendButton = &ask;

@@ -94,7 +94,7 @@ TEST_F(WordfillBinaryTest, AnUnusableDataFolderIsToldOnceAndTheGamePlaysOn) {
 TEST_F(WordfillBinaryTest, AutoplayInAWindowPlaysUntilTheWindowCloses) {
     const fs::path data = folder / "data";
     ASSERT_EQ(Run("--autoplay --seed 3 --device 360x640@160 --data-dir \"" + data.string() + "\"",
-                  "timeout --preserve-status -s INT 10 "),
+                  "timeout --preserve-status -k 20 -s INT 10 "),
               0)
         << output;
     EXPECT_NE(output.find("autoplay: {\"event\":\"level_started\",\"number\":1,"), std::string::npos) << output;

@@ -23,7 +23,9 @@ TEST_F(HintsScenario, TooFewCoinsAsksForTheShopAndChargesNothing) {
     PressHintButton();
     EXPECT_EQ(Coins(), 59);
     EXPECT_TRUE(ShownHints().empty());
-    EXPECT_TRUE(Logged("shop asked to open"));
+    EXPECT_EQ(game().menuState, MenuState::ShopMenu) << "the shop opens instead";
+    EXPECT_TRUE(game().ShopMenu->IsActiveInHierarchy());
+    EXPECT_TRUE(Logged("SEND ANALYTICS open_shop_hints_unsufficient 1"));
     EXPECT_TRUE(session->audio().PlaysOf("UseHintClip").empty());
 }
 

@@ -18,6 +18,7 @@
 #include "gameplay/gamecontroller.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "support/KillableStore.h"
 #include "platform/Utf8.h"
 #include "levels/LevelHelper.h"
 #include "progress/ScoreManager.h"
@@ -43,7 +44,16 @@ protected:
         GameSessionOptions options;
         options.sharedStore = &store;
         options.seed = seed;
+        options.device = device;
         session = std::make_unique<GameSession>(options);
+    }
+
+    // The app killed at this instant: only what was flushed survives into the next run.
+    void KillAndRestart(uint32_t seed = 7) {
+        const StoreValues survived = store.Flushed();
+        session.reset();
+        store.ResetTo(survived);
+        Restart(seed);
     }
 
     gamecontroller& game() { return session->controller(); }
@@ -206,7 +216,17 @@ protected:
         return shown;
     }
 
-    MemoryPreferenceStore store;
+    // The active object of that name, as a finger would find it on screen.
+    GameObject* Named(const std::string& name) {
+        GameObject* found = nullptr;
+        session->scene().ForEachObject([&](GameObject& object) {
+            if (!found && object.name == name && object.IsActiveInHierarchy()) found = &object;
+        });
+        return found;
+    }
+
+    KillableStore store;
+    DeviceInfo device;  // the device of the next Restart
     std::unique_ptr<GameSession> session;
     double levelStartTime = 0.0;  // game time of the frame the current level started in
     double levelCompletedTime = -1.0;  // game time of the frame of the last drop of a level

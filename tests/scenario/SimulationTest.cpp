@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -122,6 +123,55 @@ TEST_F(SimulationTest, ThirtyFiveLevelsPayMedalsStarsAndHintsExactly) {
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0]["values"]["completedlevel"], 35);
     EXPECT_EQ(store[0]["values"]["key_curent_currency"], 120 + medalCoins + starCoins - 60 * hints);
+}
+
+// With refused drops, pick-ups and hints the log still accounts for every coin: a mistake that
+// completes the star row logs the coins it paid, and a medal paid with the completion is not taken
+// for star coins.
+TEST_F(SimulationTest, WithMistakesAndHintsTheLoggedCoinsAddUp) {
+    const std::map<std::string, int32_t> medalValue = {{"bronze1", 10}, {"bronze2", 10}, {"bronze3", 10}, {"silver1", 30}};
+    for (const char* seed : {"5", "6"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        fs::remove_all(dataDir);
+        const SimRun run = Run(std::string("--levels 32 --seed ") + seed + " --hints 1 --mistakes");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        int32_t expected = 120;
+        int32_t hintEvents = 0;
+        int32_t starCoins = 0;
+        for (const auto& event : run.events) {
+            if (event["event"] == "word_completed") {
+                starCoins += event["starCoins"].get<int32_t>();
+                expected += event["starCoins"].get<int32_t>();
+            }
+            if (event["event"] == "hint_used") {
+                ++hintEvents;
+                expected -= 60;
+                EXPECT_EQ(event["coins"], expected) << "hint at level " << event["number"];
+            }
+            if (event["event"] != "level_completed") continue;
+            if (!event["medal"].is_null()) expected += medalValue.at(event["medal"]);
+            EXPECT_EQ(event["coins"], expected) << "after level " << event["number"];
+        }
+        int32_t hintsByLevel = 0;
+        for (const auto& event : Of(run, "level_completed")) hintsByLevel += event["hints"].get<int32_t>();
+        EXPECT_EQ(hintEvents, hintsByLevel);
+        EXPECT_GT(hintEvents, 0);
+        EXPECT_GT(starCoins, 0);
+        EXPECT_EQ(Of(run, "store").at(0)["values"]["key_curent_currency"], expected);
+    }
+}
+
+TEST_F(SimulationTest, AFrameDelayOutsideItsRangeIsRefused) {
+    for (const char* value : {"-1", "abc", "1000001", "1e3", "''"}) {
+        SCOPED_TRACE(value);
+        const SimRun run = Run(std::string("--levels 1 --frame-delay-us ") + value);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.events.empty());
+        EXPECT_FALSE(fs::exists(dataDir / "prefs.bin")) << "a refused command line plays nothing";
+    }
+    const SimRun paced = Run("--levels 1 --seed 2 --frame-delay-us 50");
+    ASSERT_EQ(paced.exitCode, 0);
+    EXPECT_EQ(Of(paced, "level_completed").size(), 1u);
 }
 
 TEST_F(SimulationTest, KilledAtAnyMomentItResumesWithoutError) {

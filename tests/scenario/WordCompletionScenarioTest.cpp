@@ -1,4 +1,5 @@
 #include "ScenarioFixture.h"
+#include "progress/CounterScript.h"
 
 #include "engine/ParticleSystem.h"
 
@@ -67,18 +68,25 @@ TEST_F(WordCompletionScenario, TheLevelIsStoredCompletedBeforeTheMenuShows) {
     EXPECT_EQ(game().currentLevel->Number, 3);
 }
 
-TEST_F(WordCompletionScenario, MedalLevelPaysAfterTheMotionAndEnablesNextLater) {
+TEST_F(WordCompletionScenario, MedalLevelPaysWithTheCompletionCountsAfterTheMotionAndEnablesNextLater) {
     PrepareStore("9999999999", 120);
     StartAtLevel(5);
     const int32_t coins = Coins();
     CompleteLevel();
     ASSERT_TRUE(game().gameIsPlayingLevelCompletedAnimations);
     const double completed = levelCompletedTime;
-    // The menu content starts 1.0 s later (T); the medal's coins come at T + 4.3 s.
-    ASSERT_TRUE(session->StepUntil([&] { return Coins() != coins; }, 8.0));
-    EXPECT_NEAR(session->time() - completed, 1.0 + 4.3, 0.02);
+    // The medal and its coins are stored with the completion, so that a kill cannot lose them.
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_EQ(store.readText("latestrewardearned"), "bronze1");
+    // The menu content starts 1.0 s later (T); the figure counts the medal's coins in at T + 4.3 s.
+    auto* counter = game().CoinsText->GetComponent<CounterScript>();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(session->StepUntil([&] { return counter->isCounting; }, 8.0));
+    EXPECT_NEAR(session->time() - completed, 1.0 + 4.3, 0.02);
+    EXPECT_EQ(counter->startCounter, coins);
+    EXPECT_EQ(counter->endCounter, coins + 10);
+    EXPECT_EQ(session->audio().PlaysOf("CoinsCollected").size(), 1u);
+    EXPECT_EQ(Coins(), coins + 10);
     EXPECT_EQ(game().CoinsRewardsAmountText->GetComponent<UILabel>()->text, "+10");
     EXPECT_FALSE(NextEnabled());
     ASSERT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 3.0));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ class SceneAnimations : public GameSceneFixture {
         if (name == "Lamp") return objects.topBar.lampAnimator;
         if (name == "FingerAndTile") return objects.controller->FingerAndTileAnimator;
         if (name == "UICanvas") return objects.uiCanvas->GetComponent<Animator>();
+        if (name == "ShopMenu") return objects.subMenus.shop.menu->GetComponent<Animator>();
         return objects.templates.root->Find(name)->GetComponent<Animator>();
     }
 };
@@ -66,6 +68,7 @@ TEST_F(SceneAnimations, EveryTriggerTheGameSetsLeadsToAnAuthoredState) {
         {"Lamp", {"StartLampAnimation"}},
         {"FingerAndTile", {"StartPointing", "StopPointing"}},
         {"UICanvas", {"GameMenuFadeInTrigger"}},
+        {"ShopMenu", {"ShopMenuOutTrigger"}},
     };
     for (const TriggerCase& c : cases) {
         const Animator* animator = AnimatorOf(c.object);
@@ -197,6 +200,75 @@ TEST_F(SceneAnimations, TheMenuLeavesWithinItsWait) {
     PlayThrough(TimelineOf(c.GameOverOutDirector), 0.3f);
     EXPECT_FLOAT_EQ(c.GameOverMenuBackground->localScale.x, 0.0f);
     EXPECT_FLOAT_EQ(objects.levelCompleted.dim->GetComponent<UIImage>()->color.a, 0.0f);
+}
+
+// The menus' motions: each out-motion lasts exactly the wait after which the controller hides its
+// menu, and leaves the card at rest, invisible, so that a menu shown later without a motion shows
+// in place.
+struct MenuMotionCase {
+    const char* name;
+    AnimationSequence* gamecontroller::*out;
+    AnimationSequence* gamecontroller::*in;
+    float wait;
+};
+
+TEST_F(SceneAnimations, MenuMotionsLastTheirWaitsAndEndAtRest) {
+    const std::vector<std::pair<MenuMotionCase, GameObject*>> cases = {
+        {{"settings", &gamecontroller::SettingsMenuOutDirector, &gamecontroller::SettingsMenuInDirector, 1.0f},
+         objects.subMenus.settings.menu},
+        {{"shop in game", &gamecontroller::ShopMenuOutDirector, &gamecontroller::ShopMenuInDirector, 1.0f},
+         objects.subMenus.shop.menu},
+        {{"shop from start", &gamecontroller::ShopMenuFromStartOutDirector,
+          &gamecontroller::ShopMenuFromStartInDirector, 0.6f},
+         objects.subMenus.shop.menu},
+        {{"shop from settings", &gamecontroller::ShopMenuFromSettingsOutDirector,
+          &gamecontroller::ShopMenuFromSettingsInDirector, 0.35f},
+         objects.subMenus.shop.menu},
+        {{"rewards", &gamecontroller::RewardsFromSettingsOutDirector, &gamecontroller::RewardsFromSettingsInDirector,
+          0.3f},
+         objects.subMenus.rewards.menu},
+        {{"how to play", &gamecontroller::HowToPlayFromSettingsOutDirector,
+          &gamecontroller::HowToPlayFromSettingsInDirector, 0.3f},
+         objects.subMenus.tutorial.menu},
+    };
+    const gamecontroller& c = *objects.controller;
+    for (const auto& [row, menu] : cases) {
+        SCOPED_TRACE(row.name);
+        Timeline& out = TimelineOf(c.*row.out);
+        Timeline& in = TimelineOf(c.*row.in);
+        EXPECT_FLOAT_EQ(out.DurationSeconds(), row.wait);
+        EXPECT_LT(in.DurationSeconds(), 0.6f);
+        EXPECT_TRUE(out.gameObject().IsActiveInHierarchy());
+        GameObject* motion = menu->Find(std::string(menu->name == "SettingsMenu2" ? "SettingsMenuMotion"
+                                                                                  : menu->name + "Motion"));
+        ASSERT_NE(motion, nullptr);
+        auto* group = menu->GetComponent<CanvasGroup>();
+        auto* rect = motion->GetComponent<RectTransform>();
+        // Half-way out the card has moved or shrunk and faded; at the end it is invisible and at rest.
+        float halfwayAlpha = 1.0f;
+        Vec3 halfwayScale{1.0f, 1.0f, 1.0f};
+        PlayThrough(out, row.wait, [&](float t) {
+            if (std::fabs(t - row.wait * 0.7f) < kFrame * 0.5f) {
+                halfwayAlpha = group->alpha;
+                halfwayScale = motion->localScale;
+            }
+        });
+        EXPECT_LT(halfwayAlpha, 1.0f);
+        EXPECT_LT(halfwayScale.x, 1.0f);
+        EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+        EXPECT_FLOAT_EQ(motion->localScale.x, 1.0f);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition.x, 0.0f);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.0f);
+        // In: from invisible to fully shown at rest.
+        PlayThrough(in, in.DurationSeconds());
+        EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+        EXPECT_FLOAT_EQ(motion->localScale.x, 1.0f);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.0f);
+    }
+    // The shop's trigger state lasts as long as the close from settings.
+    const AnimatorController& shop = *AnimatorOf("ShopMenu")->controller;
+    EXPECT_FLOAT_EQ(shop.states[size_t(shop.FindState("ShopMenuOut"))].clip->DurationSeconds(), 0.35f);
+    EXPECT_FLOAT_EQ(director_timing::kShopMenuOutTrigger, 0.35f);
 }
 
 // Copies of the templates in a scene of their own, stepped frame by frame.

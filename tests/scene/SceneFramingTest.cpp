@@ -111,6 +111,24 @@ TEST_F(SceneFraming, TheTopBarStaysWithinTheScreen) {
     }
 }
 
+TEST_F(SceneFraming, EveryMenuCardFitsBetweenTheTopBarAndTheBottomEdge) {
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
+        Scene scene;
+        scene.SetScreenSize(screen.width, screen.height);
+        const GameSceneObjects objects = BuildGameScene(scene);
+        const float barBottom = ScreenRectOf(*objects.topBar.levelsText).YMax();
+        const SubMenusObjects& menus = objects.subMenus;
+        for (GameObject* card : {menus.settings.card, menus.shop.card, menus.rewards.card, menus.tutorial.card}) {
+            const Rect r = ScreenRectOf(*card);
+            EXPECT_GE(r.x, 0.0f) << card->name;
+            EXPECT_LE(r.XMax(), float(screen.width)) << card->name;
+            EXPECT_GE(r.y, barBottom) << card->name << " covers the level caption";
+            EXPECT_LE(r.YMax(), float(screen.height)) << card->name;
+        }
+    }
+}
+
 TEST_F(SceneFraming, TheBackgroundCoversTheViewAndTheCoinsFlyToTheCoinIcon) {
     for (const Screen& screen : kScreens) {
         SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);

@@ -52,8 +52,7 @@ struct Field {
 #f, [](const gamecontroller& c) { return IsSet(c.f); } \
     }
 
-// The controller's fields that the scene owns. The menus of the options screens (shop, settings)
-// and their sequences are not part of this scene.
+// The controller's fields that the scene owns.
 const std::vector<Field>& SceneFields() {
     static const std::vector<Field> fields = {
         FIELD(UICanvas),
@@ -117,6 +116,58 @@ const std::vector<Field>& SceneFields() {
         FIELD(LevelTextDirector),
         FIELD(GameOverInDirector),
         FIELD(GameOverInRewardDirector),
+        FIELD(ShopMenu),
+        FIELD(SettingsMenu2),
+        FIELD(TutorialMenu),
+        FIELD(SubMenus),
+        FIELD(StartScreenParent),
+        FIELD(StartButton),
+        FIELD(MenuBackground),
+        FIELD(GameUIRectTransfom),
+        FIELD(ShopVideoButton),
+        FIELD(ShopVideoButtonAndroid),
+        FIELD(SwitchSound2Button),
+        FIELD(SwitchMusic2Button),
+        FIELD(ToggleOn),
+        FIELD(ToggleOff),
+        FIELD(VideoRewardAmountText),
+        FIELD(QuillmoorLabel),
+        FIELD(RewardsMenuTitle),
+        FIELD(ShowVideoText),
+        FIELD(ShowVideoTextAndroid),
+        FIELD(ShowVideoCoinsText),
+        FIELD(ShowVideoCoinsTextAndroid),
+        FIELD(PriceOneHint),
+        FIELD(AppNameLogo),
+        FIELD(AppNameLogoMiddle),
+        FIELD(StartButtonText),
+        FIELD(GameOverNextButtonText),
+        FIELD(SettingsMenu2Title),
+        FIELD(SettingsMenu2SoundText),
+        FIELD(SettingsMenu2MusicText),
+        FIELD(SettingsMenu2HowToPlayText),
+        FIELD(SettingsMenu2ShopText),
+        FIELD(SettingsMenu2VersionText),
+        FIELD(SettingsMenu2RewardsText),
+        FIELD(TutorialMenuTitle),
+        FIELD(TutorialMenuDescription),
+        FIELD(ShopMenuTitle),
+        FIELD(GameOverCompletedText),
+        FIELD(GameOverCompletedCaption),
+        FIELD(SettingsMenuOutDirector),
+        FIELD(ShopMenuOutDirector),
+        FIELD(ShopMenuFromStartOutDirector),
+        FIELD(SettingsMenuInDirector),
+        FIELD(ShopMenuInDirector),
+        FIELD(ShopMenuFromStartInDirector),
+        FIELD(ShopMenuFromSettingsInDirector),
+        FIELD(ShopMenuFromSettingsOutDirector),
+        FIELD(HowToPlayFromSettingsInDirector),
+        FIELD(HowToPlayFromSettingsOutDirector),
+        FIELD(RewardsFromSettingsInDirector),
+        FIELD(RewardsFromSettingsOutDirector),
+        FIELD(ShopMenuFromGameOverInDirector),
+        FIELD(ShopMenuFromGameOverOutDirector),
         FIELD(assetProvider),
         FIELD(audioSource),
         FIELD(objectPool),
@@ -190,6 +241,43 @@ TEST_F(SceneReferences, ButtonsAreBound) {
         ASSERT_NE(ui, nullptr) << button->name;
         EXPECT_TRUE(ui->onClick) << button->name;
     }
+}
+
+// Every button of the scene: its unique name, and which controller state its press leads to.
+TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
+    std::multiset<std::string> names;
+    scene.ForEachObject([&](GameObject& object) {
+        if (object.GetComponent<UIButton>()) names.insert(object.name);
+    });
+    const std::set<std::string> expected = {
+        "StartButton",         "SettingsButton",          "OverlayShopButton",          "GameOverNextButton",
+        "SettingsMenuCloseButton", "SettingsMenuShopButton", "SettingsMenuRewardsButton",
+        "SettingsMenuHowToPlayButton", "ShopMenuCloseButton", "ShopMenuBackdropButton", "RewardsMenuCloseButton",
+        "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button"};
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
+    for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
+    // The ask-a-friend badge and the music switch only show; they take no press.
+    for (GameObject* picture : {objects.topBar.askFriendButton, objects.subMenus.settings.musicSwitch}) {
+        EXPECT_EQ(picture->GetComponentInChildren<UIButton>(true), nullptr) << picture->name;
+    }
+}
+
+TEST_F(SceneReferences, TheMenusLieOnTheirOwnCanvasAboveEveryOther) {
+    const gamecontroller& c = *objects.controller;
+    const auto order = [](GameObject* o) { return o->GetComponent<Canvas>()->sortingOrder; };
+    EXPECT_GT(order(c.SubMenus), 20) << "above the UI canvas while the level-completed menu shows";
+    EXPECT_GT(order(c.SubMenus), order(c.StartScreenParent));
+    for (GameObject* menu : {c.SettingsMenu2, c.ShopMenu, c.RewardsMenu, c.TutorialMenu, c.MenuBackground}) {
+        EXPECT_EQ(menu->Parent(), c.SubMenus) << menu->name;
+        EXPECT_FALSE(menu->IsActiveSelf() && menu != c.MenuBackground) << menu->name << " shows at start";
+    }
+    EXPECT_FALSE(c.SubMenus->IsActiveSelf());
+    EXPECT_EQ(c.MenuBackground->GetComponent<UIImage>()->color.a, 0.0f);
+    EXPECT_FALSE(c.MenuBackground->GetComponent<UIImage>()->raycastTarget);
+    EXPECT_NE(c.ShopMenu->GetComponent<CanvasGroup>(), nullptr);
+    EXPECT_EQ(c.SettingsMenu2RewardImage->Parent()->name, "SettingsMenuRewardsButton");
+    EXPECT_EQ(c.GameUIRectTransfom, c.UICanvas->Find("GameUI"));
+    EXPECT_FALSE(c.GameOverText->IsActiveSelf()) << "the developers' line is not shown to players";
 }
 
 TEST_F(SceneReferences, ShowHideGameUIHasItsNineSets) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Picture.h"
+
+namespace wordfill {
+
+// The pictures of the settings menu, the coin shop, the rewards overview and the how-to-play page.
+struct MenuPictures {
+    PicturePtr backdrop;       // MenuBackground: a soft full-screen sky behind a menu that hides the game
+    PicturePtr panel;          // the card of the settings menu and the shop
+    PicturePtr smallPanel;     // the card of the how-to-play page
+    PicturePtr closeButton;    // a round button with a cross
+    PicturePtr rowButton;      // a pressable row of the settings menu
+    PicturePtr rowPlate;       // a flat row that is not pressable (the sound and music rows)
+    PicturePtr toggleOn;       // the switch pictures of the sound and music rows
+    PicturePtr toggleOff;
+    PicturePtr soundIcon;
+    PicturePtr musicIcon;
+    PicturePtr howToPlayIcon;
+    PicturePtr shopIcon;
+    PicturePtr rewardsIcon;
+    PicturePtr videoButton;    // the shop's video offer
+    PicturePtr videoIcon;      // a play triangle on a film badge
+    PicturePtr priceRibbon;    // the plate under the hint price line
+};
+
+MenuPictures MakeMenuPictures();
+
+}  // namespace wordfill

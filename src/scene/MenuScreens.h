@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+
+#include "engine/GameObject.h"
+#include "engine/Picture.h"
+
+namespace wordfill {
+
+class Scene;
+class gamecontroller;
+struct MedalPictures;
+struct MenuPictures;
+struct GamePictures;
+
+// Each menu is a full-screen element under "SubMenus" with a CanvasGroup: a dimming that takes
+// every press below it, and a "...Motion" wrapper that the menu's motions move, scale and fade,
+// holding the card and its contents. Every button's object is named after what it does.
+
+// "SettingsMenu2": title, the sound row with its switch, the music row (its switch only shows the
+// setting), the how-to-play, shop and rewards rows, the version text and the close button.
+struct SettingsMenuObjects {
+    GameObject* menu = nullptr;
+    GameObject* card = nullptr;
+    GameObject* dim = nullptr;
+    GameObject* motion = nullptr;
+    GameObject* title = nullptr;
+    GameObject* soundText = nullptr;
+    GameObject* musicText = nullptr;
+    GameObject* soundSwitch = nullptr;  // "SwitchSound2Button"
+    GameObject* musicSwitch = nullptr;  // "SwitchMusic2Button"
+    GameObject* howToPlayButton = nullptr;
+    GameObject* howToPlayText = nullptr;
+    GameObject* shopButton = nullptr;
+    GameObject* shopText = nullptr;
+    GameObject* rewardsButton = nullptr;
+    GameObject* rewardsText = nullptr;
+    GameObject* latestRewardImage = nullptr;  // "SettingsMenu2RewardImage"
+    GameObject* versionText = nullptr;
+    GameObject* closeButton = nullptr;
+};
+
+// "ShopMenu": the price of a hint and the rewarded-video offer (one button per platform layout).
+struct ShopMenuObjects {
+    GameObject* menu = nullptr;
+    GameObject* card = nullptr;
+    GameObject* backdrop = nullptr;  // "ShopMenuBackdropButton": a press outside the card
+    GameObject* motion = nullptr;
+    GameObject* title = nullptr;
+    GameObject* closeButton = nullptr;
+    GameObject* priceOneHint = nullptr;
+    GameObject* videoRewardAmountText = nullptr;
+    GameObject* videoButton = nullptr;         // "ShopVideoButton"
+    GameObject* videoText = nullptr;           // "ShowVideoText"
+    GameObject* videoCoinsText = nullptr;      // "ShowVideoCoinsText"
+    GameObject* videoButtonAndroid = nullptr;  // "ShopVideoButtonAndroid"
+    GameObject* videoTextAndroid = nullptr;
+    GameObject* videoCoinsTextAndroid = nullptr;
+};
+
+// "RewardsMenu": the fifteen medals, earned or empty.
+struct RewardsMenuObjects {
+    GameObject* menu = nullptr;
+    GameObject* card = nullptr;
+    GameObject* dim = nullptr;
+    GameObject* motion = nullptr;
+    GameObject* title = nullptr;
+    GameObject* closeButton = nullptr;
+    std::array<GameObject*, 15> rewardMenuImages{};
+};
+
+// "TutorialMenu": how to play.
+struct TutorialMenuObjects {
+    GameObject* menu = nullptr;
+    GameObject* card = nullptr;
+    GameObject* dim = nullptr;
+    GameObject* motion = nullptr;
+    GameObject* title = nullptr;
+    GameObject* description = nullptr;
+    GameObject* closeButton = nullptr;
+};
+
+// The canvas "SubMenus" above every other canvas (hidden until a menu opens), holding in drawing
+// order "MenuBackground", "SettingsMenu2", "RewardsMenu", "TutorialMenu" and "ShopMenu" (the shop
+// opens over the settings menu), all hidden at start.
+struct SubMenusObjects {
+    GameObject* canvas = nullptr;
+    GameObject* menuBackground = nullptr;
+    SettingsMenuObjects settings;
+    RewardsMenuObjects rewards;
+    TutorialMenuObjects tutorial;
+    ShopMenuObjects shop;
+};
+
+SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const MenuPictures& menuPictures,
+                              const MedalPictures& medals, gamecontroller& controller);
+
+// Scales the cards down where the screen is too short for them between the top bar and the
+// bottom edge (tablets); call it whenever the screen size changes.
+void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeight);
+
+SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,
+                                      gamecontroller& controller);
+ShopMenuObjects BuildShopMenu(Scene& scene, GameObject& parent, const GamePictures& gamePictures,
+                              const MenuPictures& pictures, gamecontroller& controller);
+RewardsMenuObjects BuildRewardsMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,
+                                    const MedalPictures& medals, gamecontroller& controller);
+TutorialMenuObjects BuildTutorialMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,
+                                      gamecontroller& controller);
+
+// Pieces the menu builders share.
+namespace menu_parts {
+// The menu's root under `parent` with its CanvasGroup, the dimming and the motion wrapper.
+struct Frame {
+    GameObject* root = nullptr;
+    GameObject* dim = nullptr;
+    GameObject* motion = nullptr;
+};
+Frame MenuFrame(Scene& scene, GameObject& parent, const char* name, const char* dimName, const char* motionName);
+// A round close button at the top right of a card.
+GameObject& CloseButton(Scene& scene, GameObject& card, const char* name, const MenuPictures& pictures,
+                        void (gamecontroller::*operation)(), gamecontroller& controller);
+// Makes the element a UI button bound to `operation` of the controller.
+GameObject& Bind(GameObject& element, void (gamecontroller::*operation)(), gamecontroller& controller);
+// A pressable UI button with the picture `picture` bound to `operation` of the controller.
+GameObject& Button(GameObject& element, const PicturePtr& picture, void (gamecontroller::*operation)(),
+                   gamecontroller& controller);
+}  // namespace menu_parts
+
+}  // namespace wordfill
