@@ -7,12 +7,16 @@
 //       updated and rendered; counters give the frame time's p50, p99 and worst (ms), the share
 //       of frames that rasterised a picture or rendered a text, and p50 over the plain copy
 //       (timed again inside the same run).
+//   BM_TranslucentFill, BM_TranslucentTextureCopy: SDL's own cost of a translucent full-screen
+//       layer (a fill; a texture full-size or stretched), beside which the renderer's own blended
+//       fill is judged: BM_OwnTranslucentFill, the same pixels blended by the renderer itself.
 //   BM_LevelFrameUpdateAndRender: one frame of a level in play (tiles in, nothing moving but the
 //       game's own idle animations), Scene::Step plus SceneRenderer::Render.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <typeinfo>
@@ -24,6 +28,7 @@
 #include "app/SimulationBot.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SurfaceBlend.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/Log.h"
 
@@ -118,6 +123,13 @@ void BM_BotThreeLevelsRendered(benchmark::State& state) {
         state.counters["p50_ms"] = frames.Percentile(0.5);
         state.counters["p99_ms"] = frames.Percentile(0.99);
         state.counters["worst_ms"] = frames.Worst();
+        state.counters["cpu_p50_ms"] = session.updateAndRenderCpu.Percentile(0.5);
+        state.counters["cpu_p99_ms"] = session.updateAndRenderCpu.Percentile(0.99);
+        state.counters["cpu_worst_ms"] = session.updateAndRenderCpu.Worst();
+        // The first frame draws everything from nothing (the cold start's figure).
+        state.counters["worst_after_first_ms"] =
+            *std::max_element(frames.ms.begin() + 1, frames.ms.end());
+        state.counters["frames_over_4ms"] = double(std::count_if(frames.ms.begin(), frames.ms.end(), [](double ms) { return ms > 4.0; }));
         state.counters["render_p50_ms"] = session.renderOnly.Percentile(0.5);
         state.counters["plain_copy_ms"] = copyMs;
         state.counters["p50_over_copy"] = frames.Percentile(0.5) / copyMs;
@@ -158,6 +170,47 @@ void BM_LevelFrameUpdateAndRender(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelFrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wordfill
+
+namespace wordfill {
+namespace {
+
+// What a translucent full-screen layer (a menu's dimming) costs drawn three ways.
+void BM_TranslucentFill(benchmark::State& state) {
+    Sdl();
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    SDL_Renderer* renderer = target->Renderer();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 20, 30, 60, 90);
+    const SDL_FRect rect{0, 0, float(kWidth), float(kHeight)};
+    for (auto _ : state) SDL_RenderFillRectF(renderer, &rect);
+}
+BENCHMARK(BM_TranslucentFill)->Unit(benchmark::kMillisecond);
+
+// The renderer's own blend of the same fill straight into the offscreen surface (same pixels).
+void BM_OwnTranslucentFill(benchmark::State& state) {
+    Sdl();
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    SDL_Surface* surface = OffscreenTarget::SurfaceOf(target->Renderer());
+    for (auto _ : state) BlendFillArgb(surface, 0, 0, kWidth, kHeight, 20, 30, 60, 90);
+}
+BENCHMARK(BM_OwnTranslucentFill)->Unit(benchmark::kMillisecond);
+
+void BM_TranslucentTextureCopy(benchmark::State& state) {
+    Sdl();
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    SDL_Renderer* renderer = target->Renderer();
+    const int w = int(state.range(0)), h = w * kHeight / kWidth;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    std::vector<uint32_t> pixels(size_t(w) * h, 0x5A141E3Cu);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_DestroyTexture(texture);
+}
+BENCHMARK(BM_TranslucentTextureCopy)->Arg(kWidth)->Arg(kWidth / 8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wordfill

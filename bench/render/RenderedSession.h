@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,14 @@
 #include "engine/sdl/Viewport.h"
 
 namespace wordfill::bench {
+
+// This thread's CPU time in ms: on a busy machine it tells the frame's own work from the waits for
+// a core.
+inline double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // Frame times of a run, in milliseconds, and their order statistics.
 struct FrameTimes {
@@ -42,6 +51,7 @@ class RenderedSession final : public GameSession {
     SceneRenderer& Drawer() { return *drawer_; }
     FrameTimes updateAndRender;
     FrameTimes renderOnly;
+    FrameTimes updateAndRenderCpu;  // the same frames in this thread's CPU time
     // Frames in which at least one picture was rasterised or one text rendered.
     int64_t framesWithRasterising = 0;
     int64_t framesWithTextRendering = 0;
@@ -53,11 +63,13 @@ class RenderedSession final : public GameSession {
         using Clock = std::chrono::steady_clock;
         const int64_t rasterisedBefore = drawer_->Textures().RasterisedCount();
         const int64_t textsBefore = drawer_->Texts().Misses();
+        const double cpuStart = ThreadCpuMs();
         const auto start = Clock::now();
         GameSession::StepFrame();
         const auto stepped = Clock::now();
         drawer_->Render(scene(), viewport_);
         const auto end = Clock::now();
+        updateAndRenderCpu.ms.push_back(ThreadCpuMs() - cpuStart);
         updateAndRender.ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         renderOnly.ms.push_back(std::chrono::duration<double, std::milli>(end - stepped).count());
         if (drawer_->Textures().RasterisedCount() != rasterisedBefore) ++framesWithRasterising;

@@ -10,6 +10,8 @@
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
 #include "engine/raster/Painter.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/SurfaceBlend.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -52,6 +54,9 @@ Rect FitAspect(const Rect& rect, const Picture& picture) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), textures_(renderer), texts_(renderer, fonts), particleDot_(MakeParticleDot()) {
     SDL_RendererInfo info;
+    outputSurface_ = OffscreenTarget::SurfaceOf(renderer_);
+    textures_.KeepPixels(outputSurface_ != nullptr);
+    texts_.KeepPixels(outputSurface_ != nullptr);
     staticLayerEnabled_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
                           (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
@@ -70,6 +75,20 @@ void SceneRenderer::SetStaticLayerEnabled(bool enabled) {
 }
 
 void SceneRenderer::FillRect(const Rect& where, const Color& color) {
+    const bool whole = std::floor(where.x) == where.x && std::floor(where.y) == where.y &&
+                       std::floor(where.width) == where.width && std::floor(where.height) == where.height;
+    if (outputSurface_ && !drawingLayer_ && color.a < 1.0f && whole) {
+        // A translucent fill (a menu's dimming) blended straight into the surface, after what
+        // the renderer still holds queued: the same pixels, several times faster.
+        const int x0 = std::max(int(where.x), clip_.x), y0 = std::max(int(where.y), clip_.y);
+        const int x1 = std::min(int(where.XMax()), clip_.x + clip_.w), y1 = std::min(int(where.YMax()), clip_.y + clip_.h);
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_RenderFlush(renderer_);
+        if (BlendFillArgb(outputSurface_, x0, y0, x1 - x0, y1 - y0, Byte(color.r), Byte(color.g), Byte(color.b),
+                          Byte(color.a))) {
+            return;
+        }
+    }
     // An opaque fill needs no blending, which the software renderer does much faster.
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
@@ -106,6 +125,20 @@ void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Reso
     out.texture = textures_.Get(*picture, width, height, item.source);
 }
 
+bool SceneRenderer::BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, Uint8 r,
+                                  Uint8 g, Uint8 b, Uint8 a) {
+    // SDL's software blitter is slowest when it modulates: a fading or tinted copy made 1:1 on
+    // whole pixels is blended here instead, with its very arithmetic.
+    if (!outputSurface_ || drawingLayer_ || !pixels || (r == 255 && g == 255 && b == 255 && a == 255)) return false;
+    if (rect.w != float(width) || rect.h != float(height) || std::floor(rect.x) != rect.x ||
+        std::floor(rect.y) != rect.y) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);
+    return BlendImageArgb(outputSurface_, {clip_.x, clip_.y, clip_.w, clip_.h}, pixels, width, height, int(rect.x),
+                          int(rect.y), r, g, b, a, true);
+}
+
 void SceneRenderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, const Rect& where) {
     const int width = std::max(1, int(std::lround(where.width)));
     const int height = std::max(1, int(std::lround(where.height)));
@@ -126,6 +159,13 @@ void SceneRenderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, cons
                 std::round(where.y + (where.height - float(height)) * 0.5f), float(width), float(height)};
     }
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+        const PixelImage* image = textures_.PixelsOf(texture);
+        if (image && BlendDirectly(image->pixels.data(), image->width, image->height, rect, Byte(item.color.r),
+                                   Byte(item.color.g), Byte(item.color.b), alpha)) {
+            return;
+        }
+    }
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
     } else {
@@ -150,14 +190,14 @@ void SceneRenderer::DrawText(const DrawItem& item, const Resolved& resolved) {
                     : vertical < 0 ? where.y + where.height - h
                                    : where.y + (where.height - h) * 0.5f;
     // The colour is baked in; a white rendering (while the colour changes) is tinted.
-    if (text->colour == resolved.style.colour) {
-        SDL_SetTextureColorMod(text->texture, 255, 255, 255);
-    } else {
-        SDL_SetTextureColorMod(text->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-    }
-    SDL_SetTextureAlphaMod(text->texture, Byte(item.color.a));
+    const bool baked = text->colour == resolved.style.colour;
+    const Uint8 r = baked ? 255 : Byte(item.color.r), g = baked ? 255 : Byte(item.color.g),
+                b = baked ? 255 : Byte(item.color.b), a = Byte(item.color.a);
     const SDL_FRect rect =
         fit == 1.0f ? SDL_FRect{std::round(x), std::round(y), w, h} : SDL_FRect{x, y, w, h};
+    if (!text->pixels.empty() && BlendDirectly(text->pixels.data(), text->width, text->height, rect, r, g, b, a)) return;
+    SDL_SetTextureColorMod(text->texture, r, g, b);
+    SDL_SetTextureAlphaMod(text->texture, a);
     SDL_RenderCopyF(renderer_, text->texture, nullptr, &rect);
 }
 
@@ -191,8 +231,9 @@ void SceneRenderer::DrawBase(const Rect& screen, const Color& background, size_t
     // The background colour shows only where no opaque picture covers the whole screen.
     if (items_.empty() || !CoversOpaquely(items_.front(), resolved_.front(), screen)) FillRect(screen, background);
     // Nothing spills over the bars around the screen.
-    const SDL_Rect clip{int(std::lround(screen.x)), int(std::lround(screen.y)), int(std::lround(screen.width)),
-                        int(std::lround(screen.height))};
+    clip_ = {int(std::lround(screen.x)), int(std::lround(screen.y)), int(std::lround(screen.width)),
+             int(std::lround(screen.height))};
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
     SDL_RenderSetClipRect(renderer_, &clip);
     for (size_t i = 0; i < count; ++i) Draw(items_[i], resolved_[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -256,7 +297,9 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
         if (layer && plan.redraw) {
             SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
             if (SDL_SetRenderTarget(renderer_, layer) == 0) {
+                drawingLayer_ = true;
                 DrawBase(screen, background, plan.items);
+                drawingLayer_ = false;
                 SDL_SetRenderTarget(renderer_, previous);
                 stats_.staticLayerRedrawn = true;
             } else {
@@ -274,8 +317,9 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
     if (first == 0) {
         DrawBase(screen, background, items_.size());
     } else {
-        const SDL_Rect clip{int(std::lround(screen.x)), int(std::lround(screen.y)), int(std::lround(screen.width)),
-                            int(std::lround(screen.height))};
+        clip_ = {int(std::lround(screen.x)), int(std::lround(screen.y)), int(std::lround(screen.width)),
+                 int(std::lround(screen.height))};
+        const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
         SDL_RenderSetClipRect(renderer_, &clip);
         for (size_t i = first; i < items_.size(); ++i) Draw(items_[i], resolved_[i]);
         SDL_RenderSetClipRect(renderer_, nullptr);

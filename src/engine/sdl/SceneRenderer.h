@@ -12,6 +12,8 @@
 #include "engine/sdl/Viewport.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_FRect;
 
 namespace wordfill {
 
@@ -68,6 +70,10 @@ class SceneRenderer {
     void Resolve(const DrawItem& item, const Viewport& viewport, Resolved& out);
     void Draw(const DrawItem& item, const Resolved& resolved);
     void DrawPicture(const DrawItem& item, SDL_Texture* texture, const Rect& where);
+    // Blends a kept copy of a texture's pixels straight into the offscreen output when that is
+    // the same and faster; false when SDL must draw it.
+    bool BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, uint8_t r, uint8_t g,
+                       uint8_t b, uint8_t a);
     void DrawText(const DrawItem& item, const Resolved& resolved);
     void FillRect(const Rect& where, const Color& color);
     // The bars, the background colour (unless the first item covers it opaquely) and items
@@ -87,6 +93,13 @@ class SceneRenderer {
     bool staticLayerEnabled_ = false;
     StaticLayerTracker staticLayer_;
     SDL_Texture* staticTexture_ = nullptr;
+    // The offscreen surface the output is, for translucent fills blended directly (faster than
+    // SDL's); nullptr for a window.
+    SDL_Surface* outputSurface_ = nullptr;
+    bool drawingLayer_ = false;
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clip_;  // where items may draw: the screen
     int staticWidth_ = 0;
     int staticHeight_ = 0;
 };

@@ -80,6 +80,15 @@ TextTexture TextCache::Render(const std::string& text, const TextStyle& style) {
                 result.height = height;
                 result.fontPixels = style.fontPixels;
                 result.colour = style.colour;
+                if (keepPixels_ && SDL_LockSurface(block) == 0) {
+                    result.pixels.resize(size_t(width) * size_t(height));
+                    for (int row = 0; row < height; ++row) {
+                        const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(block->pixels) +
+                                                                             size_t(row) * size_t(block->pitch));
+                        std::copy(line, line + width, result.pixels.begin() + ptrdiff_t(row) * width);
+                    }
+                    SDL_UnlockSurface(block);
+                }
             } else {
                 Log(std::string("text: no texture: ") + SDL_GetError());
             }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/RenderSizePolicy.h"
 
@@ -34,6 +35,7 @@ struct TextTexture {
     int height = 0;
     int fontPixels = 0;  // the size it was set at: drawn at another, it is scaled
     uint32_t colour = 0xFFFFFF;  // white while the owner's colour changes: tinted when drawn
+    std::vector<uint32_t> pixels;  // a copy, 0xAARRGGBB rows, when the cache keeps them
 };
 
 // Text rendered to textures: a label is rendered again only when its text or style changed, not
@@ -55,6 +57,8 @@ class TextCache {
     const TextTexture* Get(const void* owner, const std::string& text, const TextStyle& style);
     // Ends a frame: entries of owners not drawn for a while are let go.
     void EndFrame();
+    // Keeps a copy of every rendering's pixels from now on (see TextTexture::pixels).
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
 
     int64_t Hits() const { return hits_; }
     int64_t Misses() const { return misses_; }
@@ -100,6 +104,7 @@ class TextCache {
     int64_t hits_ = 0;
     int64_t misses_ = 0;
     int upgradesThisFrame_ = 0;
+    bool keepPixels_ = false;
 };
 
 }  // namespace wordfill

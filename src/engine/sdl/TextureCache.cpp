@@ -4,18 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "platform/Log.h"
 
 namespace wordfill {
 namespace {
-// Textures unused this many frames are freed (ten seconds at 60 fps)...
+// Textures unused this many frames are freed (ten seconds at 60 fps).
 constexpr int64_t kUnusedFrames = 600;
-// ...and large ones (a background) after two seconds: they are rarely drawn again soon.
-constexpr int64_t kUnusedFramesLarge = 120;
-constexpr size_t kLargeBytes = size_t(1) << 20;
 
 std::string KeyOf(const Picture& picture) {
     if (!picture.key.empty()) return picture.key;
@@ -43,26 +42,32 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
+    for (auto& [key, job] : settling_) job.wait();
+    settling_.clear();
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     opaque_.clear();
+    pixels_.clear();
     drawers_.clear();
     bytes_ = 0;
 }
 
-SDL_Texture* TextureCache::Rasterise(const Picture& picture, int width, int height) {
+PixelImage TextureCache::Draw(const std::function<void(PixelImage&)>& draw, int width, int height) {
     PixelImage image(width, height, 0);
-    if (picture.draw) picture.draw(image);
-    if (image.width != width || image.height != height ||
-        image.pixels.size() != size_t(width) * size_t(height)) {
-        Log("picture " + picture.key + " changed its image size while drawing; drawn empty");
+    if (draw) draw(image);
+    return image;
+}
+
+SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int width, int height) {
+    if (image.width != width || image.height != height || image.pixels.size() != size_t(width) * size_t(height)) {
+        Log("picture " + name + " changed its image size while drawing; drawn empty");
         image = PixelImage(width, height, 0);
     }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        Log("picture " + picture.key + ": no texture of " + std::to_string(width) + "x" +
-            std::to_string(height) + ": " + SDL_GetError());
+        Log("picture " + name + ": no texture of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+            SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), width * 4);
@@ -71,9 +76,32 @@ SDL_Texture* TextureCache::Rasterise(const Picture& picture, int width, int heig
     const bool opaque = std::all_of(image.pixels.begin(), image.pixels.end(),
                                     [](uint32_t pixel) { return (pixel >> 24) == 0xFFu; });
     if (opaque) opaque_.insert(texture);
+    if (keepPixels_) pixels_[texture] = std::move(image);
     ++rasterised_;
     bytes_ += BytesOf(width, height);
     peakBytes_ = std::max(peakBytes_, bytes_);
+    return texture;
+}
+
+SDL_Texture* TextureCache::Rasterise(const Picture& picture, int width, int height) {
+    return Upload(picture.key, Draw(picture.draw, width, height), width, height);
+}
+
+SDL_Texture* TextureCache::SettleInBackground(const Picture& picture, const Key& exact) {
+    auto job = settling_.find(exact);
+    if (job == settling_.end()) {
+        // The drawing routine is copied: the worker needs nothing of the caller's after this.
+        settling_.emplace(exact, std::async(std::launch::async, &TextureCache::Draw, picture.draw,
+                                            std::get<1>(exact), std::get<2>(exact)));
+        return nullptr;
+    }
+    if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    PixelImage image = job->second.get();
+    settling_.erase(job);
+    SDL_Texture* texture = Upload(picture.key, std::move(image), std::get<1>(exact), std::get<2>(exact));
+    if (!texture) return nullptr;
+    textures_[exact] = {texture, frame_};
+    if (bytes_ > kMaxBytes) Evict();
     return texture;
 }
 
@@ -122,7 +150,14 @@ SDL_Texture* TextureCache::Get(const Picture& picture, int width, int height, co
     if (steady) {
         // Settled after an animation: the stand-in it was drawn with keeps serving while this
         // frame's exact rasterisations are used up.
-        const bool hasStandIn = std::get<0>(state.used) == name;
+        const bool hasStandIn = std::get<0>(state.used) == name && textures_.count(state.used) != 0;
+        if (hasStandIn && width * height >= kBackgroundPixels) {
+            if (SDL_Texture* texture = SettleInBackground(picture, exact)) {
+                state.used = exact;
+                return texture;
+            }
+            return use(textures_.find(state.used));
+        }
         if (hasStandIn && upgradesThisFrame_ >= render_size::kUpgradesPerFrame) {
             if (auto it = textures_.find(state.used); it != textures_.end()) return use(it);
         }
@@ -147,6 +182,7 @@ SDL_Texture* TextureCache::Get(const Picture& picture, int width, int height, co
 void TextureCache::Release(std::map<Key, Entry>::iterator it) {
     bytes_ -= BytesOf(std::get<1>(it->first), std::get<2>(it->first));
     opaque_.erase(it->second.texture);
+    pixels_.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
@@ -169,9 +205,7 @@ void TextureCache::EndFrame() {
     upgradesThisFrame_ = 0;
     if (frame_ % 30 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        const int64_t unused = frame_ - it->second.lastUsedFrame;
-        const bool large = BytesOf(std::get<1>(it->first), std::get<2>(it->first)) >= kLargeBytes;
-        if (unused > kUnusedFrames || (large && unused > kUnusedFramesLarge)) {
+        if (frame_ - it->second.lastUsedFrame > kUnusedFrames) {
             Release(it++);
         } else {
             ++it;

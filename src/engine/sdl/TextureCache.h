@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -19,9 +20,10 @@ namespace wordfill {
 // size. While a drawing's size changes from frame to frame (a tile growing in), a cached texture
 // of a size close enough is stretched, or the picture is rasterised once at a step of a fixed
 // size ladder; once the size holds still the picture is rasterised at exactly that size (a few
-// drawings a frame, so that many settling at once do not stall one frame). The cache is bounded:
-// above its budget the least recently drawn textures go, and large ones unused for a short while
-// (a previous level's background) are let go early.
+// drawings a frame, so that many settling at once do not stall one frame; a large one is
+// rasterised on a worker thread while its stand-in is shown). The cache is bounded: above its
+// budget the least recently drawn textures go (a previous level's background), and any texture
+// unused for ten seconds.
 class TextureCache {
   public:
     // What the cache may hold before the least recently drawn textures are released.
@@ -38,6 +40,13 @@ class TextureCache {
     // Whether every pixel of `texture` (one of this cache's) is opaque: drawn at full alpha it
     // needs no blending.
     bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+    // Keeps a copy of every texture's pixels from now on (an offscreen drawer blends some of them
+    // itself); PixelsOf gives it, nullptr when not kept.
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
+    const PixelImage* PixelsOf(SDL_Texture* texture) const {
+        const auto it = pixels_.find(texture);
+        return it == pixels_.end() ? nullptr : &it->second;
+    }
     // Ends a frame: textures and drawers unused for a while are let go.
     void EndFrame();
 
@@ -58,7 +67,15 @@ class TextureCache {
         Key used;  // what it was drawn with last
     };
 
+    // Pictures at least this many pixels large settle on a worker thread.
+    static constexpr int kBackgroundPixels = 256 * 256;
+
+    static PixelImage Draw(const std::function<void(PixelImage&)>& draw, int width, int height);
+    SDL_Texture* Upload(const std::string& name, PixelImage image, int width, int height);
     SDL_Texture* Rasterise(const Picture& picture, int width, int height);
+    // The exact rasterisation of a large settled drawing, started on a worker thread; the texture
+    // once it is done, nullptr meanwhile.
+    SDL_Texture* SettleInBackground(const Picture& picture, const Key& exact);
     SDL_Texture* Insert(const Picture& picture, const Key& key);
     // The cached texture of this picture closest to the wanted size that may stand in for it.
     std::map<Key, Entry>::iterator StandIn(const std::string& key, int width, int height);
@@ -69,7 +86,10 @@ class TextureCache {
     int maxTextureSize_ = 8192;
     std::map<Key, Entry> textures_;
     std::unordered_set<SDL_Texture*> opaque_;
+    std::unordered_map<SDL_Texture*, PixelImage> pixels_;
+    bool keepPixels_ = false;
     std::unordered_map<const void*, DrawerState> drawers_;
+    std::map<Key, std::future<PixelImage>> settling_;
     int64_t frame_ = 0;
     int64_t rasterised_ = 0;
     int upgradesThisFrame_ = 0;
