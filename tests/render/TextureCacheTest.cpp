@@ -120,7 +120,7 @@ TEST_F(TextureCacheTest, TheCacheStaysWithinItsBudgetReleasingTheLeastRecentlyDr
         ASSERT_LE(cache->BytesUsed(), TextureCache::kMaxBytes);
     }
     EXPECT_GE(cache->PeakBytes(), TextureCache::kMaxBytes * 3 / 4);
-    EXPECT_LE(cache->PeakBytes(), TextureCache::kMaxBytes + size_t(512 * 512 * 4));
+    EXPECT_LE(cache->PeakBytes(), TextureCache::kMaxBytes);
     const int64_t made = cache->RasterisedCount();
     cache->Get(*pictures[0], 512, 512, &drawers[0]);   // kept
     cache->Get(*pictures[39], 512, 512, &drawers[39]);  // the newest, kept

@@ -63,6 +63,9 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
         Log("picture " + name + " changed its image size while drawing; drawn empty");
         image = PixelImage(width, height, 0);
     }
+    // Room is made first, so the cache never holds more than its budget (unless this frame's
+    // drawings alone need more).
+    if (bytes_ + BytesOf(width, height) > kMaxBytes) Evict(BytesOf(width, height));
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
@@ -101,7 +104,6 @@ SDL_Texture* TextureCache::SettleInBackground(const Picture& picture, const Key&
     SDL_Texture* texture = Upload(picture.key, std::move(image), std::get<1>(exact), std::get<2>(exact));
     if (!texture) return nullptr;
     textures_[exact] = {texture, frame_};
-    if (bytes_ > kMaxBytes) Evict();
     return texture;
 }
 
@@ -109,7 +111,6 @@ SDL_Texture* TextureCache::Insert(const Picture& picture, const Key& key) {
     SDL_Texture* texture = Rasterise(picture, std::get<1>(key), std::get<2>(key));
     if (!texture) return nullptr;
     textures_[key] = {texture, frame_};
-    if (bytes_ > kMaxBytes) Evict();
     return texture;
 }
 
@@ -187,7 +188,7 @@ void TextureCache::Release(std::map<Key, Entry>::iterator it) {
     textures_.erase(it);
 }
 
-void TextureCache::Evict() {
+void TextureCache::Evict(size_t incoming) {
     // Least recently drawn first until well under the budget; this frame's textures stay.
     std::vector<std::pair<int64_t, Key>> byAge;
     for (const auto& [key, entry] : textures_) {
@@ -195,7 +196,7 @@ void TextureCache::Evict() {
     }
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [age, key] : byAge) {
-        if (bytes_ <= kMaxBytes * 3 / 4) break;
+        if (bytes_ + incoming <= kMaxBytes * 3 / 4) break;
         Release(textures_.find(key));
     }
 }

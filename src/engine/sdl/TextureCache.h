@@ -80,7 +80,8 @@ class TextureCache {
     // The cached texture of this picture closest to the wanted size that may stand in for it.
     std::map<Key, Entry>::iterator StandIn(const std::string& key, int width, int height);
     void Release(std::map<Key, Entry>::iterator it);
-    void Evict();
+    // Releases the least recently drawn textures (not this frame's) to make room for `incoming` bytes.
+    void Evict(size_t incoming);
 
     SDL_Renderer* renderer_;
     int maxTextureSize_ = 8192;
