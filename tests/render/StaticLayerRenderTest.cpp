@@ -23,12 +23,14 @@ constexpr int kHeight = 480;
 class TwiceDrawnSession final : public GameSession {
   public:
     explicit TwiceDrawnSession(GameSessionOptions options) : GameSession(std::move(options)) {
-        testing::HeadlessSdl();
         layered_ = OffscreenTarget::Create(kWidth, kHeight);
         direct_ = OffscreenTarget::Create(kWidth, kHeight);
         layeredRenderer_ = std::make_unique<SceneRenderer>(layered_->Renderer(), fonts_);
         directRenderer_ = std::make_unique<SceneRenderer>(direct_->Renderer(), fonts_);
         directRenderer_->SetStaticLayerEnabled(false);
+        // Settled on a worker, a picture would land in the two renderers in different frames.
+        layeredRenderer_->Textures().SettleInBackground(false);
+        directRenderer_->Textures().SettleInBackground(false);
     }
 
     int framesCompared = 0;
@@ -53,6 +55,7 @@ class TwiceDrawnSession final : public GameSession {
     }
 
   private:
+    bool sdlStarted_ = (testing::HeadlessSdl(), true);  // before the fonts are opened
     FontLibrary fonts_;
     std::unique_ptr<OffscreenTarget> layered_;
     std::unique_ptr<OffscreenTarget> direct_;

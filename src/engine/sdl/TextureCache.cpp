@@ -152,7 +152,7 @@ SDL_Texture* TextureCache::Get(const Picture& picture, int width, int height, co
         // Settled after an animation: the stand-in it was drawn with keeps serving while this
         // frame's exact rasterisations are used up.
         const bool hasStandIn = std::get<0>(state.used) == name && textures_.count(state.used) != 0;
-        if (hasStandIn && width * height >= kBackgroundPixels) {
+        if (hasStandIn && settleInBackground_ && width * height >= kBackgroundPixels) {
             if (SDL_Texture* texture = SettleInBackground(picture, exact)) {
                 state.used = exact;
                 return texture;
@@ -205,6 +205,21 @@ void TextureCache::EndFrame() {
     ++frame_;
     upgradesThisFrame_ = 0;
     if (frame_ % 30 != 0) return;
+    // Finished rasterisations nobody asked for again (the drawing went away meanwhile) are kept
+    // like any texture, so their images do not wait here.
+    for (auto it = settling_.begin(); it != settling_.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        const Key key = it->first;
+        PixelImage image = it->second.get();
+        it = settling_.erase(it);
+        if (textures_.count(key) != 0) continue;
+        if (SDL_Texture* texture = Upload(std::get<0>(key), std::move(image), std::get<1>(key), std::get<2>(key))) {
+            textures_[key] = {texture, frame_ - 1};
+        }
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsedFrame > kUnusedFrames) {
             Release(it++);

@@ -43,6 +43,9 @@ class TextureCache {
     // Keeps a copy of every texture's pixels from now on (an offscreen drawer blends some of them
     // itself); PixelsOf gives it, nullptr when not kept.
     void KeepPixels(bool keep) { keepPixels_ = keep; }
+    // Whether large settled drawings are rasterised on a worker thread (on by default); off, they
+    // settle in the frame they hold still, as small ones do (two drawers then see the same frames).
+    void SettleInBackground(bool enabled) { settleInBackground_ = enabled; }
     const PixelImage* PixelsOf(SDL_Texture* texture) const {
         const auto it = pixels_.find(texture);
         return it == pixels_.end() ? nullptr : &it->second;
@@ -89,6 +92,7 @@ class TextureCache {
     std::unordered_set<SDL_Texture*> opaque_;
     std::unordered_map<SDL_Texture*, PixelImage> pixels_;
     bool keepPixels_ = false;
+    bool settleInBackground_ = true;
     std::unordered_map<const void*, DrawerState> drawers_;
     std::map<Key, std::future<PixelImage>> settling_;
     int64_t frame_ = 0;
