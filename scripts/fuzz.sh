@@ -4,6 +4,7 @@
 #   scripts/fuzz.sh                     every target for 20,000 runs (what the test command does)
 #   scripts/fuzz.sh --seconds 600       every target for ten minutes
 #   scripts/fuzz.sh --runs N [NAME...]  the named targets only (utf8, store_file, ...)
+#   (a target with tests/fuzz/NAME.maxruns runs at most that many times unless --seconds is given)
 # A crash leaves its input in build-fuzz/artifacts/ and makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +34,10 @@ for name in "${targets[@]}"; do
     work="$build/corpus/$name"
     mkdir -p "$work"
     limits=(-runs="$runs")
+    # A target whose every run plays a level in the whole game caps the bounded run with the
+    # number in tests/fuzz/NAME.maxruns, so the test command stays quick; --seconds is not capped.
+    cap="tests/fuzz/$name.maxruns"
+    if [ "$runs" -gt 0 ] && [ -f "$cap" ] && [ "$runs" -gt "$(cat "$cap")" ]; then limits=(-runs="$(cat "$cap")"); fi
     [ "$seconds" -gt 0 ] && limits=(-max_total_time="$seconds")
     echo "fuzz $name: ${limits[*]}"
     # New inputs go to the work folder; the seed corpus in the repository stays as it is.

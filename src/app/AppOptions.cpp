@@ -64,6 +64,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.autoplay = true;
         } else if (flag == "--log-fps") {
             options.logFps = true;
+        } else if (flag == "--exit-after-first-frame") {
+            options.exitAfterFirstFrame = true;
         } else if (flag == "--data-dir") {
             if (auto v = value()) {
                 if (v->empty()) {
@@ -109,6 +111,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         errors.push_back("--screenshot needs --at SECONDS");
     if (options.screenshotAtSeconds && !options.screenshotPath)
         errors.push_back("--at needs --screenshot FILE.png");
+    // The first frame comes before any game time passes: nothing that plays over time goes with it.
+    if (options.exitAfterFirstFrame) {
+        if (options.screenshotPath) errors.push_back("--exit-after-first-frame cannot go with --screenshot");
+        if (options.inputScriptPath) errors.push_back("--exit-after-first-frame cannot go with --input");
+        if (options.autoplay) errors.push_back("--exit-after-first-frame cannot go with --autoplay");
+    }
     return result;
 }
 
@@ -128,6 +136,10 @@ std::string UsageText() {
            "play)\n"
            "  --seed S                        fixed random sources, for runs that repeat exactly\n"
            "  --log-fps                       log the frame rate every few seconds\n"
+           "  --exit-after-first-frame        start offscreen, render the first frame, log how long each "
+           "step\n"
+           "                                  of the start took and exit (no display needed, no file "
+           "written)\n"
            "exit status: 0 done, 1 the game could not run (no window, an unreadable --input, a failed "
            "screenshot),\n"
            "2 a bad command line\n";

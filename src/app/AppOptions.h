@@ -33,6 +33,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;                // --seed S: fixed random sources
     bool autoplay = false;                       // --autoplay: the simulation bot plays
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
+    bool exitAfterFirstFrame = false;            // --exit-after-first-frame: start-up time, offscreen
     bool showHelp = false;                       // --help
 };
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,11 @@
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
 #include "engine/FixedStepClock.h"
+#include "engine/audio/BackgroundSynthesis.h"
 #include "engine/Scene.h"
+#include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FramePictures.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -115,6 +119,62 @@ void WarnWhenProgressCannotBeSaved(const std::string& folder, const FilePreferen
                           "\n\nИграть можно, но после выхода из игры прогресс будет потерян.");
 }
 
+// How long each step of the start took, for --exit-after-first-frame: milliseconds since main began.
+class StartTimes {
+  public:
+    void Mark(const char* step) {
+        const auto now = std::chrono::steady_clock::now();
+        steps_.push_back({step, std::chrono::duration<double, std::milli>(now - last_).count()});
+        last_ = now;
+    }
+    std::string Line() const {
+        std::string line = "first frame after " + Milliseconds(Total()) + " ms in main (";
+        for (size_t i = 0; i < steps_.size(); ++i) {
+            line += (i ? ", " : "") + steps_[i].first + " " + Milliseconds(steps_[i].second);
+        }
+        return line + ")";
+    }
+
+  private:
+    static std::string Milliseconds(double ms) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", ms);
+        return text;
+    }
+    double Total() const {
+        double total = 0;
+        for (const auto& step : steps_) total += step.second;
+        return total;
+    }
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::vector<std::pair<std::string, double>> steps_;
+};
+
+// The start as a player's first frame shows it, offscreen, timed step by step: the frame's pictures
+// are drawn side by side on worker threads while the renderer and the fonts open, then the frame
+// is rendered and the run ends. No game time passes.
+int RunFirstFrame(const Scene& scene, StartTimes& times) {
+    const int width = scene.ScreenWidth(), height = scene.ScreenHeight();
+    // The offscreen surface has the screen's size, so the screen maps onto it one to one.
+    const Viewport viewport = Viewport::Fit(width, height, width, height);
+    std::future<void> pictures = std::async(std::launch::async, [requests = PicturesOfFrame(scene, viewport)] {
+        PreparedPictures::Instance().Prepare(requests);
+    });
+    const auto target = OffscreenTarget::Create(width, height);
+    if (!target) return 1;
+    FontLibrary fonts;
+    SceneRenderer renderer(target->Renderer(), fonts);
+    times.Mark("renderer");
+    pictures.get();
+    times.Mark("pictures");
+    renderer.Render(scene, viewport);
+    // The software renderer batches its drawing; the frame is only done once flushed.
+    SDL_RenderFlush(target->Renderer());
+    times.Mark("first render");
+    Log(times.Line());
+    return 0;
+}
+
 // Steps the game at 1/60 s up to the asked time (the bot playing, when asked), renders one frame
 // into a surface and writes it. The local clock follows game time, so a screenshot shows the same
 // moment on every run.
@@ -124,6 +184,8 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
+    const Viewport viewport =
+        Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height());
     const float step = FixedStepClock::kDefaultStepSeconds;
     const int64_t steps = std::llround(*options.screenshotAtSeconds / double(step));
     int64_t stepped = 0;
@@ -138,14 +200,15 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
     }
-    renderer.Render(
-        scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height()));
+    PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
+    renderer.Render(scene, viewport);
     if (!target->SavePng(*options.screenshotPath)) return 1;
     Log("screenshot " + *options.screenshotPath + " at " + std::to_string(scene.time) + " s");
     return 0;
 }
 
 int Run(const AppOptions& options) {
+    StartTimes times;
     // A script that cannot play is refused before anything starts.
     std::vector<ScriptedEvent> events;
     if (options.inputScriptPath) {
@@ -159,9 +222,10 @@ int Run(const AppOptions& options) {
     }
     InputScriptPlayer script(std::move(events));
 
-    const bool offscreen = options.screenshotPath.has_value();
+    const bool offscreen = options.screenshotPath.has_value() || options.exitAfterFirstFrame;
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;
+    times.Mark("sdl");
     SeedRandomSources(options);
 
     const std::string folder = DataFolder(options);
@@ -178,8 +242,12 @@ int Run(const AppOptions& options) {
         WarnWhenProgressCannotBeSaved(folder, store, shell);
         Log("sound off: offscreen run");
         scene.SetScreenSize(spec.widthPixels, spec.heightPixels);
+        times.Mark("store and platform");
         const GameSceneObjects objects = BuildGameScene(scene);
-        const int result = RunScreenshot(options, scene, *objects.controller, script, clock);
+        times.Mark("scene");
+        const int result = options.exitAfterFirstFrame
+                               ? RunFirstFrame(scene, times)
+                               : RunScreenshot(options, scene, *objects.controller, script, clock);
         store.flush();
         Platform::Install({});
         return result;
@@ -210,6 +278,19 @@ int Run(const AppOptions& options) {
     window->ScreenSize(width, height);
     scene.SetScreenSize(width, height);
     const GameSceneObjects objects = BuildGameScene(scene);
+    // The clips are synthesised on a thread of their own while the start screen shows, so that
+    // neither the start nor a first play waits; without a sound device none is made.
+    std::optional<BackgroundSynthesis> synthesis;
+    if (audio) synthesis.emplace(objects.sounds);
+    // The start screen's pictures are drawn on worker threads while the window gets its first
+    // frame ready; that frame takes them, waiting only for those not finished yet.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(window->Renderer(), &outputWidth, &outputHeight);
+    const std::future<void> pictures = std::async(
+        std::launch::async,
+        [requests = PicturesOfFrame(scene, Viewport::Fit(width, height, outputWidth, outputHeight))] {
+            PreparedPictures::Instance().Prepare(requests);
+        });
     // A resized window frames the board anew.
     const auto beforeStep = [&](Scene& s, float dt) {
         if (s.ScreenWidth() != width || s.ScreenHeight() != height) {
@@ -224,6 +305,10 @@ int Run(const AppOptions& options) {
         return window->StepFrame(scene, FixedStepClock::kDefaultStepSeconds, beforeStep);
     });
     if (open) window->Run(scene, beforeStep);
+    const PreparedPictures::Counts drawnAhead = PreparedPictures::Instance().Totals();
+    Log("start pictures: " + std::to_string(drawnAhead.prepared) + " drawn ahead, " +
+        std::to_string(drawnAhead.taken) + " taken by the first frame, " + std::to_string(drawnAhead.released) +
+        " not needed");
     scene.SetPaused(true);
     store.flush();
     scene.SetAudioOutput(nullptr);

@@ -30,6 +30,11 @@ struct Picture {
     float height = 1.0f;
     // Draws the picture into an image of the given pixel size.
     std::function<void(PixelImage& image)> draw;
+    // The share of its shown pixel size the picture is drawn at (0 to 1) before it is enlarged to
+    // that size (see RasterisePicture). A soft picture (gradients, blurred light, no sharp edges)
+    // looks the same drawn smaller and enlarged with filtering, at a fraction of the cost; 1 draws
+    // every shown pixel.
+    float rasterScale = 1.0f;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -163,8 +163,7 @@ void gamecontroller::StartNextLevel() {
     if (restored) {
         currentLevel = restored;
     } else {
-        const int32_t last = SettingsHelper::Instance().GetLastCompletedLevelForOneLanguageApp();
-        currentLevel = LevelHelper::Instance().GetNextLevel(last + 1);
+        currentLevel = LevelHelper::Instance().GetNextLevel(Level::NumberOfNextNewLevel());
         // The new level is stored at once so that quitting now resumes it.
         Level::SaveCurrentLevel(*currentLevel);
     }

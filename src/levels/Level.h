@@ -63,6 +63,9 @@ public:
     // The saved game.
     static void SaveCurrentLevel(const Level& level);
     static std::shared_ptr<Level> LoadCurrentLevel();
+    // The number of the level to draw when there is none to resume: the one after the last
+    // completed level, or, when that is damaged, the one the stored level points to.
+    static int32_t NumberOfNextNewLevel();
     static void SetCurrentLevelAsCompleted(int32_t levelNumber);
     static std::vector<TileStateInfo> GetAllSavedPlacedTileStates();
     static void SavePlacedTileStates(const std::vector<TileStateInfo>& list, bool flush);

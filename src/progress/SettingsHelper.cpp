@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "levels/LevelNumber.h"
 #include "levels/WordsRussian.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "progress/Configuration.h"
 
@@ -119,8 +121,14 @@ void SettingsHelper::ChangeSystemLanguage(int32_t systemLanguage) {
     AppLanguage = language;
 }
 
-int32_t SettingsHelper::GetLastCompletedLevelForOneLanguageApp() const {
-    return Platform::Store().readInt(kCompletedLevel);
+int32_t SettingsHelper::GetLastCompletedLevelForOneLanguageApp() const { return ReadLastCompletedLevel().value_or(0); }
+
+std::optional<int32_t> SettingsHelper::ReadLastCompletedLevel(bool logIfDamaged) const {
+    const auto& store = Platform::Store();
+    if (!store.contains(kCompletedLevel)) return 0;
+    const auto number = StoredLevelNumber(store, kCompletedLevel);
+    if (!number && logIfDamaged) LogNotALevelNumber(store, kCompletedLevel, "the stored level decides the next level");
+    return number;
 }
 
 void SettingsHelper::SaveCompletedLevelForOneLanguageApp(int32_t Number) {
@@ -129,6 +137,10 @@ void SettingsHelper::SaveCompletedLevelForOneLanguageApp(int32_t Number) {
 }
 
 void SettingsHelper::WriteCompletedLevelForOneLanguageApp(int32_t Number) {
+    if (!IsLevelNumber(Number)) {
+        Log("completedlevel not written: " + std::to_string(Number) + " is not a level number");
+        return;
+    }
     Platform::Store().writeInt(kCompletedLevel, Number);
 }
 

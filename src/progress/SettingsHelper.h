@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "levels/IWords.h"
@@ -38,9 +39,15 @@ public:
     void SetSoundOn(bool isOn);
     int32_t GetDifficulty();
     void ChangeSystemLanguage(int32_t systemLanguage);
+    // The stored "completedlevel"; 0 when never written or damaged (see ReadLastCompletedLevel).
     int32_t GetLastCompletedLevelForOneLanguageApp() const;
+    // 0 when no level was completed yet, the level number when it is one, none when the stored
+    // value is damaged (logged when `logIfDamaged`).
+    std::optional<int32_t> ReadLastCompletedLevel(bool logIfDamaged = true) const;
+    // Writes only level numbers, so that a bad number can never overwrite the player's progress.
     void SaveCompletedLevelForOneLanguageApp(int32_t Number);
     // The same without the flush, for a caller that flushes it with the rest of the level's end.
+    // A number that is not a level number is refused with a log line by both.
     void WriteCompletedLevelForOneLanguageApp(int32_t Number);
     std::unique_ptr<IWords> WordsList() const;
 

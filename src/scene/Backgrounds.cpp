@@ -17,13 +17,19 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDesignWidth = background_art::kWidth * 100.0f;
 constexpr float kDesignHeight = background_art::kHeight * 100.0f;
 
+// Gradients and soft light: half the shown resolution, stretched, cannot be told from the full one
+// and costs a quarter of it.
+constexpr float kBackgroundRasterScale = 0.5f;
+
 PicturePtr BackgroundPicture(std::string name, Rgba top, Rgba bottom, DrawRoutine shapes) {
-    return MakePicture("wf.background." + name, background_art::kWidth, background_art::kHeight, kDesignWidth,
-                       kDesignHeight,
-                       [top, bottom, shapes = std::move(shapes)](Painter& p, float w, float h) {
-                           p.Fill(Path::Rectangle({0, 0, w, h}), Vertical({0, 0, w, h}, top, bottom));
-                           shapes(p, w, h);
-                       });
+    auto picture = std::make_shared<Picture>(*MakePicture(
+        "wf.background." + name, background_art::kWidth, background_art::kHeight, kDesignWidth, kDesignHeight,
+        [top, bottom, shapes = std::move(shapes)](Painter& p, float w, float h) {
+            p.Fill(Path::Rectangle({0, 0, w, h}), Vertical({0, 0, w, h}, top, bottom));
+            shapes(p, w, h);
+        }));
+    picture->rasterScale = kBackgroundRasterScale;
+    return picture;
 }
 
 void SoftSpot(Painter& p, Point center, float radius, Rgba color) {

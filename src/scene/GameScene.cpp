@@ -272,7 +272,9 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     WireAssets(*o.assets, pictures);
     o.backgroundSprite->picture = o.assets->Backgrounds.front();
     WirePool(*o.pool, o.templates);
-    WireSounds(controller, MakeGameSounds());
+    const GameSounds sounds = MakeGameSounds();
+    WireSounds(controller, sounds);
+    o.sounds = sounds.InFirstUseOrder();
     WireLevelCompleted(controller, o.levelCompleted, pictures, medals);
     WireDirectors(controller, o.directors);
     WireMenus(controller, o.subMenus, menuPictures, o.menuDirectors);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/AudioClip.h"
 #include "engine/GameObject.h"
 #include "scene/BoardTemplates.h"
 #include "scene/GameAnimations.h"
@@ -48,6 +51,8 @@ struct GameSceneObjects {
     Directors directors;
     SubMenusObjects subMenus;
     MenuDirectors menuDirectors;
+    // Every sound clip of the game, in the order the start needs them (see GameSounds).
+    std::vector<AudioClipPtr> sounds;
 };
 
 // Builds every object, picture, sound, animation and particle effect of the game into `scene`

@@ -154,6 +154,14 @@ AudioClipPtr ButtonClose() {
 
 }  // namespace
 
+std::vector<AudioClipPtr> GameSounds::InFirstUseOrder() const {
+    std::vector<AudioClipPtr> clips{StartMenuAudio, buttonCloseAudio, LevelStartAudio};
+    clips.insert(clips.end(), PlaceTileClips.begin(), PlaceTileClips.end());
+    clips.insert(clips.end(), {BackToPrepare, cantDo, wordCompleted, completedWordAudio, StartNextButtonClip,
+                               CoinsCollected, starsEndedAudio, UseHintClip, MedalEarnedClip});
+    return clips;
+}
+
 GameSounds MakeGameSounds() {
     GameSounds sounds;
     sounds.StartMenuAudio = StartMenu();

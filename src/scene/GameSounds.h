@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/AudioClip.h"
 
@@ -22,8 +23,13 @@ struct GameSounds {
     AudioClipPtr starsEndedAudio;
     AudioClipPtr UseHintClip;
     AudioClipPtr buttonCloseAudio;
+
+    // Every clip, those the start screen plays first, then roughly as a level needs them.
+    std::vector<AudioClipPtr> InFirstUseOrder() const;
 };
 
+// The clips are described here and synthesised when first played (or ahead, on a background
+// thread; see BackgroundSynthesis), so making them costs the start nothing.
 GameSounds MakeGameSounds();
 
 }  // namespace wordfill

@@ -52,7 +52,8 @@ Path CheckMark(const DrawRect& box, float strokeWidth);
 // A soft halo around a shape: its blurred copy in `color`, not moved.
 void Glow(Painter& painter, const Path& shape, float blurRadius, Rgba color);
 
-// Renders a picture at the given pixel size (tests and tools).
+// Renders a picture at the given pixel size with every pixel drawn, whatever its rasterScale (tests
+// and tools; the backend draws through RasterisePicture).
 PixelImage Render(const Picture& picture, int widthPixels, int heightPixels);
 
 }  // namespace wordfill::drawing

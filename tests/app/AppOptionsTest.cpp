@@ -51,6 +51,15 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_FALSE(o.showHelp);
 }
 
+TEST(CommandLineTest, TheFirstFrameRunTakesTheScreenTheFolderAndTheSeed) {
+    const auto result = ParseCommandLine(
+        {"--exit-after-first-frame", "--device", "720x1280@320", "--data-dir", "/tmp/w", "--seed", "3"});
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_TRUE(result.options.exitAfterFirstFrame);
+    EXPECT_EQ(result.options.device->widthPixels, 720);
+    EXPECT_FALSE(ParseCommandLine({}).options.exitAfterFirstFrame);
+}
+
 TEST(CommandLineTest, NoArgumentsMeansTheGameInAWindow) {
     const auto result = ParseCommandLine({});
     EXPECT_TRUE(result.errors.empty());
@@ -73,6 +82,10 @@ TEST(CommandLineTest, ReportsEachProblem) {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--seed", "-3"}, "--seed: expected a whole number"},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+        {{"--exit-after-first-frame", "--screenshot", "a.png", "--at", "0"},
+         "--exit-after-first-frame cannot go with --screenshot"},
+        {{"--input", "taps.txt", "--exit-after-first-frame"}, "--exit-after-first-frame cannot go with --input"},
+        {{"--exit-after-first-frame", "--autoplay"}, "--exit-after-first-frame cannot go with --autoplay"},
     };
     for (const auto& c : cases) {
         const auto result = ParseCommandLine(c.arguments);

@@ -7,10 +7,7 @@ namespace wordfill {
 namespace {
 
 AudioClipPtr Clip(const std::string& name) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->samples.assign(4410, 0);
-    return clip;
+    return std::make_shared<AudioClip>(name, 44100, std::vector<int16_t>(4410, 0));
 }
 
 TEST(AudioSourceTest, RecordsOverlappingPlaysWithTheirVolumesAndTimes) {

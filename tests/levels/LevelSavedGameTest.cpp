@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "levels/Level.h"
 #include "support/PlatformFixture.h"
 
@@ -73,10 +76,10 @@ TEST_F(LevelSavedGameTest, MalformedPlacedTileEntriesAreDroppedWithALogLine) {
 TEST_F(LevelSavedGameTest, PlacedTilesOutsideTheBoardAreDropped) {
     Level::SaveCurrentLevel(Example());
     // Row 3 does not exist; row 0 has no column 4; tile 3 is the last tile; tile 4 does not exist.
-    store.writeText("level_placedtiles", "3000&0400&0003&0004&2513");
+    store.writeText("level_placedtiles", "3000&0400&0203&0004&1101");
     const auto restored = Level::LoadCurrentLevel();
     ASSERT_TRUE(restored);
-    EXPECT_EQ(*restored->savedPlacedTileStates, (std::vector<TileStateInfo>{{0, 0, false, 3}, {2, 5, true, 3}}));
+    EXPECT_EQ(*restored->savedPlacedTileStates, (std::vector<TileStateInfo>{{0, 2, false, 3}, {1, 1, false, 1}}));
     EXPECT_TRUE(Logged("3000 is outside"));
     EXPECT_TRUE(Logged("0400 is outside"));
     EXPECT_TRUE(Logged("0004 is outside"));
@@ -94,13 +97,16 @@ TEST_F(LevelSavedGameTest, NothingToResume) {
     EXPECT_FALSE(store.contains("level_placedtiles")) << "a finished level's tiles are discarded";
 }
 
-TEST_F(LevelSavedGameTest, MissingPartsYieldNoLevelAndKeepPlacedTiles) {
+// The records belong to the level that cannot be read; kept, the next level's first drop would
+// append to them and its resume would lay them out.
+TEST_F(LevelSavedGameTest, MissingPartsYieldNoLevelAndDropItsPlacedTiles) {
     for (const char* key : {"level_puzzlewords", "level_letters", "level_letters_counts"}) {
         Level::SaveCurrentLevel(Example());
         store.writeText("level_placedtiles", "0201");
         store.writeText(key, "");
         EXPECT_EQ(Level::LoadCurrentLevel(), nullptr) << key;
-        EXPECT_EQ(store.readText("level_placedtiles"), "0201") << key;
+        EXPECT_FALSE(store.contains("level_placedtiles")) << key;
+        EXPECT_TRUE(Logged("saved level unreadable")) << key;
     }
 }
 
@@ -135,6 +141,7 @@ TEST_F(LevelSavedGameTest, PrepareThatDoesNotMatchTheEmptySquaresIsUnreadable) {
 TEST_F(LevelSavedGameTest, LetterCountsSplitTheFlatLetters) {
     Level level({"ЛЕС", "ЗУБЫ", "ГОРОД"}, {0, 9, 9, 4}, 1, false);
     level.randomSequenceOfLettersInPrepare = {"Л", "Д"};
+    level.Number = 3;
     Level::SaveCurrentLevel(level);
     EXPECT_EQ(store.readText("level_letters_counts"), "345");
     const auto restored = Level::LoadCurrentLevel();
@@ -183,6 +190,116 @@ TEST_F(LevelSavedGameTest, PlacingAndTakingOffTiles) {
     const std::vector<TileStateInfo> list = {{3, 3, false, 7}};
     EXPECT_EQ(Level::GetSavedPlacedTileState(7, &list)->PlacedRow, 3);
     EXPECT_FALSE(Level::GetSavedPlacedTileState(8, &list));
+}
+
+}  // namespace
+}  // namespace wordfill
+
+namespace wordfill {
+
+// Records read as row, column, flag and tile in failure messages.
+static void PrintTo(const TileStateInfo& info, std::ostream* out) {
+    *out << info.PlacedRow << info.PlacedColumn << (info.IsCorrect ? 1 : 0) << info.IdentifierNumber;
+}
+
+namespace {
+
+// The worked example stored as the game stores it, then damaged one way per row. Tiles: 0 Ч, 1 Р,
+// 2 Е, 3 А; empty squares: (0,2) Р, (1,1) А, (2,0) Ч, (2,5) Е.
+class DamagedSavedLevelTest : public testing::PlatformFixture {
+protected:
+    void StoreExample() {
+        Level level({"БУРЯ", "ЗАТЕМ", "ЧЕТЫРЕ"}, {2, 9, 1, 9, 0, 5}, 1002, false);
+        level.randomSequenceOfLettersInPrepare = {"Ч", "Р", "Е", "А"};
+        level.Number = 7;
+        Level::SaveCurrentLevel(level);
+        store.writeInt("completedlevel", 6);
+    }
+};
+
+struct DamageCase {
+    const char* name;
+    std::function<void(MemoryPreferenceStore&)> damage;
+    // Resumed with exactly these records (and the store then holds them), or unreadable.
+    std::optional<std::vector<TileStateInfo>> resumedWith;
+    const char* logged;
+};
+
+TEST_F(DamagedSavedLevelTest, EachDamageIsMendedOrRefused) {
+    const auto placed = [](const char* records) {
+        return [records](MemoryPreferenceStore& s) { s.writeText("level_placedtiles", records); };
+    };
+    const auto text = [](const char* key, const char* value) {
+        return [key, value](MemoryPreferenceStore& s) { s.writeText(key, value); };
+    };
+    const auto number = [](const char* key, int32_t value) {
+        return [key, value](MemoryPreferenceStore& s) { s.writeInt(key, value); };
+    };
+    using Records = std::vector<TileStateInfo>;
+    const std::vector<DamageCase> cases = {
+        {"sound tiles, one of them wrong", placed("0201&1102"), Records{{0, 2, false, 1}, {1, 1, false, 2}}, nullptr},
+        {"a completed row", placed("2010&2512&0201"), Records{{2, 0, true, 0}, {2, 5, true, 2}, {0, 2, false, 1}},
+         nullptr},
+        {"a record on a letter square", placed("0001&1103"), Records{{1, 1, false, 3}}, "on the letter square"},
+        {"two records on one square", placed("0201&0202"), Records{{0, 2, false, 1}}, "already holds"},
+        {"two records for one tile", placed("0201&1101"), Records{{0, 2, false, 1}}, "already placed"},
+        {"locked where its letter does not fit", placed("0213&2000"), Records{{2, 0, false, 0}}, "does not fit"},
+        {"locked in a row that is not complete", placed("2010&0201"), Records{{2, 0, false, 0}, {0, 2, false, 1}},
+         "row 2 is not complete"},
+        {"a malformed record", placed("0201&02x1"), Records{{0, 2, false, 1}}, "entry '02x1'"},
+        {"prepare letters are not the hidden letters", text("level_randomsequenceprep", "Ч&Р&Е&Б"), std::nullopt,
+         "loose tiles"},
+        {"a prepare piece of two letters", text("level_randomsequenceprep", "Ч&Р&Е&АБ"), std::nullopt, "loose tiles"},
+        {"the pattern hides another letter", text("level_unvisibles", "2&9&1&9&0&4"), std::nullopt, "pattern"},
+        {"the pattern hides a letter twice", text("level_unvisibles", "2&2&9&1&9&0&5"), std::nullopt, "pattern"},
+        {"the pattern is empty", text("level_unvisibles", ""), std::nullopt, "pattern"},
+        {"a pattern piece is no number", text("level_unvisibles", "x&9&1&9&0&5"), std::nullopt, "pattern"},
+        {"the pattern runs past the last word", text("level_unvisibles", "2&9&1&9&0&5&9&1"), std::nullopt, "pattern"},
+        {"two words", [](MemoryPreferenceStore& s) {
+             s.writeText("level_puzzlewords", "БУРЯ&ЗАТЕМ");
+             s.writeText("level_letters_counts", "45");
+             s.writeText("level_letters", "Б&У&_&Я&З&_&Т&Е&М");
+             s.writeText("level_unvisibles", "2&9&1");
+             s.writeText("level_randomsequenceprep", "Р&А");
+         },
+         std::nullopt, "words"},
+        {"a word of seven letters", [](MemoryPreferenceStore& s) {
+             s.writeText("level_puzzlewords", "БУРЯ&ЗАТЕМ&ЧЕТЫРЕХ");
+             s.writeText("level_letters_counts", "457");
+             s.writeText("level_letters", "Б&У&_&Я&З&_&Т&Е&М&_&Е&Т&Ы&Р&_&Х");
+         },
+         std::nullopt, "letters"},
+        {"level number 0", number("level_number", 0), std::nullopt, "level_number"},
+        {"level number as text", text("level_number", "семь"), std::nullopt, "level_number"},
+        {"level number not after the last completed level", number("level_number", 6), std::nullopt,
+         "not after the last completed level"},
+    };
+    for (const auto& c : cases) {
+        store = MemoryPreferenceStore();
+        logLines.clear();
+        StoreExample();
+        c.damage(store);
+        const auto restored = Level::LoadCurrentLevel();
+        if (c.resumedWith) {
+            ASSERT_TRUE(restored) << c.name;
+            ASSERT_TRUE(restored->savedPlacedTileStates) << c.name;
+            EXPECT_EQ(*restored->savedPlacedTileStates, *c.resumedWith) << c.name;
+            EXPECT_EQ(Level::GetAllSavedPlacedTileStates(), *c.resumedWith) << c.name << ": the store agrees";
+        } else {
+            EXPECT_EQ(restored, nullptr) << c.name;
+            EXPECT_TRUE(Logged("saved level unreadable")) << c.name;
+            EXPECT_FALSE(store.contains("level_placedtiles")) << c.name << ": a dropped level's tiles go with it";
+        }
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged)) << c.name;
+        }
+    }
+}
+
+TEST_F(DamagedSavedLevelTest, StoringANewLevelDropsTheOldPlacedTiles) {
+    store.writeText("level_placedtiles", "0201&1103");
+    StoreExample();
+    EXPECT_FALSE(store.contains("level_placedtiles"));
 }
 
 }  // namespace

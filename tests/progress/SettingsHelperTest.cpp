@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "progress/Configuration.h"
 #include "support/PlatformFixture.h"
 
@@ -52,6 +57,40 @@ TEST_F(SettingsHelperTest, CompletedLevelIsOverwrittenNotMaximised) {
     settings.SaveCompletedLevelForOneLanguageApp(5);
     EXPECT_EQ(store.readInt("completedlevel"), 5);
     EXPECT_EQ(settings.GetLastCompletedLevelForOneLanguageApp(), 5);
+}
+
+// A damaged "completedlevel" is reported as such, so that the level flow can fall back on the
+// stored level; writing one that is not a level number is refused and keeps the progress.
+TEST_F(SettingsHelperTest, CompletedLevelMustBeALevelNumber) {
+    auto& settings = SettingsHelper::Instance();
+    struct Case {
+        std::variant<int32_t, std::string> stored;
+        std::optional<int32_t> read;
+    };
+    const std::vector<Case> cases = {
+        {1, 1}, {1000000, 1000000}, {0, std::nullopt}, {-5, std::nullopt}, {std::string("пять"), std::nullopt},
+        {1000001, std::nullopt}, {2147483647, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        logLines.clear();
+        if (const auto* number = std::get_if<int32_t>(&c.stored)) {
+            store.writeInt("completedlevel", *number);
+        } else {
+            store.writeText("completedlevel", std::get<std::string>(c.stored));
+        }
+        EXPECT_EQ(settings.ReadLastCompletedLevel(), c.read) << store.readInt("completedlevel");
+        EXPECT_EQ(settings.GetLastCompletedLevelForOneLanguageApp(), c.read.value_or(0));
+        EXPECT_EQ(Logged("is not a level number"), !c.read.has_value());
+    }
+    store.remove("completedlevel");
+    EXPECT_EQ(settings.ReadLastCompletedLevel(), 0) << "never written: nothing completed yet";
+
+    settings.SaveCompletedLevelForOneLanguageApp(40);
+    for (int32_t bad : {0, -5, 1000001, 2147483647}) {
+        settings.SaveCompletedLevelForOneLanguageApp(bad);
+        EXPECT_EQ(store.readInt("completedlevel"), 40) << bad;
+    }
+    EXPECT_TRUE(Logged("completedlevel not written: 0 is not a level number"));
 }
 
 TEST_F(SettingsHelperTest, SystemLanguageTable) {

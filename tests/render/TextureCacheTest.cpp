@@ -5,6 +5,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/sdl/OffscreenTarget.h"
+#include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/TextureCache.h"
 
 namespace wordfill {
@@ -45,6 +46,37 @@ TEST_F(TextureCacheTest, APictureIsRasterisedOncePerSize) {
     cache->Get(*picture, 80, 60, &spriteB);  // a sprite shown twice as large: its own density
     EXPECT_EQ(cache->RasterisedCount(), 2);
     EXPECT_EQ(cache->BytesUsed(), size_t(40 * 30 + 80 * 60) * 4);
+}
+
+TEST_F(TextureCacheTest, ASoftPictureIsDrawnAtItsShareOfTheShownSizeAndKeptAtTheShownSize) {
+    auto soft = std::make_shared<Picture>(*picture);
+    soft->key = "test/soft";
+    soft->rasterScale = 0.5f;
+    SDL_Texture* texture = cache->Get(*soft, 301, 40, &spriteA);
+    ASSERT_NE(texture, nullptr);
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(301, 40)) << "copied 1:1 when drawn";
+    EXPECT_EQ(sizesDrawn, (std::vector<std::pair<int, int>>{{151, 20}}));
+    EXPECT_EQ(cache->Get(*soft, 301, 40, &spriteA), texture) << "kept like any other";
+    EXPECT_EQ(cache->BytesUsed(), size_t(301 * 40) * 4);
+    // However small it is shown, it is drawn with a pixel at least.
+    cache->Get(*soft, 1, 1, &spriteB);
+    EXPECT_EQ(sizesDrawn.back(), std::make_pair(1, 1));
+}
+
+// Pixels prepared ahead for a picture and size are used instead of drawing it again, once.
+TEST_F(TextureCacheTest, PreparedPixelsAreTakenInsteadOfDrawing) {
+    PreparedPictures::Instance().Clear();
+    PreparedPictures::Instance().Prepare({{picture, 12, 9}, {picture, 12, 9}, {picture, 5, 5}});
+    EXPECT_EQ(sizesDrawn.size(), 2u) << "asked twice, drawn once";
+    sizesDrawn.clear();
+    ASSERT_NE(cache->Get(*picture, 12, 9, &spriteA), nullptr);
+    ASSERT_NE(cache->Get(*picture, 7, 7, &spriteB), nullptr);
+    EXPECT_EQ(sizesDrawn, (std::vector<std::pair<int, int>>{{7, 7}})) << "only the size not prepared";
+    EXPECT_EQ(cache->RasterisedCount(), 2);
+    EXPECT_EQ(PreparedPictures::Instance().Count(), 1u) << "5x5 was not asked for";
+    PreparedPictures::Instance().Clear();
 }
 
 TEST_F(TextureCacheTest, AGrowingSpriteBorrowsNearbySizesThenSettlesOnItsOwn) {

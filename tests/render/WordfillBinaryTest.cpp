@@ -102,6 +102,17 @@ TEST_F(WordfillBinaryTest, AutoplayInAWindowPlaysUntilTheWindowCloses) {
     EXPECT_TRUE(fs::exists(data / "prefs.bin")) << output;
 }
 
+// The start-up measurement renders one frame and leaves nothing behind but the data folder.
+TEST_F(WordfillBinaryTest, TheFirstFrameRunTellsHowLongTheStartTookAndWritesNoPicture) {
+    const fs::path data = folder / "data";
+    ASSERT_EQ(Run("--exit-after-first-frame --device 360x640@160 --data-dir \"" + data.string() + "\""), 0)
+        << output;
+    for (const char* step : {"first frame after ", " ms in main (sdl ", ", scene ", ", first render "})
+        EXPECT_NE(output.find(step), std::string::npos) << step << " in " << output;
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_TRUE(entry.path() == data || entry.path().filename() == "log.txt") << entry.path();
+}
+
 TEST_F(WordfillBinaryTest, ABadCommandLineExplainsItselfAndStops) {
     EXPECT_EQ(Run("--screenshot x.png"), 2);
     EXPECT_NE(output.find("--screenshot needs --at"), std::string::npos) << output;

@@ -61,5 +61,19 @@ TEST_F(LevelFlowScenario, TilesComeInOneAfterAnotherAndTheCaptionFollows) {
     EXPECT_LT(session->time() - start, 0.6);
 }
 
+// Without a sound device nothing asks for samples: a whole level's cues are sent, none is made.
+TEST_F(LevelFlowScenario, AHeadlessLevelSendsItsCuesWithoutSynthesisingAnySound) {
+    StartPlaying();
+    CompleteLevel();
+    ASSERT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
+    for (const char* cue : {"StartMenuAudio", "LevelStartAudio", "wordCompleted", "completedWordAudio"})
+        EXPECT_FALSE(session->audio().PlaysOf(cue).empty()) << cue;
+    for (const AudioCommand& command : session->audio().commands) {
+        if (command.clip) {
+            EXPECT_FALSE(command.clip->IsSynthesised()) << command.clip->name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wordfill

@@ -117,7 +117,7 @@ TEST_F(MenuTransitions, EveryRowOfTheTable) {
     for (const Transition& row : Transitions()) {
         SCOPED_TRACE(row.name);
         session.reset();
-        store = MemoryPreferenceStore();
+        store.ResetTo({});
         Restart();
         ConnectAnalytics();
         (this->*row.reach)();

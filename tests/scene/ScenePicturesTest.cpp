@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/raster/PictureRasterising.h"
 #include "scene/Backgrounds.h"
 #include "scene/GamePictures.h"
 #include "scene/MedalPictures.h"
@@ -148,6 +150,33 @@ TEST(Backgrounds, CalmDistinctAndLightAtTheTop) {
             EXPECT_GT(Difference(drawn[i], drawn[j]), 0.01f)
                 << backgrounds[i]->key << " vs " << backgrounds[j]->key;
         }
+    }
+}
+
+// The backgrounds are drawn at a share of their shown size and enlarged; they must look the same
+// as drawn in full.
+TEST(Backgrounds, DrawnSmallerAndEnlargedTheyLookTheSame) {
+    for (const PicturePtr& background : MakeBackgroundPictures()) {
+        ASSERT_GT(background->rasterScale, 0.0f) << background->key;
+        ASSERT_LE(background->rasterScale, 1.0f) << background->key;
+        const int width = 540, height = 960;
+        const PixelImage full = drawing::Render(*background, width, height);
+        ASSERT_LT(background->rasterScale, 1.0f) << background->key << " is soft and cheaper drawn smaller";
+        const PixelImage soft = RasterisePicture(*background, width, height);
+        ASSERT_EQ(soft.width, width);
+        ASSERT_EQ(soft.height, height);
+        int worst = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int a = int((full.At(x, y) >> shift) & 0xFF), b = int((soft.At(x, y) >> shift) & 0xFF);
+                    worst = std::max(worst, std::abs(a - b));
+                }
+            }
+        }
+        EXPECT_LT(Difference(full, soft), 0.001f) << background->key;
+        // A shape's soft edge moves by a fraction of a pixel; nothing sharp enough to show it.
+        EXPECT_LE(worst, 16) << background->key;
     }
 }
 

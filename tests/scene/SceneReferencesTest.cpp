@@ -517,6 +517,15 @@ TEST_F(SceneReferences, SoundClipsAreNamedAfterTheirFieldsShortSoftAndMono) {
         {"UseHintClip", c.UseHintClip},
         {"buttonCloseAudio", c.buttonCloseAudio},
     };
+    // Every clip is in the list the background synthesis works through, once; building the scene
+    // made none of them.
+    ASSERT_EQ(objects.sounds.size(), clips.size());
+    EXPECT_EQ(objects.sounds.front(), c.StartMenuAudio) << "the start screen's greeting comes first";
+    for (const auto& [name, clip] : clips) {
+        EXPECT_EQ(std::count(objects.sounds.begin(), objects.sounds.end(), clip), 1) << name;
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->IsSynthesised()) << name;
+    }
     std::set<std::vector<int16_t>> distinctSamples;
     for (const auto& [name, clip] : clips) {
         SCOPED_TRACE(name);
@@ -525,11 +534,11 @@ TEST_F(SceneReferences, SoundClipsAreNamedAfterTheirFieldsShortSoftAndMono) {
         EXPECT_GT(clip->DurationSeconds(), 0.02f);
         EXPECT_LT(clip->DurationSeconds(), 2.0f);
         int peak = 0;
-        for (int16_t sample : clip->samples) peak = std::max(peak, std::abs(int(sample)));
+        for (int16_t sample : clip->Samples()) peak = std::max(peak, std::abs(int(sample)));
         // Audible, and never driven to full scale (harsh clipping).
         EXPECT_GT(peak, 3000);
         EXPECT_LT(peak, 32000);
-        distinctSamples.insert(clip->samples);
+        distinctSamples.insert(clip->Samples());
     }
     EXPECT_EQ(distinctSamples.size(), clips.size());
 }

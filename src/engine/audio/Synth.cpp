@@ -43,6 +43,44 @@ float Wave(Waveform waveform, float phase, float duty, uint32_t& noiseState) {
     return 0.0f;
 }
 
+// Every tone added up into `length` samples, scaled down only if the loudest would pass `peak`.
+std::vector<int16_t> Mix(const std::vector<Tone>& tones, int sampleRate, size_t length, float peak) {
+    std::vector<float> mix(length, 0.0f);
+    const float dt = 1.0f / float(sampleRate);
+    uint32_t noiseState = 0x9E3779B9u;
+    for (const Tone& tone : tones) {
+        const size_t first = size_t(std::max(0.0f, tone.startSeconds) * float(sampleRate));
+        const float lifetime = tone.holdSeconds + tone.envelope.release;
+        const size_t count =
+            std::min(length - std::min(length, first), size_t(std::ceil(lifetime * float(sampleRate))));
+        // One-pole low-pass: y += a (x - y), with a from the cut-off frequency.
+        const float smoothing = tone.lowPassHz > 0.0f ? 1.0f - std::exp(-kTwoPi * tone.lowPassHz * dt) : 1.0f;
+        float phase = 0.0f, filtered = 0.0f;
+        for (size_t i = 0; i < count; ++i) {
+            const float t = float(i) * dt;
+            const float slide = tone.holdSeconds > 0.0f ? std::min(t / tone.holdSeconds, 1.0f) : 1.0f;
+            // Pitch slides evenly in musical steps, which sounds even to the ear.
+            float hz = tone.startHz * std::pow(tone.endHz / std::max(tone.startHz, 1.0f), slide);
+            if (tone.vibratoSemitones != 0.0f) {
+                hz *= std::pow(2.0f, tone.vibratoSemitones / 12.0f * std::sin(kTwoPi * tone.vibratoHz * t));
+            }
+            const float raw = Wave(tone.waveform, phase, tone.dutyCycle, noiseState);
+            filtered += smoothing * (raw - filtered);
+            mix[first + i] += filtered * tone.volume * EnvelopeLevel(tone.envelope, tone.holdSeconds, t);
+            phase += hz * dt;
+            phase -= std::floor(phase);
+        }
+    }
+    float loudest = 0.0f;
+    for (float sample : mix) loudest = std::max(loudest, std::fabs(sample));
+    const float gain = loudest > peak ? peak / loudest : 1.0f;
+    std::vector<int16_t> samples(length);
+    for (size_t i = 0; i < length; ++i) {
+        samples[i] = int16_t(std::lround(std::clamp(mix[i] * gain, -1.0f, 1.0f) * 32767.0f));
+    }
+    return samples;
+}
+
 }  // namespace
 
 float NoteHz(int midiNote) {
@@ -91,44 +129,11 @@ float ClipBuilder::DurationSeconds() const {
 }
 
 AudioClipPtr ClipBuilder::Build(float peak) const {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name_;
-    clip->sampleRate = sampleRate_;
     const size_t length = size_t(std::ceil(DurationSeconds() * float(sampleRate_)));
-    std::vector<float> mix(length, 0.0f);
-    const float dt = 1.0f / float(sampleRate_);
-    uint32_t noiseState = 0x9E3779B9u;
-    for (const Tone& tone : tones_) {
-        const size_t first = size_t(std::max(0.0f, tone.startSeconds) * float(sampleRate_));
-        const float lifetime = tone.holdSeconds + tone.envelope.release;
-        const size_t count =
-            std::min(length - std::min(length, first), size_t(std::ceil(lifetime * float(sampleRate_))));
-        // One-pole low-pass: y += a (x - y), with a from the cut-off frequency.
-        const float smoothing = tone.lowPassHz > 0.0f ? 1.0f - std::exp(-kTwoPi * tone.lowPassHz * dt) : 1.0f;
-        float phase = 0.0f, filtered = 0.0f;
-        for (size_t i = 0; i < count; ++i) {
-            const float t = float(i) * dt;
-            const float slide = tone.holdSeconds > 0.0f ? std::min(t / tone.holdSeconds, 1.0f) : 1.0f;
-            // Pitch slides evenly in musical steps, which sounds even to the ear.
-            float hz = tone.startHz * std::pow(tone.endHz / std::max(tone.startHz, 1.0f), slide);
-            if (tone.vibratoSemitones != 0.0f) {
-                hz *= std::pow(2.0f, tone.vibratoSemitones / 12.0f * std::sin(kTwoPi * tone.vibratoHz * t));
-            }
-            const float raw = Wave(tone.waveform, phase, tone.dutyCycle, noiseState);
-            filtered += smoothing * (raw - filtered);
-            mix[first + i] += filtered * tone.volume * EnvelopeLevel(tone.envelope, tone.holdSeconds, t);
-            phase += hz * dt;
-            phase -= std::floor(phase);
-        }
-    }
-    float loudest = 0.0f;
-    for (float sample : mix) loudest = std::max(loudest, std::fabs(sample));
-    const float gain = loudest > peak ? peak / loudest : 1.0f;
-    clip->samples.resize(length);
-    for (size_t i = 0; i < length; ++i) {
-        clip->samples[i] = int16_t(std::lround(std::clamp(mix[i] * gain, -1.0f, 1.0f) * 32767.0f));
-    }
-    return clip;
+    return std::make_shared<AudioClip>(name_, sampleRate_, length,
+                                       [tones = tones_, sampleRate = sampleRate_, length, peak] {
+                                           return Mix(tones, sampleRate, length, peak);
+                                       });
 }
 
 Tone Voice(Waveform waveform, float startHz, float endHz, float startSeconds, float holdSeconds, float volume,

@@ -62,7 +62,9 @@ class ClipBuilder {
                           float holdSeconds, Waveform waveform, const Envelope& envelope,
                           float volume = 1.0f);
 
-    // Mixes every tone. `peak` is the loudest sample allowed, as a share of full scale.
+    // The clip of every tone mixed. `peak` is the loudest sample allowed, as a share of full scale.
+    // Building costs next to nothing: the clip keeps its tones and mixes them when its samples are
+    // first asked for (see AudioClip).
     AudioClipPtr Build(float peak = 0.85f) const;
 
     // The time the last tone has faded out.

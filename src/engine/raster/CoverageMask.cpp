@@ -131,11 +131,22 @@ CoverageMask CoverageMask::Shifted(float dx, float dy, float outside) const {
         return values_[Index(x, y)];
     };
     for (int y = region_.y0; y < region_.y1; ++y) {
+        const int sy = y - iy;
+        const bool rowsInside = sy - 1 >= region_.y0 && sy < region_.y1;
         for (int x = region_.x0; x < region_.x1; ++x) {
             // The content moves by (dx, dy), so pixel (x, y) shows what was at (x - dx, y - dy).
-            const int sx = x - ix, sy = y - iy;
-            const float top = sample(sx, sy) * (1 - fx) + sample(sx - 1, sy) * fx;
-            const float bottom = sample(sx, sy - 1) * (1 - fx) + sample(sx - 1, sy - 1) * fx;
+            const int sx = x - ix;
+            float top, bottom;
+            if (rowsInside && sx - 1 >= region_.x0 && sx < region_.x1) {
+                // Inside, the four source pixels need no edge checks.
+                const float* upper = &values_[Index(sx - 1, sy)];
+                const float* lower = &values_[Index(sx - 1, sy - 1)];
+                top = upper[1] * (1 - fx) + upper[0] * fx;
+                bottom = lower[1] * (1 - fx) + lower[0] * fx;
+            } else {
+                top = sample(sx, sy) * (1 - fx) + sample(sx - 1, sy) * fx;
+                bottom = sample(sx, sy - 1) * (1 - fx) + sample(sx - 1, sy - 1) * fx;
+            }
             result.values_[Index(x, y)] = top * (1 - fy) + bottom * fy;
         }
     }
@@ -143,38 +154,58 @@ CoverageMask CoverageMask::Shifted(float dx, float dy, float outside) const {
 }
 
 void CoverageMask::BoxBlurRows(int radius, float outside) {
-    const int width = region_.Width();
-    std::vector<float> line(static_cast<size_t>(width));
+    // A row's running sum is one long chain of additions; several rows side by side keep the
+    // processor busy while each waits for its previous sum. Every row gets the same sums as alone.
+    constexpr int kRowsAtOnce = 8;
+    const int width = region_.Width(), height = region_.Height();
+    std::vector<float> lines(size_t(width) * kRowsAtOnce);
     const float scale = 1.0f / float(2 * radius + 1);
-    for (int y = 0; y < region_.Height(); ++y) {
-        float* row = &values_[size_t(y) * size_t(width)];
-        auto value = [&](int x) { return (x < 0 || x >= width) ? outside : row[x]; };
-        float sum = 0.0f;
-        for (int x = -radius; x <= radius; ++x) sum += value(x);
-        for (int x = 0; x < width; ++x) {
-            line[size_t(x)] = sum * scale;
-            sum += value(x + radius + 1) - value(x - radius);
+    for (int y0 = 0; y0 < height; y0 += kRowsAtOnce) {
+        const int count = std::min(kRowsAtOnce, height - y0);
+        float* rows[kRowsAtOnce];
+        float sums[kRowsAtOnce] = {};
+        for (int k = 0; k < count; ++k) rows[k] = &values_[size_t(y0 + k) * size_t(width)];
+        const auto value = [&](int k, int x) { return (x < 0 || x >= width) ? outside : rows[k][x]; };
+        for (int x = -radius; x <= radius; ++x) {
+            for (int k = 0; k < count; ++k) sums[k] += value(k, x);
         }
-        std::copy(line.begin(), line.end(), row);
+        for (int x = 0; x < width; ++x) {
+            for (int k = 0; k < count; ++k) {
+                lines[size_t(k) * size_t(width) + size_t(x)] = sums[k] * scale;
+                sums[k] += value(k, x + radius + 1) - value(k, x - radius);
+            }
+        }
+        for (int k = 0; k < count; ++k) {
+            std::copy_n(&lines[size_t(k) * size_t(width)], width, rows[k]);
+        }
     }
 }
 
 void CoverageMask::BoxBlurColumns(int radius, float outside) {
+    // Every column's running sum at once, sweeping down the rows: the same sums as one column after
+    // another, but reading memory in order (a column walk strides a whole row every step).
     const int width = region_.Width(), height = region_.Height();
-    std::vector<float> line(static_cast<size_t>(height));
+    const size_t stride = size_t(width);
     const float scale = 1.0f / float(2 * radius + 1);
-    for (int x = 0; x < width; ++x) {
-        auto value = [&](int y) {
-            return (y < 0 || y >= height) ? outside : values_[size_t(y) * size_t(width) + size_t(x)];
-        };
-        float sum = 0.0f;
-        for (int y = -radius; y <= radius; ++y) sum += value(y);
-        for (int y = 0; y < height; ++y) {
-            line[size_t(y)] = sum * scale;
-            sum += value(y + radius + 1) - value(y - radius);
-        }
-        for (int y = 0; y < height; ++y) values_[size_t(y) * size_t(width) + size_t(x)] = line[size_t(y)];
+    const auto row = [&](int y) -> const float* {
+        return (y < 0 || y >= height) ? nullptr : &values_[size_t(y) * stride];
+    };
+    std::vector<float> sums(stride, 0.0f);
+    for (int y = -radius; y <= radius; ++y) {
+        const float* r = row(y);
+        for (size_t x = 0; x < stride; ++x) sums[x] += r ? r[x] : outside;
     }
+    std::vector<float> blurred(values_.size());
+    for (int y = 0; y < height; ++y) {
+        float* out = &blurred[size_t(y) * stride];
+        const float* entering = row(y + radius + 1);
+        const float* leaving = row(y - radius);
+        for (size_t x = 0; x < stride; ++x) {
+            out[x] = sums[x] * scale;
+            sums[x] += (entering ? entering[x] : outside) - (leaving ? leaving[x] : outside);
+        }
+    }
+    values_.swap(blurred);
 }
 
 void CoverageMask::Blur(float sigma, float outside) {

@@ -50,7 +50,10 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    if (clip->samples.empty() || clip->sampleRate <= 0) return nullptr;
+    if (clip->sampleRate <= 0 || clip->SampleCount() == 0) return nullptr;
+    // A clip not yet synthesised is made here, on its first play (or waited for, when a background
+    // thread is at it).
+    const std::vector<int16_t>& samples = clip->Samples();
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format_, Uint8(channels_), frequency_) <
         0) {
@@ -59,9 +62,9 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
     }
     Converted converted;
     converted.clip = clip;
-    const int length = int(clip->samples.size() * sizeof(int16_t));
+    const int length = int(samples.size() * sizeof(int16_t));
     converted.bytes.resize(size_t(length) * size_t(std::max(1, cvt.len_mult)));
-    std::memcpy(converted.bytes.data(), clip->samples.data(), size_t(length));
+    std::memcpy(converted.bytes.data(), samples.data(), size_t(length));
     cvt.buf = converted.bytes.data();
     cvt.len = length;
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {

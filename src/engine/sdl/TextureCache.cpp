@@ -7,8 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/raster/PictureRasterising.h"
+#include "engine/raster/PreparedPictures.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -52,12 +55,6 @@ void TextureCache::Clear() {
     bytes_ = 0;
 }
 
-PixelImage TextureCache::Draw(const std::function<void(PixelImage&)>& draw, int width, int height) {
-    PixelImage image(width, height, 0);
-    if (draw) draw(image);
-    return image;
-}
-
 SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int width, int height) {
     if (image.width != width || image.height != height || image.pixels.size() != size_t(width) * size_t(height)) {
         Log("picture " + name + " changed its image size while drawing; drawn empty");
@@ -87,15 +84,20 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
 }
 
 SDL_Texture* TextureCache::Rasterise(const Picture& picture, int width, int height) {
-    return Upload(picture.key, Draw(picture.draw, width, height), width, height);
+    // Pixels prepared ahead (several pictures at once, see PreparedPictures) are taken as they are.
+    std::optional<PixelImage> prepared = PreparedPictures::Instance().Take(picture, width, height);
+    PixelImage image = prepared ? std::move(*prepared) : RasterisePicture(picture, width, height);
+    return Upload(picture.key, std::move(image), width, height);
 }
 
 SDL_Texture* TextureCache::SettleInBackground(const Picture& picture, const Key& exact) {
     auto job = settling_.find(exact);
     if (job == settling_.end()) {
-        // The drawing routine is copied: the worker needs nothing of the caller's after this.
-        settling_.emplace(exact, std::async(std::launch::async, &TextureCache::Draw, picture.draw,
-                                            std::get<1>(exact), std::get<2>(exact)));
+        // The picture is copied: the worker needs nothing of the caller's after this.
+        settling_.emplace(exact, std::async(std::launch::async,
+                                            [copy = picture, width = std::get<1>(exact), height = std::get<2>(exact)] {
+                                                return RasterisePicture(copy, width, height);
+                                            }));
         return nullptr;
     }
     if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
@@ -202,6 +204,8 @@ void TextureCache::Evict(size_t incoming) {
 }
 
 void TextureCache::EndFrame() {
+    // Pictures prepared for this frame that it did not ask for are not kept.
+    PreparedPictures::Instance().ReleaseUnclaimed();
     ++frame_;
     upgradesThisFrame_ = 0;
     if (frame_ % 30 != 0) return;

@@ -73,7 +73,6 @@ class TextureCache {
     // Pictures at least this many pixels large settle on a worker thread.
     static constexpr int kBackgroundPixels = 256 * 256;
 
-    static PixelImage Draw(const std::function<void(PixelImage&)>& draw, int width, int height);
     SDL_Texture* Upload(const std::string& name, PixelImage image, int width, int height);
     SDL_Texture* Rasterise(const Picture& picture, int width, int height);
     // The exact rasterisation of a large settled drawing, started on a worker thread; the texture

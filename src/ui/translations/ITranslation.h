@@ -2,6 +2,69 @@
 
 #include <string_view>
 
+// Every text of a table in slot order, with its lookup key (the property name in lower case). The
+// interface, each table's declarations and the key index are all made from this one list, so
+// they cannot drift apart.
+#define WORDFILL_TRANSLATION_PROPERTIES(X) \
+    X(DevelopedQuillmoor, "developedquillmoor") \
+    X(Play, "play") \
+    X(Level, "level") \
+    X(Hint, "hint") \
+    X(Hints, "hints") \
+    X(LevelCompleted, "levelcompleted") \
+    X(Settings, "settings") \
+    X(Sound, "sound") \
+    X(Music, "music") \
+    X(Contact, "contact") \
+    X(Next, "next") \
+    X(Shop, "shop") \
+    X(Video, "video") \
+    X(WatchVideo, "watchvideo") \
+    X(Share, "share") \
+    X(FreeCoins, "freecoins") \
+    X(Coins, "coins") \
+    X(NewMedalEarned, "newmedalearned") \
+    X(Bronze1, "bronze1") \
+    X(Bronze2, "bronze2") \
+    X(Bronze3, "bronze3") \
+    X(Silver1, "silver1") \
+    X(Silver2, "silver2") \
+    X(Silver3, "silver3") \
+    X(Gold1, "gold1") \
+    X(Gold2, "gold2") \
+    X(Gold3, "gold3") \
+    X(Master1, "master1") \
+    X(Master2, "master2") \
+    X(Master3, "master3") \
+    X(King1, "king1") \
+    X(King2, "king2") \
+    X(King3, "king3") \
+    X(HowToPlay, "howtoplay") \
+    X(HowToPlayDescription, "howtoplaydescription") \
+    X(Easy, "easy") \
+    X(Normal, "normal") \
+    X(Hard, "hard") \
+    X(GameLanguage, "gamelanguage") \
+    X(SystemLanguage, "systemlanguage") \
+    X(Difficulty, "difficulty") \
+    X(Rewards, "rewards") \
+    X(ChangeBackgrounds, "changebackgrounds") \
+    X(FollowFacebook, "followfacebook") \
+    X(ChangeEveryXGames, "changeeveryxgames") \
+    X(ChangeEveryDay, "changeeveryday") \
+    X(SystemLanguageExplanation, "systemlanguageexplanation") \
+    X(Instructions, "instructions") \
+    X(InstructionsExplanation, "instructionsexplanation") \
+    X(RateTitle, "ratetitle") \
+    X(RateMessage, "ratemessage") \
+    X(RateConfirmation, "rateconfirmation") \
+    X(RateLater, "ratelater")
+
+// The declarations of a table that answers every property.
+#define WORDFILL_TRANSLATION_OVERRIDES                                                  \
+    WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_TRANSLATION_OVERRIDE_ONE)
+#define WORDFILL_TRANSLATION_OVERRIDE_ONE(name, key) std::string_view name() const override;
+
 namespace wordfill {
 
 // One interface language's texts, one read-only text per label key. A table has no state; every text
@@ -10,59 +73,9 @@ class ITranslation {
 public:
     virtual ~ITranslation() = default;
 
-    virtual std::string_view DevelopedQuillmoor() const = 0;
-    virtual std::string_view Play() const = 0;
-    virtual std::string_view Level() const = 0;
-    virtual std::string_view Hint() const = 0;
-    virtual std::string_view Hints() const = 0;
-    virtual std::string_view LevelCompleted() const = 0;
-    virtual std::string_view Settings() const = 0;
-    virtual std::string_view Sound() const = 0;
-    virtual std::string_view Music() const = 0;
-    virtual std::string_view Contact() const = 0;
-    virtual std::string_view Next() const = 0;
-    virtual std::string_view Shop() const = 0;
-    virtual std::string_view Video() const = 0;
-    virtual std::string_view WatchVideo() const = 0;
-    virtual std::string_view Share() const = 0;
-    virtual std::string_view FreeCoins() const = 0;
-    virtual std::string_view Coins() const = 0;
-    virtual std::string_view NewMedalEarned() const = 0;
-    virtual std::string_view Bronze1() const = 0;
-    virtual std::string_view Bronze2() const = 0;
-    virtual std::string_view Bronze3() const = 0;
-    virtual std::string_view Silver1() const = 0;
-    virtual std::string_view Silver2() const = 0;
-    virtual std::string_view Silver3() const = 0;
-    virtual std::string_view Gold1() const = 0;
-    virtual std::string_view Gold2() const = 0;
-    virtual std::string_view Gold3() const = 0;
-    virtual std::string_view Master1() const = 0;
-    virtual std::string_view Master2() const = 0;
-    virtual std::string_view Master3() const = 0;
-    virtual std::string_view King1() const = 0;
-    virtual std::string_view King2() const = 0;
-    virtual std::string_view King3() const = 0;
-    virtual std::string_view HowToPlay() const = 0;
-    virtual std::string_view HowToPlayDescription() const = 0;
-    virtual std::string_view Easy() const = 0;
-    virtual std::string_view Normal() const = 0;
-    virtual std::string_view Hard() const = 0;
-    virtual std::string_view GameLanguage() const = 0;
-    virtual std::string_view SystemLanguage() const = 0;
-    virtual std::string_view Difficulty() const = 0;
-    virtual std::string_view Rewards() const = 0;
-    virtual std::string_view ChangeBackgrounds() const = 0;
-    virtual std::string_view FollowFacebook() const = 0;
-    virtual std::string_view ChangeEveryXGames() const = 0;
-    virtual std::string_view ChangeEveryDay() const = 0;
-    virtual std::string_view SystemLanguageExplanation() const = 0;
-    virtual std::string_view Instructions() const = 0;
-    virtual std::string_view InstructionsExplanation() const = 0;
-    virtual std::string_view RateTitle() const = 0;
-    virtual std::string_view RateMessage() const = 0;
-    virtual std::string_view RateConfirmation() const = 0;
-    virtual std::string_view RateLater() const = 0;
+#define WORDFILL_DECLARE_TRANSLATION_PROPERTY(name, key) virtual std::string_view name() const = 0;
+    WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_DECLARE_TRANSLATION_PROPERTY)
+#undef WORDFILL_DECLARE_TRANSLATION_PROPERTY
 };
 
 }  // namespace wordfill

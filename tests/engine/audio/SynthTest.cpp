@@ -12,10 +12,10 @@ constexpr int kRate = 44100;
 
 // Upward zero crossings per second over [from, to) seconds: the pitch of a plain wave.
 float MeasuredHz(const AudioClip& clip, float from, float to) {
-    const size_t first = size_t(from * kRate), last = std::min(clip.samples.size(), size_t(to * kRate));
+    const size_t first = size_t(from * kRate), last = std::min(clip.Samples().size(), size_t(to * kRate));
     int crossings = 0;
     for (size_t i = first + 1; i < last; ++i) {
-        if (clip.samples[i - 1] < 0 && clip.samples[i] >= 0) ++crossings;
+        if (clip.Samples()[i - 1] < 0 && clip.Samples()[i] >= 0) ++crossings;
     }
     return float(crossings) / (to - from);
 }
@@ -23,9 +23,9 @@ float MeasuredHz(const AudioClip& clip, float from, float to) {
 // The loudest sample in [from, to) seconds, as a share of full scale.
 float Loudness(const AudioClip& clip, float from, float to) {
     int loudest = 0;
-    const size_t last = std::min(clip.samples.size(), size_t(to * kRate));
+    const size_t last = std::min(clip.Samples().size(), size_t(to * kRate));
     for (size_t i = size_t(from * kRate); i < last; ++i)
-        loudest = std::max(loudest, std::abs(int(clip.samples[i])));
+        loudest = std::max(loudest, std::abs(int(clip.Samples()[i])));
     return float(loudest) / 32767.0f;
 }
 
@@ -100,7 +100,7 @@ TEST(SynthTest, NoiseIsTheSameOnEveryBuildAndTheLowPassSoftensIt) {
     Tone noise = Steady(Waveform::Noise, 0, 0.1f);
     const AudioClipPtr a = ClipBuilder("noise").Add(noise).Build();
     const AudioClipPtr b = ClipBuilder("noise").Add(noise).Build();
-    EXPECT_EQ(a->samples, b->samples);
+    EXPECT_EQ(a->Samples(), b->Samples());
     // Harsh noise crosses zero far more often than filtered noise.
     noise.lowPassHz = 500;
     const AudioClipPtr soft = ClipBuilder("soft").Add(noise).Build();
@@ -109,7 +109,7 @@ TEST(SynthTest, NoiseIsTheSameOnEveryBuildAndTheLowPassSoftensIt) {
 
 TEST(SynthTest, EmptyBuilderGivesAnEmptyClip) {
     const AudioClipPtr clip = ClipBuilder("nothing").Chord({}, 0, 1, Waveform::Sine, {}).Build();
-    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_TRUE(clip->Samples().empty());
     EXPECT_EQ(clip->DurationSeconds(), 0.0f);
 }
 
