@@ -7,6 +7,8 @@
 //       and the wait for it fall in the present, counted apart as present_p50_ms).
 //   BM_MinimalWindowPeakRss: the reference, a process that opens the same window with the same
 //       renderer and presents 120 frames: its peak RSS.
+//   BM_DrawingWindowPeakRss: the same window also making one draw of every kind the game makes
+//       (the software GL driver builds code and buffers for each), a second reference.
 //   BM_GameWindowPeakRss: a process in which the bot plays WORDFILL_BENCH_WINDOW_LEVELS levels
 //       (100 by default) in that window, every frame drawn and presented: its peak RSS, and the
 //       game's own share, the difference to the reference measured just before.
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderedSession.h"
 #include "app/SimulationBot.h"
@@ -99,12 +102,36 @@ int RunChild(const std::string& what) {
     if (!sdl) return 3;
     Window window;
     if (!window.renderer) return 4;
-    if (what == "minimal") {
+    if (what == "minimal" || what == "drawing") {
+        // "drawing" also uses every kind of draw the game makes (a texture copied 1:1, stretched,
+        // tinted, faded, flipped; a translucent fill), so the driver has made what it needs
+        // for them: what is left above it is the game's.
+        SDL_Texture* texture =
+            SDL_CreateTexture(window.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+        std::vector<uint32_t> pixels(64 * 64, 0x80FF8040u);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), 64 * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         for (int frame = 0; frame < 120; ++frame) {
             SDL_SetRenderDrawColor(window.renderer, 40, 60, 90, 255);
             SDL_RenderClear(window.renderer);
+            if (what == "drawing") {
+                const SDL_FRect exact{10, 10, 64, 64}, stretched{100, 100, 300.5f, 200.5f};
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+                SDL_RenderCopyF(window.renderer, texture, nullptr, &exact);
+                SDL_RenderCopyF(window.renderer, texture, nullptr, &stretched);
+                SDL_SetTextureColorMod(texture, 200, 100, 50);
+                SDL_SetTextureAlphaMod(texture, 128);
+                SDL_RenderCopyExF(window.renderer, texture, nullptr, &stretched, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+                SDL_SetRenderDrawBlendMode(window.renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(window.renderer, 0, 0, 0, 100);
+                const SDL_FRect all{0, 0, float(kWidth), float(kHeight)};
+                SDL_RenderFillRectF(window.renderer, &all);
+                SDL_SetRenderDrawBlendMode(window.renderer, SDL_BLENDMODE_NONE);
+            }
             Present(window.renderer);
         }
+        SDL_DestroyTexture(texture);
         return 0;
     }
     return PlayInWindow(window, Levels(), nullptr, nullptr) ? 0 : 5;
@@ -136,6 +163,7 @@ bool HasDisplay(benchmark::State& state) {
 }
 
 double minimalRssMb = 0.0;
+double drawingRssMb = 0.0;
 
 void BM_MinimalWindowPeakRss(benchmark::State& state) {
     if (!HasDisplay(state)) return;
@@ -144,6 +172,14 @@ void BM_MinimalWindowPeakRss(benchmark::State& state) {
     state.counters["peak_rss_mb"] = minimalRssMb;
 }
 BENCHMARK(BM_MinimalWindowPeakRss)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DrawingWindowPeakRss(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    for (auto _ : state) drawingRssMb = ChildPeakRssMb("drawing");
+    if (drawingRssMb < 0) state.SkipWithError("the drawing window did not run");
+    state.counters["peak_rss_mb"] = drawingRssMb;
+}
+BENCHMARK(BM_DrawingWindowPeakRss)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_GameWindowPeakRss(benchmark::State& state) {
     if (!HasDisplay(state)) return;
@@ -154,6 +190,8 @@ void BM_GameWindowPeakRss(benchmark::State& state) {
     state.counters["peak_rss_mb"] = game;
     state.counters["minimal_window_mb"] = minimalRssMb;
     state.counters["game_own_mb"] = game - minimalRssMb;
+    state.counters["drawing_window_mb"] = drawingRssMb;
+    state.counters["game_over_drawing_mb"] = game - drawingRssMb;
 }
 BENCHMARK(BM_GameWindowPeakRss)->Unit(benchmark::kMillisecond)->Iterations(1);
 
