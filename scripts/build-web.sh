@@ -12,7 +12,8 @@ if [ ! -w /usr/share/emscripten/cache ] && [ -z "${EM_CACHE:-}" ]; then
     [ -d "$EM_CACHE" ] || cp -r /usr/share/emscripten/cache "$EM_CACHE"
 fi
 build=build-web
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# A configure that failed half way leaves a cache but no Makefile: configure again then.
+if [ ! -f "$build/Makefile" ]; then
     emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DWORDFILL_WEB=ON -DWORDFILL_SDL=OFF -DWORDFILL_TESTS=OFF -DWORDFILL_BENCH=OFF -DWORDFILL_WERROR=ON >/dev/null
 fi

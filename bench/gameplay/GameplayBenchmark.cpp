@@ -1,5 +1,19 @@
-// What the game costs per level start and per frame, measured on the real controller and scene.
+// What the game costs per level start and per frame, measured on the real controller and scene,
+// each beside its yardstick:
+//   BM_StartNextLevel (a hard catalogue level) beside BM_BuildLevel (the plain construction of a
+//     level from its words and pattern) and BM_StartNextLevelWithRebuild (level 30, whose start
+//     draws new catalogues);
+//   BM_FrameDuringDrag beside BM_IdleFrame (a frame of the same tree with nothing touched);
+//   BM_WorstStepLevels25To35: the bot plays levels 25 to 35 (the rebuild of level 30 among them);
+//     its time is the longest single frame after the app's first (counter first_frame_us), whose
+//     Start() calls build the start screen and fill the object pool. Every run plays the same
+//     frames, so worst_steady_us, the longest of each frame's fastest run, leaves out a frame that
+//     was merely preempted by the machine;
+//   BM_FirstFrame: that first frame alone.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
@@ -47,6 +61,32 @@ void BM_StartNextLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_StartNextLevel)->Unit(benchmark::kMicrosecond);
 
+// The yardstick of a level start: one level built from the words and the pattern of a hard one.
+void BM_BuildLevel(benchmark::State& state) {
+    QuietLog quiet;
+    auto session = SessionAtLevel(61);
+    const Level& shown = *session->controller().currentLevel;
+    for (auto _ : state) {
+        Level level(shown.puzzleWords, shown.unvisibles, shown.LevelId, false);
+        benchmark::DoNotOptimize(level.randomSequenceOfLettersInPrepare.data());
+    }
+}
+BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMicrosecond);
+
+// The start of level 30, the first level of a new round of catalogues.
+void BM_StartNextLevelWithRebuild(benchmark::State& state) {
+    QuietLog quiet;
+    auto session = SessionAtLevel(30);
+    gamecontroller& game = session->controller();
+    for (auto _ : state) {
+        Level::SetCurrentLevelAsCompleted(29);
+        game.StartNextLevel();
+        benchmark::DoNotOptimize(game.puzzleTiles.data());
+    }
+    if (game.currentLevel->Number != 30) state.SkipWithError("level 30 was not started");
+}
+BENCHMARK(BM_StartNextLevelWithRebuild)->Unit(benchmark::kMicrosecond);
+
 // One frame while a tile is dragged: the frame routine follows the pointer and finds the square.
 void BM_FrameDuringDrag(benchmark::State& state) {
     QuietLog quiet;
@@ -66,6 +106,14 @@ void BM_FrameDuringDrag(benchmark::State& state) {
     if (!game.draggingPlayableTile) state.SkipWithError("the tile was not dragged");
 }
 BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMicrosecond);
+
+// The yardstick of a drag frame: the same level and tree, stepped with nothing touched.
+void BM_IdleFrame(benchmark::State& state) {
+    QuietLog quiet;
+    auto session = SessionAtLevel(61);
+    for (auto _ : state) session->Step();
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame with the star countdown and the hint reminder running and nothing dragged.
 void BM_FrameWithStarCountdown(benchmark::State& state) {
@@ -100,6 +148,82 @@ void BM_BotPlaysALevel(benchmark::State& state) {
     state.counters["frames_per_level"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BotPlaysALevel)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Times every frame the bot plays through.
+class TimingDriver : public GameDriver {
+public:
+    explicit TimingDriver(GameSession& session) : session_(session) { Drive(session.scene(), session.controller()); }
+    std::vector<double> frameSeconds;
+
+private:
+    void StepFrame() override {
+        const auto start = std::chrono::steady_clock::now();
+        session_.Step();
+        frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    GameSession& session_;
+};
+
+void BM_WorstStepLevels25To35(benchmark::State& state) {
+    QuietLog quiet;
+    double median = 0.0;
+    double p99 = 0.0;
+    double firstFrame = 0.0;
+    std::vector<double> fastestPerFrame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameSessionOptions options;
+        options.seed = 11;
+        GameSession session(options);
+        session.store().writeText("isfirstrun", "false");
+        session.store().writeInt("completedlevel", 24);
+        TimingDriver driver(session);
+        SimulationOptions simulation;
+        simulation.levels = 11;
+        SimulationBot bot(driver, simulation, [](const std::string&) {});
+        const int64_t rebuildsBefore = session.scene().ActiveListRebuilds();
+        state.ResumeTiming();
+        if (!bot.Run()) state.SkipWithError("the bot got stuck");
+        state.counters["list_gatherings_per_frame"] =
+            double(session.scene().ActiveListRebuilds() - rebuildsBefore) / double(driver.frameSeconds.size());
+        firstFrame = driver.frameSeconds.front();
+        if (fastestPerFrame.empty()) fastestPerFrame = driver.frameSeconds;
+        if (fastestPerFrame.size() == driver.frameSeconds.size()) {
+            for (size_t i = 0; i < fastestPerFrame.size(); ++i)
+                fastestPerFrame[i] = std::min(fastestPerFrame[i], driver.frameSeconds[i]);
+        }
+        std::vector<double> frames(driver.frameSeconds.begin() + 1, driver.frameSeconds.end());
+        std::sort(frames.begin(), frames.end());
+        state.SetIterationTime(frames.back());
+        median = frames[frames.size() / 2];
+        p99 = frames[frames.size() * 99 / 100];
+        state.counters["frames"] = double(frames.size());
+    }
+    state.counters["median_us"] = median * 1e6;
+    state.counters["p99_us"] = p99 * 1e6;
+    state.counters["first_frame_us"] = firstFrame * 1e6;
+    if (fastestPerFrame.size() > 1) {
+        state.counters["worst_steady_us"] =
+            1e6 * *std::max_element(fastestPerFrame.begin() + 1, fastestPerFrame.end());
+    }
+}
+BENCHMARK(BM_WorstStepLevels25To35)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
+
+void BM_FirstFrame(benchmark::State& state) {
+    QuietLog quiet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameSessionOptions options;
+        options.seed = 11;
+        auto session = std::make_unique<GameSession>(options);
+        state.ResumeTiming();
+        session->Step();
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace
 }  // namespace wordfill

@@ -1,5 +1,6 @@
 // How long the level work of a level start takes: building a level from a pattern, choosing the
-// next level (including the catalogue rebuilds every thirty levels) and the saved-game round trip.
+// next level (including the catalogue rebuilds every thirty levels, and one such rebuild alone) and
+// the saved-game round trip.
 #include <benchmark/benchmark.h>
 
 #include "levels/Level.h"
@@ -50,6 +51,15 @@ void BM_GetNextLevelOver1000Numbers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_GetNextLevelOver1000Numbers)->Unit(benchmark::kMillisecond);
+
+// The catalogue work of the level start that renews the catalogues (level 30): new word orders,
+// both catalogues drawn, a new pattern order and the chosen level built.
+void BM_GetNextLevelWithRebuild(benchmark::State& state) {
+    QuietPlatform platform;
+    auto& helper = LevelHelper::Instance();
+    for (auto _ : state) benchmark::DoNotOptimize(helper.GetNextLevel(30));
+}
+BENCHMARK(BM_GetNextLevelWithRebuild)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAndLoadCurrentLevel(benchmark::State& state) {
     QuietPlatform platform;

@@ -3,9 +3,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/GameSession.h"
+#include "app/SimulationBot.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
@@ -54,28 +60,50 @@ struct QuietLog {
     ~QuietLog() { SetLogSink({}); }
 };
 
+// Keys beyond what the game keeps, to show what a flush costs as the store grows.
+void AddKeys(PreferenceStore& store, int count) {
+    for (int i = 0; i < count; ++i) store.writeText("extra_" + std::to_string(i), "value&" + std::to_string(i));
+    store.flush();
+}
+
 // What the main thread pays per move: one value changed, then flush. Moves come far apart compared
-// with a disk sync, so the syncer has finished the previous round and still holds the replaced file
-// open: the main thread's rename frees no inode, the syncer's next round does.
+// with a disk sync, so the syncer has synced the previous record by the time the next comes.
+// The argument is the number of keys added to what the game keeps.
 void BM_FlushAfterOneChange(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
     FilePreferenceStore store(folder.path());
     FillLikeTheGame(store);
+    AddKeys(store, static_cast<int>(state.range(0)));
+    store.waitUntilSynced();
     int32_t coins = 0;
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
-        state.PauseTiming();
-        store.waitUntilSynced();
+        ::usleep(500);
         store.writeInt("key_curent_currency", ++coins);
-        state.ResumeTiming();
+        // Only the flush is timed, by hand: pausing the benchmark's own timers costs more than it.
+        const auto start = std::chrono::steady_clock::now();
         store.flush();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
     }
     state.counters["keys"] = static_cast<double>(store.snapshot().size());
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
-BENCHMARK(BM_FlushAfterOneChange)->Unit(benchmark::kMicrosecond);
+// A fixed count: the pause between moves is not timed but takes the wall clock.
+BENCHMARK(BM_FlushAfterOneChange)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
-// The worst case: flushes back to back while the syncer is busy, so each rename also frees the
-// replaced file on the main thread.
+// The worst case: flushes back to back while the syncer is busy syncing and folding.
 void BM_FlushBackToBack(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
@@ -87,7 +115,7 @@ void BM_FlushBackToBack(benchmark::State& state) {
         store.flush();
     }
 }
-BENCHMARK(BM_FlushBackToBack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushBackToBack)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushUnchanged(benchmark::State& state) {
     QuietLog quiet;
@@ -98,7 +126,8 @@ void BM_FlushUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushUnchanged)->Unit(benchmark::kMicrosecond);
 
-// For comparison only: a flush that waits until the bytes are on the disk, as the syncer does.
+// For comparison only: a flush that waits until the bytes are on the disk and folded into the
+// store file and its backup, as the syncer does in the background.
 void BM_FlushAndWaitForTheDisk(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
@@ -114,7 +143,7 @@ void BM_FlushAndWaitForTheDisk(benchmark::State& state) {
 BENCHMARK(BM_FlushAndWaitForTheDisk)->Unit(benchmark::kMicrosecond);
 
 // The yardstick for the flushes above: the same bytes written the plain durable way, write, fsync
-// and rename on the caller's thread, with nothing in the background.
+// and rename on the caller's thread, with nothing in the background; the argument as above.
 void BM_ReferenceWriteFsyncRename(benchmark::State& state) {
     QuietLog quiet;
     BenchFolder folder;
@@ -122,6 +151,7 @@ void BM_ReferenceWriteFsyncRename(benchmark::State& state) {
     {
         FilePreferenceStore store(folder.path() / "source");
         FillLikeTheGame(store);
+        AddKeys(store, static_cast<int>(state.range(0)));
         values = store.snapshot();
     }
     const std::filesystem::path target = folder.path() / "prefs.bin";
@@ -139,7 +169,7 @@ void BM_ReferenceWriteFsyncRename(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(EncodeStoreFile(values).size());
 }
-BENCHMARK(BM_ReferenceWriteFsyncRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceWriteFsyncRename)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The memory path every read and write of the game takes.
 void BM_WriteAndReadInMemory(benchmark::State& state) {
@@ -171,6 +201,30 @@ void BM_OpenStore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMicrosecond);
+
+// What the store costs the bot: 200 levels of the real game played headless from a fresh start,
+// on a fresh data folder (argument 1) beside the same seed on a store in memory (argument 0).
+void BM_BotPlays200Levels(benchmark::State& state) {
+    QuietLog quiet;
+    constexpr int32_t kLevels = 200;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchFolder folder;
+        GameSessionOptions options;
+        if (state.range(0) == 1) options.dataDir = folder.path() / "data";
+        options.seed = 7;
+        auto session = std::make_unique<GameSession>(options);
+        SimulationOptions play;
+        play.levels = kLevels;
+        SimulationBot bot(*session, play, [](const std::string&) {});
+        state.ResumeTiming();
+        if (!bot.Run()) state.SkipWithError("the bot got stuck");
+        // The bot, the session and its store's closing fold end here, inside the timed part.
+    }
+    state.counters["levels_per_s"] =
+        benchmark::Counter(static_cast<double>(kLevels) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BotPlays200Levels)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wordfill

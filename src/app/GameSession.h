@@ -76,8 +76,11 @@ public:
     // The app paused (sent to the background) or resumed, as the phone's life cycle does it.
     void Pause(bool paused) { scene_.SetPaused(paused); }
 
-private:
+protected:
+    // One game frame; a subclass may do more around it (a benchmark renders every frame).
     void StepFrame() override;
+
+private:
     void SyncClock();
 
     std::unique_ptr<PreferenceStore> ownStore_;

@@ -18,6 +18,9 @@ namespace wordfill {
 // Derive with Cloneable<YourClass, Behaviour> so that instantiated copies work.
 class Behaviour : public Component {
   public:
+    using KindSelf = Behaviour;
+    using KindBase = Component;
+
     ComponentPhase Phase() const final { return ComponentPhase::Behaviour; }
 
     virtual void Awake() {}

@@ -12,6 +12,9 @@ namespace wordfill {
 // element) a box collider covers the element's rectangle as the main camera sees it instead.
 class Collider2D : public Component {
   public:
+    using KindSelf = Collider2D;
+    using KindBase = Component;
+
     Vec2 offset;
 
     virtual bool ContainsPoint(Vec2 worldPoint) const = 0;

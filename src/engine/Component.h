@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace wordfill {
@@ -38,10 +39,56 @@ class CloneMap {
     std::unordered_map<const Component*, Component*> components_;
 };
 
+// The class of a component, so that lookups need no dynamic_cast: one per component class, linked
+// to the kind of its base class, so that asking for a base class finds the derived ones too.
+struct ComponentKind {
+    const ComponentKind* base = nullptr;
+
+    bool IsA(const ComponentKind& kind) const {
+        for (const ComponentKind* k = this; k != nullptr; k = k->base) {
+            if (k == &kind) return true;
+        }
+        return false;
+    }
+};
+
+// True for a class that names itself as its own kind (every class derived through Cloneable, and
+// the engine's bases). A class derived without Cloneable has none and is looked up with
+// dynamic_cast instead.
+template <typename T, typename = void>
+struct HasOwnComponentKind : std::false_type {};
+template <typename T>
+struct HasOwnComponentKind<T, std::void_t<typename T::KindSelf>>
+    : std::bool_constant<std::is_same_v<typename T::KindSelf, T>> {};
+
+template <typename T>
+struct ComponentKindOf {
+    static_assert(HasOwnComponentKind<typename T::KindBase>::value,
+                  "the base class of a component must have a kind of its own (derive it through Cloneable)");
+    static constexpr ComponentKind value{&ComponentKindOf<typename T::KindBase>::value};
+};
+template <>
+struct ComponentKindOf<Component> {
+    static constexpr ComponentKind value{nullptr};
+};
+
+// The kind that an object made as a T has; nullptr for a class without a kind of its own.
+template <typename T>
+constexpr const ComponentKind* KindForClass() {
+    if constexpr (HasOwnComponentKind<T>::value) {
+        return &ComponentKindOf<T>::value;
+    } else {
+        return nullptr;
+    }
+}
+
 // Something attached to a scene object. Components are owned by their object, never removed one
 // by one, and live exactly as long as the object.
 class Component {
   public:
+    using KindSelf = Component;
+    using KindBase = void;
+
     virtual ~Component() = default;
 
     // A disabled component is skipped by every engine step (no update, no drawing, no ray hits).
@@ -61,29 +108,62 @@ class Component {
     virtual void OnActivated() {}
     virtual void OnDeactivated() {}
 
+    // Read once, when the component is attached: a class keeps its phase.
     virtual ComponentPhase Phase() const { return ComponentPhase::None; }
     // The per-frame step of engine components of the Animation, Timeline and Particles phases.
     virtual void Tick(float deltaSeconds) { (void)deltaSeconds; }
 
+    // The kind of this component's class (nullptr for a class without a kind of its own), and its
+    // phase as read when it was attached.
+    const ComponentKind* Kind() const { return kind_; }
+    ComponentPhase AttachedPhase() const { return phase_; }
+
   protected:
     Component() = default;
+    // A copy gets its kind from the class that makes it (Cloneable), not from the original.
     Component(const Component& other) : enabled(other.enabled) {}
     Component& operator=(const Component&) = delete;
 
   private:
     friend class GameObject;
     friend class Scene;
+    template <typename Derived, typename Base>
+    friend class Cloneable;
     GameObject* owner_ = nullptr;
+    const ComponentKind* kind_ = nullptr;
+    ComponentPhase phase_ = ComponentPhase::None;
 };
+
+// `component` as a T when it is one (or of a class derived from T), nullptr otherwise: the answer
+// of dynamic_cast, from the kind when the component and T have one.
+template <typename T>
+T* ComponentAs(Component* component) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<Component, Plain> && HasOwnComponentKind<Plain>::value) {
+        if (const ComponentKind* kind = component->Kind()) {
+            return kind->IsA(ComponentKindOf<Plain>::value) ? static_cast<T*>(component) : nullptr;
+        }
+    }
+    return dynamic_cast<T*>(component);
+}
+template <typename T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<const T>(const_cast<Component*>(component));
+}
 
 // Gives a component class its Clone from its copy constructor:
 //   class MoveScript : public Cloneable<MoveScript, Behaviour> { ... };
+// It also gives the class its kind for component lookups (see ComponentKind).
 template <typename Derived, typename Base = Component>
 class Cloneable : public Base {
   public:
+    using KindSelf = Derived;
+    using KindBase = Base;
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        static_cast<Component&>(*copy).kind_ = KindForClass<Derived>();
+        return copy;
     }
 };
 

@@ -23,9 +23,11 @@ namespace {
 
 // One sortable layer: a world renderer or a whole canvas.
 struct Layer {
+    enum class Kind { Canvas, Sprite, WorldText, Particles };
     int sortingOrder = 0;
     int group = 0;  // 0 world, 1 canvas: on equal orders the world is drawn first
     size_t hierarchyIndex = 0;
+    Kind kind = Kind::Sprite;
     const Component* source = nullptr;
 };
 
@@ -41,52 +43,89 @@ Rect WorldRectToScreen(const OrthographicCamera& camera, Vec2 center, Vec2 world
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
 }
 
+// The first component of each kind the UI draws with, found in one pass over an element.
+struct ElementParts {
+    const CanvasGroup* group = nullptr;
+    const UIImage* image = nullptr;
+    const UILabel* label = nullptr;
+    const UIButton* button = nullptr;
+    const ParticleSystem* particles = nullptr;
+    const RectTransform* rect = nullptr;
+
+    explicit ElementParts(const GameObject& object) {
+        for (const auto& c : object.Components()) {
+            const Component* component = c.get();
+            if (!group) group = ComponentAs<CanvasGroup>(component);
+            if (!image) image = ComponentAs<UIImage>(component);
+            if (!label) label = ComponentAs<UILabel>(component);
+            if (!button) button = ComponentAs<UIButton>(component);
+            if (!particles) particles = ComponentAs<ParticleSystem>(component);
+            if (!rect) rect = ComponentAs<RectTransform>(component);
+        }
+    }
+};
+
 class Builder {
   public:
     Builder(const Scene& scene, const OrthographicCamera* camera, std::vector<DrawItem>& items)
-        : scene_(scene),
-          camera_(camera),
+        : camera_(camera),
           items_(items),
           width_(scene.ScreenWidth()),
-          height_(scene.ScreenHeight()) {}
+          height_(scene.ScreenHeight()) {
+        for (const auto& root : scene.Roots()) Gather(*root, nullptr);
+    }
 
     void Run() {
-        size_t index = 0;
-        scene_.ForEachObject([&](GameObject& object) {
-            const size_t myIndex = index++;
-            if (!object.IsActiveInHierarchy()) return;
-            for (const auto& c : object.Components()) {
-                if (!c->enabled) continue;
-                const Component* component = c.get();
-                if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
-                    if (RootCanvasOf(object) == canvas)
-                        layers_.push_back({canvas->sortingOrder, 1, myIndex, canvas});
-                } else if (camera_ != nullptr && RootCanvasOf(object) == nullptr) {
-                    if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
-                        layers_.push_back({sprite->sortingOrder, 0, myIndex, sprite});
-                    } else if (auto* text = dynamic_cast<const TextComponent*>(component)) {
-                        layers_.push_back({text->sortingOrder, 0, myIndex, text});
-                    } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component)) {
-                        layers_.push_back({particles->sortingOrder, 0, myIndex, particles});
-                    }
-                }
-            }
-        });
         std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
             return std::tie(a.sortingOrder, a.group, a.hierarchyIndex) <
                    std::tie(b.sortingOrder, b.group, b.hierarchyIndex);
         });
         for (const Layer& layer : layers_) {
-            if (auto* canvas = dynamic_cast<const Canvas*>(layer.source)) {
-                AddCanvas(*canvas);
-            } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(layer.source)) {
-                AddSprite(*sprite);
-            } else if (auto* text = dynamic_cast<const TextComponent*>(layer.source)) {
-                AddWorldText(*text);
-            } else if (auto* particles = dynamic_cast<const ParticleSystem*>(layer.source)) {
-                AddParticles(*particles);
+            switch (layer.kind) {
+                case Layer::Kind::Canvas:
+                    AddCanvas(static_cast<const Canvas&>(*layer.source));
+                    break;
+                case Layer::Kind::Sprite:
+                    AddSprite(static_cast<const SpriteRenderer&>(*layer.source));
+                    break;
+                case Layer::Kind::WorldText:
+                    AddWorldText(static_cast<const TextComponent&>(*layer.source));
+                    break;
+                case Layer::Kind::Particles:
+                    AddParticles(static_cast<const ParticleSystem&>(*layer.source));
+                    break;
             }
         }
+    }
+
+  private:
+    // The layers of the shown objects, depth first in child order. `canvasAbove` is the topmost
+    // canvas among the object's ancestors: a canvas below another is a plain container, and world
+    // renderers under a canvas are not drawn.
+    void Gather(const GameObject& object, const Canvas* canvasAbove) {
+        const size_t myIndex = index_++;
+        if (!object.IsActiveInHierarchy()) return;  // and its subtree with it
+        const Canvas* firstCanvas = nullptr;
+        for (const auto& c : object.Components()) {
+            if (!firstCanvas) firstCanvas = ComponentAs<Canvas>(c.get());
+        }
+        const Canvas* rootCanvas = canvasAbove ? canvasAbove : firstCanvas;
+        for (const auto& c : object.Components()) {
+            if (!c->enabled) continue;
+            const Component* component = c.get();
+            if (auto* canvas = ComponentAs<Canvas>(component)) {
+                if (rootCanvas == canvas) layers_.push_back({canvas->sortingOrder, 1, myIndex, Layer::Kind::Canvas, canvas});
+            } else if (camera_ != nullptr && rootCanvas == nullptr) {
+                if (auto* sprite = ComponentAs<SpriteRenderer>(component)) {
+                    layers_.push_back({sprite->sortingOrder, 0, myIndex, Layer::Kind::Sprite, sprite});
+                } else if (auto* text = ComponentAs<TextComponent>(component)) {
+                    layers_.push_back({text->sortingOrder, 0, myIndex, Layer::Kind::WorldText, text});
+                } else if (auto* particles = ComponentAs<ParticleSystem>(component)) {
+                    layers_.push_back({particles->sortingOrder, 0, myIndex, Layer::Kind::Particles, particles});
+                }
+            }
+        }
+        for (const auto& child : object.Children()) Gather(*child, rootCanvas);
     }
 
   private:
@@ -155,20 +194,22 @@ class Builder {
     void AddCanvas(const Canvas& canvas) {
         factor_ = canvas.CurrentScaleFactor();
         canvasOrder_ = canvas.sortingOrder;
-        AddElement(canvas.gameObject(), 1.0f, 1.0f, true);
+        AddElement(canvas.gameObject(), CanvasFrame(canvas), 1.0f, 1.0f, true);
     }
 
-    // Parents before children; alpha and scale gathered on the way down.
-    void AddElement(const GameObject& object, float groupAlpha, float scaleY, bool isCanvas) {
+    // Parents before children; alpha, scale and layout gathered on the way down.
+    // `frame` is the canvas' own for the canvas object, otherwise the parent's.
+    void AddElement(const GameObject& object, const UIFrame& outer, float groupAlpha, float scaleY, bool isCanvas) {
         if (!object.IsActiveInHierarchy()) return;
-        if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled)
-            groupAlpha *= group->alpha;
+        const ElementParts parts(object);
+        const UIFrame frame = isCanvas ? outer : ChildFrame(outer, object, parts.rect);
+        if (const auto* group = parts.group; group && group->enabled) groupAlpha *= group->alpha;
         if (!isCanvas) scaleY *= std::fabs(object.localScale.y);
         if (groupAlpha <= 0.0f) return;
-        const auto* image = object.GetComponent<UIImage>();
-        const auto* label = object.GetComponent<UILabel>();
+        const auto* image = parts.image;
+        const auto* label = parts.label;
         if ((image && image->enabled) || (label && label->enabled && !label->text.empty())) {
-            const Rect rect = ScreenRectOf(object);
+            const Rect rect = ScreenRectOfFrame(frame, factor_, height_);
             if (image && image->enabled) {
                 DrawItem item;
                 item.kind = DrawItem::Kind::Image;
@@ -178,7 +219,7 @@ class Builder {
                 item.picture = image->picture;
                 item.rect = rect;
                 Color color = image->color;
-                if (const auto* button = object.GetComponent<UIButton>(); button && button->enabled) {
+                if (const auto* button = parts.button; button && button->enabled) {
                     color = color * button->CurrentTint();
                 }
                 color.a *= groupAlpha;
@@ -205,19 +246,18 @@ class Builder {
                 if (item.fontSizePixels >= 0.5f) Push(std::move(item));
             }
         }
-        if (const auto* particles = object.GetComponent<ParticleSystem>();
-            particles && particles->enabled && camera_ != nullptr) {
+        if (const auto* particles = parts.particles; particles && particles->enabled && camera_ != nullptr) {
             AddParticles(*particles, groupAlpha, true);
         }
-        for (const auto& child : object.Children()) AddElement(*child, groupAlpha, scaleY, false);
+        for (const auto& child : object.Children()) AddElement(*child, frame, groupAlpha, scaleY, false);
     }
 
-    const Scene& scene_;
     const OrthographicCamera* camera_;
     std::vector<DrawItem>& items_;
     int width_;
     int height_;
     std::vector<Layer> layers_;
+    size_t index_ = 0;
     float factor_ = 1.0f;
     int canvasOrder_ = 0;
 };

@@ -34,6 +34,7 @@ void GameObject::RefreshActivity(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroyed_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        scene_->MarkTreeChanged();
         if (now) {
             if (scene_->IsAwake()) scene_->AwakeBehavioursOf(*this);
             for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnActivated();
@@ -85,6 +86,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     (newParent ? newParent->children_ : scene_->roots_).push_back(self);
+    scene_->MarkTreeChanged();
     if (worldPositionStays) {
         const Vec3 parentPosition = newParent ? newParent->WorldPosition() : Vec3{};
         const Vec3 parentScale = newParent ? newParent->WorldScale() : Vec3{1, 1, 1};
@@ -113,6 +115,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     siblings.erase(siblings.begin() + std::ptrdiff_t(from));
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + std::ptrdiff_t(index), std::move(self));
+    if (index != from) scene_->MarkTreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -166,10 +169,12 @@ Vec3 GameObject::WorldScale() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->phase_ = component->Phase();
     Component* added = component.get();
     components_.push_back(std::move(component));
     if (!activeInHierarchy_) return;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(added);
+    scene_->MarkTreeChanged();
+    if (auto* behaviour = ComponentAs<Behaviour>(added);
         behaviour && scene_->IsAwake() && !behaviour->awoken_) {
         behaviour->awoken_ = true;
         behaviour->Awake();

@@ -76,6 +76,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*component).kind_ = KindForClass<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -84,7 +85,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -126,7 +127,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) found.push_back(t);
         }
         for (const auto& child : children_) child->CollectInChildren<T>(found, includeInactive);
     }

@@ -17,7 +17,7 @@ namespace {
 void HighestSpriteOrder(const GameObject& object, int& best, bool& found) {
     if (!object.IsActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get()); sprite && sprite->enabled) {
+        if (auto* sprite = ComponentAs<SpriteRenderer>(static_cast<const Component*>(c.get())); sprite && sprite->enabled) {
             best = found ? std::max(best, sprite->sortingOrder) : sprite->sortingOrder;
             found = true;
         }
@@ -46,7 +46,7 @@ std::vector<Candidate> Collect(const Scene& scene, Test test) {
         const size_t myIndex = index++;
         if (!object.IsActiveInHierarchy()) return;
         for (const auto& c : object.Components()) {
-            auto* collider = dynamic_cast<Collider2D*>(c.get());
+            auto* collider = ComponentAs<Collider2D>(c.get());
             if (collider == nullptr || !collider->enabled) continue;
             if (auto hit = test(*collider)) {
                 found.push_back({*hit, Physics2D::SortingOrderOf(object), myIndex});

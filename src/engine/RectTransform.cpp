@@ -12,44 +12,33 @@ namespace wordfill {
 
 namespace {
 
-// Where an element lies: its rectangle in its own layout space (the space its children are laid
-// out in), and how that space maps to canvas units: canvas = origin + scale * p.
-struct Frame {
-    Rect rect;
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 origin;
-    Vec2 scale{1.0f, 1.0f};
+using Frame = UIFrame;
+
+// The highest object on the way up (the object itself included) that has a canvas, and that
+// canvas; the other canvases on the way are plain containers.
+struct CanvasAbove {
+    const GameObject* object = nullptr;
     const Canvas* canvas = nullptr;
 };
 
-const Canvas* TopmostCanvas(const GameObject& object) {
-    const Canvas* found = nullptr;
+CanvasAbove TopmostCanvasAbove(const GameObject& object) {
+    CanvasAbove found;
     for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
-        if (const Canvas* c = o->GetComponent<Canvas>()) found = c;
+        if (const Canvas* c = o->GetComponent<Canvas>()) found = {o, c};
     }
     return found;
 }
 
+// The frames are laid out from the canvas down to the object.
+Frame FrameBelow(const GameObject& object, const CanvasAbove& root) {
+    if (&object == root.object) return CanvasFrame(*root.canvas);
+    return ChildFrame(FrameBelow(*object.Parent(), root), object, object.GetComponent<RectTransform>());
+}
+
 Frame FrameOf(const GameObject& object) {
-    Frame frame;
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    if (canvas != nullptr && TopmostCanvas(object) == canvas) {
-        frame.rect = canvas->CanvasRect();
-        frame.canvas = canvas;
-        return frame;
-    }
-    if (object.Parent() == nullptr) return frame;  // under no canvas
-    const Frame parent = FrameOf(*object.Parent());
-    if (parent.canvas == nullptr) return frame;
-    frame.canvas = parent.canvas;
-    const auto* rt = object.GetComponent<RectTransform>();
-    frame.rect = rt ? rt->RectInParent(parent.rect) : parent.rect;
-    frame.pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
-    const Vec2 pivotPoint = frame.rect.Min() + frame.rect.Size() * frame.pivot;
-    const Vec2 s = object.localScale.XY();
-    frame.origin = parent.origin + parent.scale * pivotPoint * (Vec2{1.0f, 1.0f} - s);
-    frame.scale = parent.scale * s;
-    return frame;
+    const CanvasAbove root = TopmostCanvasAbove(object);
+    if (root.canvas == nullptr) return {};  // under no canvas
+    return FrameBelow(object, root);
 }
 
 Vec2 ToCanvas(const Frame& f, Vec2 p) {
@@ -57,6 +46,38 @@ Vec2 ToCanvas(const Frame& f, Vec2 p) {
 }
 
 }  // namespace
+
+UIFrame CanvasFrame(const Canvas& canvas) {
+    Frame frame;
+    frame.rect = canvas.CanvasRect();
+    frame.canvas = &canvas;
+    return frame;
+}
+
+UIFrame ChildFrame(const UIFrame& parent, const GameObject& child, const RectTransform* rt) {
+    Frame frame;
+    if (parent.canvas == nullptr) return frame;
+    frame.canvas = parent.canvas;
+    frame.rect = rt ? rt->RectInParent(parent.rect) : parent.rect;
+    frame.pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 pivotPoint = frame.rect.Min() + frame.rect.Size() * frame.pivot;
+    const Vec2 s = child.localScale.XY();
+    frame.origin = parent.origin + parent.scale * pivotPoint * (Vec2{1.0f, 1.0f} - s);
+    frame.scale = parent.scale * s;
+    return frame;
+}
+
+Rect ScreenRectOfFrame(const UIFrame& f, float factor, int screenHeightPixels) {
+    if (f.canvas == nullptr) return {};
+    const float screenHeight = float(screenHeightPixels);
+    const Vec2 a = ToCanvas(f, f.rect.Min());
+    const Vec2 b = ToCanvas(f, f.rect.Max());
+    const float x0 = std::min(a.x, b.x) * factor;
+    const float x1 = std::max(a.x, b.x) * factor;
+    const float y0 = std::min(a.y, b.y) * factor;
+    const float y1 = std::max(a.y, b.y) * factor;
+    return {x0, screenHeight - y1, x1 - x0, y1 - y0};
+}
 
 void RectTransform::StretchToParent() {
     anchorMin = {0.0f, 0.0f};
@@ -96,21 +117,13 @@ Rect RectTransform::RectInParent(const Rect& parentRect) const {
 }
 
 Canvas* RootCanvasOf(const GameObject& object) {
-    return const_cast<Canvas*>(TopmostCanvas(object));
+    return const_cast<Canvas*>(TopmostCanvasAbove(object).canvas);
 }
 
 Rect ScreenRectOf(const GameObject& object) {
     const Frame f = FrameOf(object);
     if (f.canvas == nullptr) return {};
-    const float factor = f.canvas->CurrentScaleFactor();
-    const float screenHeight = float(object.scene().ScreenHeight());
-    const Vec2 a = ToCanvas(f, f.rect.Min());
-    const Vec2 b = ToCanvas(f, f.rect.Max());
-    const float x0 = std::min(a.x, b.x) * factor;
-    const float x1 = std::max(a.x, b.x) * factor;
-    const float y0 = std::min(a.y, b.y) * factor;
-    const float y1 = std::max(a.y, b.y) * factor;
-    return {x0, screenHeight - y1, x1 - x0, y1 - y0};
+    return ScreenRectOfFrame(f, f.canvas->CurrentScaleFactor(), object.scene().ScreenHeight());
 }
 
 Canvas* RectTransform::RootCanvas() const {

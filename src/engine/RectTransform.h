@@ -51,4 +51,21 @@ class RectTransform : public Cloneable<RectTransform> {
 Canvas* RootCanvasOf(const GameObject& object);
 Rect ScreenRectOf(const GameObject& object);  // empty when under no canvas
 
+// Where a UI element lies, for walks down the tree that lay out every element on the way (the
+// draw list): its rectangle in its own layout space (the space its children are laid out in), and
+// how that space maps to canvas units: canvas = origin + scale * p.
+struct UIFrame {
+    Rect rect;
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 origin;
+    Vec2 scale{1.0f, 1.0f};
+    const Canvas* canvas = nullptr;  // nullptr: under no canvas
+};
+// The frame of a root canvas' own object: the whole canvas.
+UIFrame CanvasFrame(const Canvas& canvas);
+// The frame of `child` (whose RectTransform, if any, is `rect`) inside its parent's frame.
+UIFrame ChildFrame(const UIFrame& parent, const GameObject& child, const RectTransform* rect);
+// The frame's rectangle in screen pixels (top-left origin, y down) for the canvas' scale factor.
+Rect ScreenRectOfFrame(const UIFrame& frame, float scaleFactor, int screenHeight);
+
 }  // namespace wordfill

@@ -52,6 +52,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
             for (const auto& component : from.components_) {
                 std::unique_ptr<Component> c = component->Clone();
                 c->owner_ = copy.get();
+                c->phase_ = c->Phase();
                 map.Add(component.get(), c.get());
                 copies.push_back(c.get());
                 copy->components_.push_back(std::move(c));
@@ -104,6 +105,8 @@ void Scene::RemoveDestroyedObjects() {
             for (auto& o : list) sweep(o->children_);
         };
     sweep(roots_);
+    MarkTreeChanged();
+    if (stepping_) StrikeRemovedFromRunningLists();
     doomed.clear();  // the objects and their components die here, after the hierarchy is consistent
 }
 
@@ -127,9 +130,18 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
     for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
 }
 
+void Scene::StrikeRemovedFromRunningLists() {
+    // Everything removed is marked destroyed; what is still in the tree is not.
+    for (std::vector<Component*>* list : {&scratch_, &phaseScratch_}) {
+        for (Component*& c : *list) {
+            if (c != nullptr && c->gameObject().IsDestroyed()) c = nullptr;
+        }
+    }
+}
+
 void Scene::AwakeBehavioursOf(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        auto* behaviour = ComponentAs<Behaviour>(object.components_[i].get());
         if (behaviour && !behaviour->awoken_) {
             behaviour->awoken_ = true;
             behaviour->Awake();
@@ -149,12 +161,32 @@ void Scene::Awake() {
     }
 }
 
-void Scene::CollectByPhase(GameObject& object, std::vector<Component*>& found, ComponentPhase phase) const {
-    if (!object.activeInHierarchy_) return;
-    for (const auto& c : object.components_) {
-        if (c->Phase() == phase) found.push_back(c.get());
+void Scene::RebuildActiveLists() const {
+    for (auto& list : activeByPhase_) list.clear();
+    activeCameras_.clear();
+    std::vector<const GameObject*> pending;  // depth first, in child order
+    for (size_t i = roots_.size(); i-- > 0;) pending.push_back(roots_[i].get());
+    while (!pending.empty()) {
+        const GameObject* object = pending.back();
+        pending.pop_back();
+        if (!object->activeInHierarchy_) continue;
+        for (const auto& c : object->components_) {
+            const auto phase = size_t(c->phase_);
+            if (phase != size_t(ComponentPhase::None) && phase < activeByPhase_.size())
+                activeByPhase_[phase].push_back(c.get());
+            if (auto* camera = ComponentAs<OrthographicCamera>(c.get())) activeCameras_.push_back(camera);
+        }
+        for (size_t i = object->children_.size(); i-- > 0;) pending.push_back(object->children_[i].get());
     }
-    for (const auto& child : object.children_) CollectByPhase(*child, found, phase);
+    activeListsStale_ = false;
+    ++activeListRebuilds_;
+}
+
+const std::vector<Component*>& Scene::ActiveComponentsOf(ComponentPhase phase) const {
+    if (activeListsStale_) RebuildActiveLists();
+    static const std::vector<Component*> kNone;
+    const auto index = size_t(phase);
+    return index < activeByPhase_.size() && phase != ComponentPhase::None ? activeByPhase_[index] : kNone;
 }
 
 void Scene::SampleInput() {
@@ -213,17 +245,14 @@ void Scene::Step(float deltaSeconds) {
     // 2. input, with the UI's share of the pointer and the button clicks
     SampleInput();
 
-    // 3.-5. behaviours: a snapshot, so objects made during the frame wait for the next one
+    // 3.-5. behaviours: a snapshot, so objects made during the frame wait for the next one. An
+    // object removed during the frame is struck from it (RemoveDestroyedObjects).
+    stepping_ = true;
     std::vector<Component*>& behaviours = scratch_;
-    behaviours.clear();
-    for (const auto& root : roots_) CollectByPhase(*root, behaviours, ComponentPhase::Behaviour);
-    std::vector<ObjectRef> alive;
-    alive.reserve(behaviours.size());
-    for (Component* c : behaviours) alive.push_back(c->gameObject().weak_from_this());
+    behaviours = ActiveComponentsOf(ComponentPhase::Behaviour);
     auto runnable = [&](size_t i) {
-        if (alive[i].expired()) return false;
         const Component* c = behaviours[i];
-        return c->enabled && c->gameObject().IsActiveInHierarchy();
+        return c != nullptr && c->enabled && c->gameObject().IsActiveInHierarchy();
     };
     for (size_t i = 0; i < behaviours.size(); ++i) {
         auto* b = static_cast<Behaviour*>(behaviours[i]);
@@ -239,15 +268,19 @@ void Scene::Step(float deltaSeconds) {
         if (runnable(i)) static_cast<Behaviour*>(behaviours[i])->LateUpdate(deltaSeconds);
     }
 
-    // 6.-8. engine components, collected afresh so that objects shown during the frame take part
+    // 6.-8. engine components, taken afresh so that objects shown during the frame take part
     for (ComponentPhase phase :
          {ComponentPhase::Animation, ComponentPhase::Timeline, ComponentPhase::Particles}) {
-        std::vector<Component*> list;
-        for (const auto& root : roots_) CollectByPhase(*root, list, phase);
-        for (Component* c : list) {
-            if (c->enabled && c->gameObject().IsActiveInHierarchy()) c->Tick(deltaSeconds);
+        std::vector<Component*>& list = phaseScratch_;
+        list = ActiveComponentsOf(phase);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (c != nullptr && c->enabled && c->gameObject().IsActiveInHierarchy()) c->Tick(deltaSeconds);
         }
     }
+    behaviours.clear();
+    phaseScratch_.clear();
+    stepping_ = false;
 
     // 9. timed sequences
     scheduler_.RunDue(frameCount, time);
@@ -258,8 +291,7 @@ void Scene::Step(float deltaSeconds) {
 
 void Scene::SetPaused(bool paused) {
     paused_ = paused;
-    std::vector<Component*> behaviours;
-    for (const auto& root : roots_) CollectByPhase(*root, behaviours, ComponentPhase::Behaviour);
+    const std::vector<Component*> behaviours = ActiveComponentsOf(ComponentPhase::Behaviour);
     for (Component* c : behaviours) {
         if (c->gameObject().IsActiveInHierarchy()) static_cast<Behaviour*>(c)->OnPause(paused);
     }
@@ -275,10 +307,9 @@ void Scene::SetScreenSize(int widthPixels, int heightPixels) {
 }
 
 OrthographicCamera* Scene::MainCamera() const {
-    for (const auto& root : roots_) {
-        for (OrthographicCamera* camera : root->GetComponentsInChildren<OrthographicCamera>()) {
-            if (camera->isMain && camera->enabled) return camera;
-        }
+    if (activeListsStale_) RebuildActiveLists();
+    for (OrthographicCamera* camera : activeCameras_) {
+        if (camera->isMain && camera->enabled) return camera;
     }
     return nullptr;
 }

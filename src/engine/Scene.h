@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@ class OrthographicCamera;
 //
 // Life cycle: build the objects, call Awake() once (or let the first Step do it), then Step(dt)
 // every frame; SetPaused(true/false) when the app goes to the background and comes back.
+//
+// A scene belongs to one thread: even its const lookups (MainCamera, ActiveComponentsOf) may
+// gather its lists anew.
 class Scene {
   public:
     Scene();
@@ -118,13 +122,26 @@ class Scene {
     void SetAudioOutput(AudioOutput* output);
     AudioOutput& Audio() const { return *audioOutput_; }
 
+    // The components of one phase on objects active in the hierarchy, in hierarchy order (an
+    // object's components in their order, then its children depth first). Valid until the tree or
+    // an object's activity changes.
+    const std::vector<Component*>& ActiveComponentsOf(ComponentPhase phase) const;
+    // How often those lists were gathered anew (tests and benchmarks watch it).
+    int64_t ActiveListRebuilds() const { return activeListRebuilds_; }
+
   private:
     friend class GameObject;
     friend class Behaviour;
 
     void AwakeBehavioursOf(GameObject& object);
     void SampleInput();
-    void CollectByPhase(GameObject& object, std::vector<Component*>& behaviours, ComponentPhase phase) const;
+    // Called by the objects when components are added to a shown object, an object is shown or
+    // hidden, or the order of the tree changes: the active lists are gathered again when next used.
+    void MarkTreeChanged() { activeListsStale_ = true; }
+    void RebuildActiveLists() const;
+    // The lists that a frame step is running through, so that objects removed in the middle of it
+    // are struck from them before they are freed.
+    void StrikeRemovedFromRunningLists();
 
     std::vector<std::shared_ptr<GameObject>> roots_;
     CoroutineScheduler scheduler_;
@@ -143,6 +160,15 @@ class Scene {
         ObjectRef button;
     } uiCapture_;
     std::vector<Component*> scratch_;
+    std::vector<Component*> phaseScratch_;
+    bool stepping_ = false;
+
+    // Components on objects active in the hierarchy, by phase, and the cameras among them, in
+    // hierarchy order; gathered by one walk of the tree whenever it changed (see MarkTreeChanged).
+    mutable std::array<std::vector<Component*>, 5> activeByPhase_;
+    mutable std::vector<OrthographicCamera*> activeCameras_;
+    mutable bool activeListsStale_ = true;
+    mutable int64_t activeListRebuilds_ = 0;
 };
 
 }  // namespace wordfill

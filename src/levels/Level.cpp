@@ -18,9 +18,37 @@ BoardSize BoardSizeFor(size_t numberOfWords, size_t numberOfTiles) {
 
 Level::Level(std::vector<std::string> words, std::vector<int32_t> pattern, int32_t levelId, bool isLevel1)
     : puzzleWords(std::move(words)), unvisibles(std::move(pattern)), LevelId(levelId) {
+    std::vector<std::string> prepare = HideLetters();
+    if (isLevel1 && prepare.size() == 3) {
+        // The first level teaches the game: its tiles always lie in the same order.
+        prepare = {prepare[1], prepare[2], prepare[0]};
+    } else {
+        Shuffle(prepare);
+    }
+    SetPrepare(std::move(prepare));
+}
+
+Level::Level(std::vector<std::string> words, std::vector<int32_t> pattern, int32_t levelId,
+             std::span<const int32_t> prepareShuffleDraws)
+    : puzzleWords(std::move(words)), unvisibles(std::move(pattern)), LevelId(levelId) {
+    std::vector<std::string> prepare = HideLetters();
+    // Shuffle's steps with the draws it would have taken; a draw that does not fit (draws for
+    // another pattern) leaves that step out instead of reading past the list.
+    auto n = static_cast<int32_t>(prepare.size());
+    for (size_t i = 0; n > 1 && i < prepareShuffleDraws.size(); ++i) {
+        const int32_t k = prepareShuffleDraws[i];
+        --n;
+        if (k >= 0 && k <= n) std::swap(prepare[static_cast<size_t>(k)], prepare[static_cast<size_t>(n)]);
+    }
+    SetPrepare(std::move(prepare));
+}
+
+std::vector<std::string> Level::HideLetters() {
+    letters.reserve(puzzleWords.size());
     for (const auto& word : puzzleWords) letters.push_back(Utf8Characters(word));
 
     std::vector<std::string> prepare;
+    prepare.reserve(unvisibles.size());
     size_t wordIndex = 0;
     for (int32_t value : unvisibles) {
         if (value == kEndOfWord) {
@@ -34,15 +62,31 @@ Level::Level(std::vector<std::string> words, std::vector<int32_t> pattern, int32
         prepare.push_back(letters[wordIndex][value]);
         letters[wordIndex][value].assign(1, '_');
     }
+    return prepare;
+}
 
-    if (isLevel1 && prepare.size() == 3) {
-        // The first level teaches the game: its tiles always lie in the same order.
-        prepare = {prepare[1], prepare[2], prepare[0]};
-    } else {
-        Shuffle(prepare);
-    }
+void Level::SetPrepare(std::vector<std::string> prepare) {
     randomSequenceOfLettersInPrepare = std::move(prepare);
     BoardSize = BoardSizeFor(puzzleWords.size(), randomSequenceOfLettersInPrepare.size());
+}
+
+int32_t Level::PrepareTileCount(std::span<const std::string> words, const std::vector<int32_t>& pattern) {
+    int32_t count = 0;
+    size_t wordIndex = 0;
+    size_t wordLength = words.empty() ? 0 : Utf8Length(words[0]);
+    for (int32_t value : pattern) {
+        if (value == kEndOfWord) {
+            ++wordIndex;
+            wordLength = wordIndex < words.size() ? Utf8Length(words[wordIndex]) : 0;
+            continue;
+        }
+        if (wordIndex < words.size() && value >= 0 && static_cast<size_t>(value) < wordLength) ++count;
+    }
+    return count;
+}
+
+void Level::DrawPrepareShuffle(int32_t tileCount, std::vector<int32_t>& draws) {
+    for (int32_t n = tileCount; n > 1; --n) draws.push_back(Generator().Next(0, n));
 }
 
 RandomGenerator& Level::Generator() {

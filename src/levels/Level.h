@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
 
     Level() = default;
     Level(std::vector<std::string> puzzleWords, std::vector<int32_t> unvisibles, int32_t levelId, bool isLevel1);
+    // The same level (not the first one) with its loose tiles shuffled by draws taken before with
+    // DrawPrepareShuffle; it takes nothing from Generator() itself.
+    Level(std::vector<std::string> puzzleWords, std::vector<int32_t> unvisibles, int32_t levelId,
+          std::span<const int32_t> prepareShuffleDraws);
     virtual ~Level() = default;
     Level(const Level&) = default;
     Level& operator=(const Level&) = default;
@@ -59,6 +64,11 @@ public:
         }
     }
     static RandomGenerator& Generator();
+    // How many loose tiles a level of these words and pattern has.
+    static int32_t PrepareTileCount(std::span<const std::string> words, const std::vector<int32_t>& pattern);
+    // Appends the draws that Shuffle takes from Generator() for a list of `tileCount` items, taken
+    // now, so that a level can be built later in the order it would have had if built now.
+    static void DrawPrepareShuffle(int32_t tileCount, std::vector<int32_t>& draws);
 
     // The saved game.
     static void SaveCurrentLevel(const Level& level);
@@ -89,6 +99,11 @@ public:
     static std::string ConvertIntListToSavableString(const std::vector<int32_t>& list);
     static std::vector<std::string> ConvertSavableStringToStringList(const std::string& text);
     static std::vector<int32_t> ConvertSavableStringToIntList(const std::string& text);
+
+private:
+    // Splits the words into letters, hides the pattern's letters and gives them in word order.
+    std::vector<std::string> HideLetters();
+    void SetPrepare(std::vector<std::string> prepare);
 };
 
 // The board class for a word count and a loose-tile count.

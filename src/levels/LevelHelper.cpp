@@ -1,7 +1,10 @@
 #include "levels/LevelHelper.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "progress/SettingsHelper.h"
@@ -10,6 +13,25 @@ namespace wordfill {
 namespace {
 
 constexpr size_t kMostRecentWordsKept = 8;
+
+// Equal texts. Words are short and differ early, so the first eight bytes are compared in one go
+// before the rest (a library compare call per recent word cost more than the compare itself).
+bool SameText(const std::string& a, const std::string& b) {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size >= sizeof(uint64_t)) {
+        uint64_t headA = 0;
+        uint64_t headB = 0;
+        std::memcpy(&headA, a.data(), sizeof headA);
+        std::memcpy(&headB, b.data(), sizeof headB);
+        if (headA != headB) return false;
+        return std::memcmp(a.data() + sizeof headA, b.data() + sizeof headB, size - sizeof headA) == 0;
+    }
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
 
 std::unique_ptr<LevelHelper>& Slot() {
     static std::unique_ptr<LevelHelper> instance;
@@ -42,44 +64,58 @@ LevelHelper::LevelHelper() {
 }
 
 void LevelHelper::SetupWordArrays() {
-    const auto setup = [](std::vector<std::string> words, std::vector<std::string>& array,
+    // The words come from a copy read once per word list (it builds the same lists every time),
+    // assigned into the arrays' own storage.
+    if (wordsReadFrom_ != currentWords.get()) {
+        wordsOfLength_ = {currentWords->setup_3letters(), currentWords->setup_4letters(),
+                          currentWords->setup_5letters(), currentWords->setup_6letters()};
+        wordsReadFrom_ = currentWords.get();
+    }
+    const auto setup = [](const std::vector<std::string>& words, std::vector<std::string>& array,
                           std::vector<int32_t>& indexes, int32_t& counter) {
-        array = std::move(words);
-        indexes = CountingOrder(array.size());
+        array = words;
+        indexes.resize(array.size());
+        std::iota(indexes.begin(), indexes.end(), 0);
         Shuffle(indexes);
         counter = 0;
     };
-    setup(currentWords->setup_3letters(), letters3, letters3Indexes, letters3Counter);
-    setup(currentWords->setup_4letters(), letters4, letters4Indexes, letters4Counter);
-    setup(currentWords->setup_5letters(), letters5, letters5Indexes, letters5Counter);
-    setup(currentWords->setup_6letters(), letters6, letters6Indexes, letters6Counter);
+    setup(wordsOfLength_[0], letters3, letters3Indexes, letters3Counter);
+    setup(wordsOfLength_[1], letters4, letters4Indexes, letters4Counter);
+    setup(wordsOfLength_[2], letters5, letters5Indexes, letters5Counter);
+    setup(wordsOfLength_[3], letters6, letters6Indexes, letters6Counter);
 }
 
 std::string LevelHelper::GetRandomWord(const std::string& pattern) {
     std::vector<std::string>* words = nullptr;
     std::vector<int32_t>* order = nullptr;
     int32_t* counter = nullptr;
-    if (pattern == "3letters") {
-        words = &letters3, order = &letters3Indexes, counter = &letters3Counter;
-    } else if (pattern == "4letters") {
-        words = &letters4, order = &letters4Indexes, counter = &letters4Counter;
-    } else if (pattern == "5letters") {
-        words = &letters5, order = &letters5Indexes, counter = &letters5Counter;
-    } else if (pattern == "6letters") {
-        words = &letters6, order = &letters6Indexes, counter = &letters6Counter;
+    // The keys are "3letters" to "6letters": one look at the digit once the rest matches.
+    constexpr std::string_view kKeyTail = "letters";
+    const char digit = pattern.size() == kKeyTail.size() + 1 && std::string_view(pattern).substr(1) == kKeyTail
+                           ? pattern[0]
+                           : '\0';
+    switch (digit) {
+        case '3': words = &letters3, order = &letters3Indexes, counter = &letters3Counter; break;
+        case '4': words = &letters4, order = &letters4Indexes, counter = &letters4Counter; break;
+        case '5': words = &letters5, order = &letters5Indexes, counter = &letters5Counter; break;
+        case '6': words = &letters6, order = &letters6Indexes, counter = &letters6Counter; break;
+        default: break;
     }
     if (!words || words->empty() || order->size() != words->size()) return "0";
 
     const auto isRecent = [&](const std::string& word) {
-        return std::find(mostRecentWords.begin(), mostRecentWords.end(), word) != mostRecentWords.end();
+        return std::any_of(mostRecentWords.begin(), mostRecentWords.end(),
+                           [&](const std::string& recent) { return SameText(recent, word); });
     };
     const auto orderCount = static_cast<int32_t>(order->size());
-    std::string word = (*words)[(*order)[*counter]];
+    // The word is read where it lies and copied once it is chosen (a reshuffle of the order below
+    // leaves the words where they are).
+    const std::string* word = &(*words)[(*order)[*counter]];
     // A recent word is skipped at most twice; the last word of the order is used regardless.
     for (int skip = 0; skip < 2; ++skip) {
-        if (isRecent(word) && *counter <= orderCount - 2) {
+        if (isRecent(*word) && *counter <= orderCount - 2) {
             ++*counter;
-            word = (*words)[(*order)[*counter]];
+            word = &(*words)[(*order)[*counter]];
         }
     }
     if (*counter + 1 == static_cast<int32_t>(words->size())) {
@@ -88,19 +124,30 @@ std::string LevelHelper::GetRandomWord(const std::string& pattern) {
     } else {
         ++*counter;
     }
-    mostRecentWords.push_back(word);
-    if (mostRecentWords.size() > kMostRecentWordsKept) mostRecentWords.erase(mostRecentWords.begin());
-    return word;
+    std::string chosen = *word;
+    if (mostRecentWords.size() >= kMostRecentWordsKept) {
+        // The oldest leaves: the others move down one place and the new word takes the last.
+        std::move(mostRecentWords.begin() + 1, mostRecentWords.end(), mostRecentWords.begin());
+        mostRecentWords.back() = chosen;
+    } else {
+        mostRecentWords.push_back(chosen);
+    }
+    return chosen;
 }
 
 namespace {
+// Draws every level of the catalogue now, in row order and with each row's words in order; the
+// levels themselves are built when first looked at.
 template <typename Catalogue>
-void BuildCatalogue(LevelHelper& helper, const Catalogue& entries,
-                    std::array<std::shared_ptr<Level>, LevelHelper::kCatalogueSize>& levels) {
+void BuildCatalogue(LevelHelper& helper, const Catalogue& entries, LevelCatalogue& levels) {
+    std::array<std::string, 4> words;
+    std::array<std::string, 4> keys;
     for (size_t i = 0; i < entries.size(); ++i) {
-        std::vector<std::string> words;
-        for (const char* key : entries[i].wordLengthKeys) words.push_back(helper.GetRandomWord(key));
-        levels[i] = std::make_shared<Level>(std::move(words), entries[i].pattern, entries[i].levelId, false);
+        for (size_t w = 0; w < words.size(); ++w) {
+            keys[w].assign(entries[i].wordLengthKeys[w]);
+            words[w] = helper.GetRandomWord(keys[w]);
+        }
+        levels.Draw(i, entries[i], words);
     }
 }
 }  // namespace

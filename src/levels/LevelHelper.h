@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "levels/IWords.h"
 #include "levels/Level.h"
+#include "levels/LevelCatalogue.h"
 #include "platform/Random.h"
 #include "ui/ScreenType.h"
 
@@ -18,7 +19,7 @@ namespace wordfill {
 // patterns of the medium and hard catalogues filled with random words, harder as the number grows.
 class LevelHelper {
 public:
-    static constexpr int32_t kCatalogueSize = 30;
+    static constexpr int32_t kCatalogueSize = static_cast<int32_t>(LevelCatalogue::kSize);
 
     static LevelHelper& Instance();
     // Drops the single object so that the next Instance() builds fresh catalogues (tests, tools).
@@ -63,21 +64,19 @@ public:
     std::vector<int32_t> letters3Indexes, letters4Indexes, letters5Indexes, letters6Indexes;
     int32_t letters3Counter = 0, letters4Counter = 0, letters5Counter = 0, letters6Counter = 0;
     std::vector<std::string> mostRecentWords;
-    std::array<std::shared_ptr<Level>, kCatalogueSize> mediumLevels;
-    std::array<std::shared_ptr<Level>, kCatalogueSize> hardLevels;
+    // Each level is built when first looked at (see LevelCatalogue).
+    LevelCatalogue mediumLevels;
+    LevelCatalogue hardLevels;
     std::vector<int32_t> ShuffledLevelsIndexes;
     ScreenType screenType = ScreenType::RegularPhone;
 
 private:
     LevelHelper();
-};
 
-// One pattern of a catalogue: the word-length keys in row order, the hidden-letter pattern and
-// the pattern's id.
-struct CatalogueEntry {
-    std::array<const char*, 4> wordLengthKeys;
-    std::vector<int32_t> pattern;
-    int32_t levelId;
+    // The word list's words of each length, read once from `wordsReadFrom_` (a word list gives the
+    // same lists every time; see SetupWordArrays).
+    std::array<std::vector<std::string>, 4> wordsOfLength_;
+    const IWords* wordsReadFrom_ = nullptr;
 };
 
 const std::array<CatalogueEntry, LevelHelper::kCatalogueSize>& MediumCatalogue();

@@ -13,73 +13,81 @@
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
 #include "platform/StoreFiles.h"
+#include "platform/StoreJournalFormat.h"
 
 namespace wordfill {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, so that a failing close can be reported.
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-  private:
-    int fd_;
-};
-
+// A file as found at opening. Unopenable: the file could not be opened or read for reasons outside
+// it (no descriptors left, no permission); nothing is known about its content. Unreadable: its
+// content or kind failed the checks.
 struct FileContent {
-    // Unopenable: the file could not be opened or read for reasons outside it (no descriptors
-    // left, no permission); nothing is known about its content. Unreadable: its content or kind
-    // failed the checks.
     enum class Kind { Missing, Read, Unopenable, Unreadable };
+    FileContent() = default;
+    FileContent(Kind kind, std::string problem) : kind(kind), problem(std::move(problem)) {}
+    FileContent(FileContent&& other) noexcept { *this = std::move(other); }
+    FileContent& operator=(FileContent&& other) noexcept {
+        closeFile();
+        kind = other.kind;
+        bytes = std::move(other.bytes);
+        problem = std::move(other.problem);
+        linksAndOwnerFit = other.linksAndOwnerFit;
+        fd = std::exchange(other.fd, -1);
+        return *this;
+    }
+    ~FileContent() { closeFile(); }
+    void closeFile() {
+        if (fd >= 0) ::close(std::exchange(fd, -1));
+    }
+
     Kind kind = Kind::Missing;
     std::string bytes;
     std::string problem;
+    // The file has no other name and is this user's: safe to write into.
+    bool linksAndOwnerFit = false;
+    int fd = -1;
 };
 
 FileContent Unreadable(std::string problem) {
-    return {FileContent::Kind::Unreadable, {}, std::move(problem)};
+    return {FileContent::Kind::Unreadable, std::move(problem)};
 }
 
 FileContent Unopenable(std::string problem) {
-    return {FileContent::Kind::Unopenable, {}, std::move(problem)};
+    return {FileContent::Kind::Unopenable, std::move(problem)};
 }
 
-// Reads at most one byte past the size limit, so an endless or huge file costs nothing more.
+// Reads at most one byte past `limit`, so an endless or huge file costs nothing more.
 // Non-blocking open: a FIFO put in the file's place must not hang the start.
-FileContent ReadBounded(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
-        if (errno == ENOENT) return {};
+FileContent ReadBounded(const fs::path& path, std::size_t limit, int flags = O_RDONLY) {
+    FileContent content;
+    content.fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (content.fd < 0) {
+        if (errno == ENOENT) return content;
+        if (errno == ELOOP) return Unreadable("a link");
+        if (errno == EISDIR) return Unreadable("not a regular file");
         return Unopenable(ErrnoText());
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return Unopenable("cannot stat it: " + ErrnoText());
+    if (::fstat(content.fd, &info) != 0) return Unopenable("cannot stat it: " + ErrnoText());
     if (!S_ISREG(info.st_mode)) return Unreadable("not a regular file");
-    if (static_cast<uint64_t>(info.st_size) > kStoreMaxFileBytes) {
+    if (static_cast<uint64_t>(info.st_size) > limit) {
         return Unreadable("too large: " + std::to_string(info.st_size) + " bytes, the limit is " +
-                          std::to_string(kStoreMaxFileBytes));
+                          std::to_string(limit));
     }
+    content.linksAndOwnerFit = info.st_nlink == 1 && info.st_uid == ::geteuid();
     // One byte more than the file holds shows that it ended; it may have grown since fstat.
-    constexpr std::size_t kReadLimit = kStoreMaxFileBytes + 1;
-    FileContent content;
+    const std::size_t readLimit = limit + 1;
     content.kind = FileContent::Kind::Read;
     content.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == content.bytes.size()) {
-            if (filled == kReadLimit) break;
-            content.bytes.resize(std::min(kReadLimit, filled * 2));
+            if (filled == readLimit) break;
+            content.bytes.resize(std::min(readLimit, filled * 2));
         }
-        ssize_t got = ::read(file.get(), content.bytes.data() + filled, content.bytes.size() - filled);
+        ssize_t got = ::read(content.fd, content.bytes.data() + filled, content.bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return Unopenable("cannot read it: " + ErrnoText());
         if (got == 0) break;
@@ -105,15 +113,42 @@ std::string Shortened(const std::string& key) {
     return key.size() <= kShownBytes ? key : key.substr(0, kShownBytes) + "...";
 }
 
+// Whether `target` is `from` before or after one of `records`, replayed in order.
+bool ReachedOnTheWay(const StoreValues& target, StoreValues from, const std::vector<StoreChanges>& records) {
+    if (from == target) return true;
+    for (const StoreChanges& changes : records) {
+        ApplyStoreChanges(from, changes);
+        if (from == target) return true;
+    }
+    return false;
+}
+
+std::size_t EntryBytes(const std::string& key, const StoreValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return 1 + 4 + key.size() + 4 + (text ? text->size() : 0);
+}
+
+std::string TooLargeText(std::size_t bytes) {
+    return "the store needs " + std::to_string(bytes) + " bytes, over the limit of " +
+           std::to_string(kStoreMaxFileBytes);
+}
+
 }  // namespace
+
+struct FilePreferenceStore::Opened {
+    FileContent file;
+    StoreJournalDecodeResult journal;
+    bool usable() const { return file.kind == FileContent::Kind::Read; }
+};
 
 FilePreferenceStore::FilePreferenceStore(fs::path dataFolder)
     : dataFolder_(std::move(dataFolder)),
       storePath_(dataFolder_ / kFileName),
       backupPath_(storePath_.string() + std::string(kBackupSuffix)),
-      tempPath_(storePath_.string() + std::string(kTempSuffix)),
-      syncer_(storePath_, backupPath_) {
+      journalPath_(storePath_.string() + std::string(kJournalSuffix)),
+      syncer_(storePath_, backupPath_, journalPath_) {
     load();
+    for (const auto& [key, value] : values_) encodedBytes_ += EntryBytes(key, value);
 }
 
 FilePreferenceStore::~FilePreferenceStore() {
@@ -122,12 +157,25 @@ FilePreferenceStore::~FilePreferenceStore() {
     reportSyncProblems();
 }
 
+void FilePreferenceStore::noteChange(const std::string& key, const StoreValue* before, const StoreValue* after) {
+    if (before) encodedBytes_ -= EntryBytes(key, *before);
+    if (after) encodedBytes_ += EntryBytes(key, *after);
+    changed_.insert(key);
+    dirty_ = true;
+}
+
 void FilePreferenceStore::writeInt(const std::string& key, int32_t value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == StoreValue(value)) return;
     if (!accepts(key, 0)) return;
-    values_[key] = value;
-    dirty_ = true;
+    const StoreValue after(value);
+    if (it != values_.end()) {
+        noteChange(key, &it->second, &after);
+        it->second = after;
+    } else {
+        noteChange(key, nullptr, &after);
+        values_.emplace(key, after);
+    }
 }
 
 void FilePreferenceStore::writeText(const std::string& key, const std::string& text) {
@@ -137,12 +185,21 @@ void FilePreferenceStore::writeText(const std::string& key, const std::string& t
         if (stored && *stored == text) return;
     }
     if (!accepts(key, text.size())) return;
-    values_[key] = text;
-    dirty_ = true;
+    StoreValue after(text);
+    if (it != values_.end()) {
+        noteChange(key, &it->second, &after);
+        it->second = std::move(after);
+    } else {
+        noteChange(key, nullptr, &after);
+        values_.emplace(key, std::move(after));
+    }
 }
 
 void FilePreferenceStore::remove(const std::string& key) {
-    if (values_.erase(key) != 0) dirty_ = true;
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    noteChange(key, &it->second, nullptr);
+    values_.erase(it);
 }
 
 void FilePreferenceStore::flush() {
@@ -158,32 +215,51 @@ void FilePreferenceStore::flush() {
 }
 
 void FilePreferenceStore::writeOut() {
-    std::string bytes = EncodeStoreFile(values_);
-    if (bytes.size() > kStoreMaxFileBytes) {
-        reportFlushProblem("the store needs " + std::to_string(bytes.size()) + " bytes, over the limit of " +
-                           std::to_string(kStoreMaxFileBytes));
+    const std::size_t fileBytes = kStoreFileHeaderBytes + encodedBytes_ + kStoreFileChecksumBytes;
+    if (fileBytes > kStoreMaxFileBytes) {
+        reportFlushProblem(TooLargeText(fileBytes));
         return;
     }
-    NewFileOutcome temp = WriteNewPrivateFile(tempPath_, bytes, false);
-    for (const std::string& note : temp.notes) Log("store: " + note);
-    // A name that worked is kept, so that a folder in the way is stepped around once.
-    tempPath_ = temp.path;
-    std::string problem = temp.problem;
-    if (problem.empty()) {
-        std::vector<std::string> notes;
-        problem = RenameOver(temp.path, storePath_, notes);
-        for (const std::string& note : notes) Log("store: " + note);
-        if (!problem.empty()) ::unlink(temp.path.c_str());
+    std::string journalProblem;
+    if (syncer_.hasJournal()) {
+        StoreChanges changes;
+        changes.reserve(changed_.size());
+        for (const std::string& key : changed_) {
+            auto it = values_.find(key);
+            changes.push_back({key, it == values_.end() ? std::nullopt : std::optional<StoreValue>(it->second)});
+        }
+        std::string record;
+        AppendStoreJournalRecord(record, changes);
+        journalProblem = syncer_.append(record, std::move(changes));
+        if (journalProblem.empty()) {
+            flushSucceeded();
+            return;
+        }
     }
+    std::string problem = rewrite();
     if (!problem.empty()) {
         reportFlushProblem(problem);
         return;
     }
+    if (!journalProblem.empty()) {
+        Log("store: " + journalProblem + "; wrote the store file " + storePath_.string() + " anew");
+    }
+    flushSucceeded();
+}
+
+std::string FilePreferenceStore::rewrite() {
+    std::vector<std::string> notes;
+    std::string problem = syncer_.rewrite(values_, notes);
+    for (const std::string& note : notes) Log("store: " + note);
+    return problem;
+}
+
+void FilePreferenceStore::flushSucceeded() {
     if (flushFailing_) Log("store: flushing " + storePath_.string() + " works again");
     flushFailing_ = false;
     saveProblem_.clear();
     dirty_ = false;
-    syncer_.requestSync(std::move(bytes));
+    changed_.clear();
 }
 
 void FilePreferenceStore::load() {
@@ -198,11 +274,60 @@ void FilePreferenceStore::load() {
         if (!fs::is_directory(dataFolder_, error)) return;
     }
 
-    FileContent content = ReadBounded(storePath_);
+    // The journal is opened for writing too: when it continues the store file, the flushes of this
+    // run go on appending to it.
+    Opened journal{ReadBounded(journalPath_, kStoreMaxJournalBytes, O_RDWR | O_NOFOLLOW), {}};
+    if (journal.usable()) {
+        journal.journal = DecodeStoreJournal(journal.file.bytes);
+        if (!journal.journal.ok) journal.file = Unreadable(journal.journal.problem);
+    }
+    if (journal.file.kind == FileContent::Kind::Unopenable) {
+        Log("store: the journal " + journalPath_.string() + " cannot be opened now (" + journal.file.problem +
+            "); it is kept as it is");
+        hold("the journal " + journalPath_.string() + " could not be opened (" + journal.file.problem + ")");
+    } else if (journal.file.kind == FileContent::Kind::Unreadable) {
+        Log("store: the journal " + journalPath_.string() + " is unreadable (" + journal.file.problem + "); " +
+            SetAside(journalPath_));
+    }
+
+    FileContent content = ReadBounded(storePath_, kStoreMaxFileBytes);
     if (content.kind == FileContent::Kind::Read) {
         StoreDecodeResult decoded = DecodeStoreFile(content.bytes);
         if (decoded.ok) {
             values_ = std::move(decoded.values);
+            if (journal.usable() && journal.journal.base == StoreFileIdOf(content.bytes)) {
+                replayJournal(journal, content.bytes, true);
+                return;
+            }
+            if (journal.usable()) {
+                // A fold cut short after the new store file took its name leaves the journal still
+                // continuing the backup (or the empty store of a first start); the store file is
+                // then that base with some of the journal's records, and the base with all of them
+                // holds more. A store file that is no such step was put there by someone else and
+                // is taken as it is.
+                static const std::string empty = EncodeStoreFile({});
+                FileContent backup = ReadBounded(backupPath_, kStoreMaxFileBytes);
+                StoreDecodeResult base;
+                std::string baseBytes;
+                if (journal.journal.base == StoreFileIdOf(empty)) {
+                    base.ok = true;
+                    baseBytes = empty;
+                } else if (backup.kind == FileContent::Kind::Read &&
+                           journal.journal.base == StoreFileIdOf(backup.bytes)) {
+                    base = DecodeStoreFile(backup.bytes);
+                    baseBytes = backup.bytes;
+                }
+                if (base.ok && ReachedOnTheWay(values_, base.values, journal.journal.records)) {
+                    values_ = std::move(base.values);
+                    replayJournal(journal, baseBytes, false);
+                    return;
+                }
+                journal.file.closeFile();
+                Log("store: the journal " + journalPath_.string() +
+                    " continues neither the store file nor its backup; " + SetAside(journalPath_));
+            }
+            // A store file without a journal (as older versions left it) gets one here.
+            if (!held_ && !rewrite().empty()) dirty_ = true;
             return;
         }
         content = Unreadable(decoded.problem);
@@ -210,17 +335,66 @@ void FilePreferenceStore::load() {
     if (content.kind == FileContent::Kind::Unopenable) {
         Log("store: the store file " + storePath_.string() + " cannot be opened now (" + content.problem +
             "); it is kept as it is");
-        hold("the store file " + storePath_.string() + " could not be opened (" + content.problem + ")");
+        if (!held_) {
+            hold("the store file " + storePath_.string() + " could not be opened (" + content.problem + ")");
+        }
     } else if (content.kind == FileContent::Kind::Unreadable) {
         Log("store: the store file " + storePath_.string() + " is unreadable (" + content.problem + "); " +
             SetAside(storePath_));
     }
-    restoreFromBackup(content.kind == FileContent::Kind::Missing);
+    restoreFromBackup(content.kind == FileContent::Kind::Missing, journal);
 }
 
-void FilePreferenceStore::restoreFromBackup(bool storeFileMissing) {
+void FilePreferenceStore::replayJournal(Opened& journal, const std::string& baseBytes, bool baseIsTheStoreFile) {
+    const StoreJournalDecodeResult& read = journal.journal;
+    for (const StoreChanges& changes : read.records) ApplyStoreChanges(values_, changes);
+    if (!read.problem.empty()) {
+        Log("store: dropped the end of the journal " + journalPath_.string() + " (" + read.problem + "); the " +
+            std::to_string(read.records.size()) + " records before it are kept");
+    }
+    if (held_) return;
+    FileContent& file = journal.file;
+    // Appending goes on where the whole records end, in a file that is the player's alone;
+    // anything else is replaced by a fresh journal.
+    if (baseIsTheStoreFile && file.linksAndOwnerFit &&
+        (read.wholeBytes == file.bytes.size() ||
+         ::ftruncate(file.fd, static_cast<off_t>(read.wholeBytes)) == 0) &&
+        AppendFromNowOn(file.fd, journalPath_).empty()) {
+        FileContent backup = ReadBounded(backupPath_, kStoreMaxFileBytes);
+        const bool backupHoldsIt = backup.kind == FileContent::Kind::Read && backup.bytes == baseBytes;
+        syncer_.adoptJournal(std::exchange(file.fd, -1), read.wholeBytes, baseBytes, values_, backupHoldsIt);
+        return;
+    }
+    file.closeFile();
+    if (!rewrite().empty()) dirty_ = true;
+}
+
+bool FilePreferenceStore::replayFromEmpty(Opened& journal) {
+    // A journal begun over the empty store of a first start holds every change since: it needs no
+    // store file to be replayed over.
+    static const std::string empty = EncodeStoreFile({});
+    if (!journal.usable() || journal.journal.base != StoreFileIdOf(empty)) return false;
+    values_.clear();
+    replayJournal(journal, empty, false);
+    return true;
+}
+
+void FilePreferenceStore::restoreFromBackup(bool storeFileMissing, Opened& journal) {
     const std::string memoryOnly = "; playing from an empty store in memory, nothing is saved in this run";
-    FileContent backup = ReadBounded(backupPath_);
+    auto setJournalAside = [&] {
+        if (!journal.usable()) return;
+        journal.file.closeFile();
+        Log("store: the journal " + journalPath_.string() + " continues a store file that is lost; " +
+            SetAside(journalPath_));
+    };
+    if (replayFromEmpty(journal)) {
+        if (!storeFileMissing) {
+            Log("store: the journal " + journalPath_.string() + " holds every change since the store was empty; "
+                "restored " + std::to_string(values_.size()) + " keys from it");
+        }
+        return;
+    }
+    FileContent backup = ReadBounded(backupPath_, kStoreMaxFileBytes);
     if (backup.kind == FileContent::Kind::Missing) {
         if (storeFileMissing) {
             Log("store: no store file at " + storePath_.string() + " yet, starting with an empty store");
@@ -228,6 +402,8 @@ void FilePreferenceStore::restoreFromBackup(bool storeFileMissing) {
             Log("store: there is no backup " + backupPath_.string() + "; starting with an empty store" +
                 (held_ ? memoryOnly : ""));
         }
+        setJournalAside();
+        if (!held_ && !rewrite().empty()) dirty_ = true;
         return;
     }
     if (storeFileMissing) {
@@ -247,20 +423,30 @@ void FilePreferenceStore::restoreFromBackup(bool storeFileMissing) {
             values_ = std::move(decoded.values);
             Log("store: restored " + std::to_string(values_.size()) + " keys from the backup " +
                 backupPath_.string());
+            bool replayed = false;
+            if (journal.usable() && journal.journal.base == StoreFileIdOf(backup.bytes)) {
+                Log("store: and " + std::to_string(journal.journal.records.size()) +
+                    " flushes after it from the journal " + journalPath_.string());
+                replayJournal(journal, backup.bytes, false);
+                replayed = true;
+            } else {
+                setJournalAside();
+            }
             if (held_) {
                 Log("store: playing from the backup; nothing is saved in this run, so that the store file is "
                     "not replaced before it could be read");
                 return;
             }
             // The restored values are the store file again at once.
-            dirty_ = true;
-            writeOut();
+            if (!replayed && !rewrite().empty()) dirty_ = true;
             return;
         }
         backup = Unreadable(decoded.problem);
     }
     Log("store: the backup " + backupPath_.string() + " is unreadable too (" + backup.problem + "); " +
         SetAside(backupPath_) + "; starting with an empty store" + (held_ ? memoryOnly : ""));
+    setJournalAside();
+    if (!held_ && !rewrite().empty()) dirty_ = true;
 }
 
 void FilePreferenceStore::hold(const std::string& reason) {

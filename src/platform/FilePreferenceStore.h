@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -9,27 +10,33 @@
 
 namespace wordfill {
 
-// The durable preference store: the player's progress lives in "prefs.bin" in the data folder.
+// The durable preference store: the player's progress lives in "prefs.bin" in the data folder and
+// in its journal "prefs.bin.journal".
 //
-// Reads and writes work on the copy in memory. flush() writes the whole store to a new temporary
-// file beside it and renames that over the store file, so once flush() has returned a killed
-// process loses nothing and the file is never half old, half new. The disk syncs happen on a
-// background thread (StoreSyncer), which also keeps "prefs.bin.bak", a separate copy known to be on
-// the disk, for when a power cut tears the newest file or the file is damaged in place. The files
-// are the player's alone (mode 0600), and no link or file planted at one of their names is written
-// through.
+// Reads and writes work on the copy in memory. flush() appends the keys changed since the last
+// flush as one checksummed record to the journal, a file kept open for the run, so once flush()
+// has returned a killed process loses nothing, and a flush costs what changed, not what is stored.
+// A background thread (StoreSyncer) syncs the journal and folds it into a fresh "prefs.bin" when it
+// has grown, and keeps "prefs.bin.bak", a separate copy known to be on the disk, for when a power
+// cut tears the newest file or the file is damaged in place. Closing the store folds everything
+// into "prefs.bin" and its backup. The files are the player's alone (mode 0600), and no link or
+// file planted at one of their names is written through. A store file without a journal, as older
+// versions of the game left it, is read as it is and gets its journal.
 //
 // On opening, a store file whose content fails its checks is set aside as "prefs.bin.corrupt-<time>"
-// and the store starts from the backup, or empty when there is none. A store file that merely
-// cannot be opened (no file descriptors left, no permission) is kept as it is: the store plays from
-// the backup or from an empty store in memory and saves nothing in this run, so that the progress
-// in the file is not replaced before it could be read. Every such step is logged, and canSave()
-// tells the owner.
+// and the store starts from the backup (with the journal, when it continues the backup), or empty
+// when there is none. A torn or damaged record at the end of the journal is dropped with a log
+// line; a journal that is unreadable or continues neither file is set aside the same way. A store
+// file or journal that merely cannot be opened (no file descriptors left, no permission) is kept as
+// it is: the store plays from the backup or from an empty store in memory and saves nothing in this
+// run, so that the progress in the file is not replaced before it could be read. Every such step is
+// logged, and canSave() tells the owner.
 // Everything but the syncer runs on the caller's thread; the store is not shared between threads.
 class FilePreferenceStore final : public MemoryPreferenceStore {
   public:
     static constexpr std::string_view kFileName = "prefs.bin";
     static constexpr std::string_view kBackupSuffix = ".bak";
+    static constexpr std::string_view kJournalSuffix = ".journal";
     static constexpr std::string_view kTempSuffix = ".tmp";
     static constexpr std::string_view kCorruptSuffix = ".corrupt-";
 
@@ -44,7 +51,9 @@ class FilePreferenceStore final : public MemoryPreferenceStore {
     void writeText(const std::string& key, const std::string& text) override;
     void remove(const std::string& key) override;
     // Does nothing when nothing changed since the last flush that succeeded, or when the store file
-    // could not be opened; a failed flush is logged and tried again by the next one.
+    // could not be opened; a failed flush is logged and tried again by the next one. When the
+    // journal cannot be appended to (removed, full, a failed write), the flush writes the store file
+    // and a fresh journal instead.
     void flush() override;
 
     // False while the store cannot save: the data folder is no folder or cannot be written in (seen
@@ -59,26 +68,42 @@ class FilePreferenceStore final : public MemoryPreferenceStore {
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     const std::filesystem::path& path() const { return storePath_; }
     const std::filesystem::path& backupPath() const { return backupPath_; }
+    const std::filesystem::path& journalPath() const { return journalPath_; }
 
-    // Blocks until every flush so far reached the disk; for tools that exit right after writing.
+    // Blocks until every flush so far reached the disk and is folded into the store file and its
+    // backup; for tools that exit right after writing.
     void waitUntilSynced() { syncer_.waitUntilSynced(); }
 
   private:
+    struct Opened;
     void load();
+    // The journal read at opening, applied over the values read from `baseBytes`, the file it
+    // continues. Over the store file it is appended to from then on; over any other base the
+    // store file and a fresh journal are written at once.
+    void replayJournal(Opened& journal, const std::string& baseBytes, bool baseIsTheStoreFile);
+    // Replays a journal begun over the empty store; false when the journal is no such journal.
+    bool replayFromEmpty(Opened& journal);
     // When the store file cannot be used. `storeFileMissing` tells a first start from a lost file.
-    void restoreFromBackup(bool storeFileMissing);
+    void restoreFromBackup(bool storeFileMissing, Opened& journal);
     // From now on nothing is written in this run.
     void hold(const std::string& reason);
+    void noteChange(const std::string& key, const StoreValue* before, const StoreValue* after);
     void writeOut();
+    // The store file and a fresh journal written from the values in memory.
+    std::string rewrite();
     bool accepts(const std::string& key, std::size_t textBytes) const;
+    void flushSucceeded();
     void reportFlushProblem(const std::string& problem);
     void reportSyncProblems();
 
     const std::filesystem::path dataFolder_;
     const std::filesystem::path storePath_;
     const std::filesystem::path backupPath_;
-    // May step to another name when a folder is in the way.
-    std::filesystem::path tempPath_;
+    const std::filesystem::path journalPath_;
+    // The keys changed since the last flush that succeeded.
+    std::set<std::string> changed_;
+    // What the store file for the values in memory would take, kept up to date with every change.
+    std::size_t encodedBytes_ = 0;
     bool dirty_ = false;
     // A failing flush is logged once, not on every move.
     bool flushFailing_ = false;

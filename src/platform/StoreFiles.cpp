@@ -47,33 +47,63 @@ std::string ErrnoText() {
     return std::error_code(errno, std::generic_category()).message();
 }
 
-NewFileOutcome WriteNewPrivateFile(const fs::path& wanted, std::string_view bytes, bool sync) {
-    NewFileOutcome outcome;
-    outcome.path = wanted;
-    for (int other = 1; !ClearForNewFile(outcome.path, outcome.notes); ++other) {
+CreatedFile CreatePrivateFile(const fs::path& wanted) {
+    CreatedFile created;
+    created.path = wanted;
+    for (int other = 1; !ClearForNewFile(created.path, created.notes); ++other) {
         if (other > kOtherNames) {
-            outcome.problem = "cannot create " + wanted.string() + ": what stands at it and at the " +
+            created.problem = "cannot create " + wanted.string() + ": what stands at it and at the " +
                               std::to_string(kOtherNames) + " names beside it cannot be removed";
-            return outcome;
+            return created;
         }
         fs::path next = wanted.string() + "." + std::to_string(other);
-        outcome.notes.push_back(outcome.path.string() + " is in the way and cannot be removed; writing " +
+        created.notes.push_back(created.path.string() + " is in the way and cannot be removed; writing " +
                                 next.string() + " instead");
-        outcome.path = next;
+        created.path = next;
     }
-    const fs::path& path = outcome.path;
-    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file < 0) {
-        outcome.problem = "cannot create " + path.string() + ": " + ErrnoText();
-        return outcome;
-    }
+    created.fd = ::open(created.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (created.fd < 0) created.problem = "cannot create " + created.path.string() + ": " + ErrnoText();
+    return created;
+}
+
+std::string WriteAllAt(int fd, std::string_view bytes, uint64_t offset, const fs::path& path) {
     std::size_t written = 0;
-    while (written < bytes.size() && outcome.problem.empty()) {
-        ssize_t put = ::write(file, bytes.data() + written, bytes.size() - written);
+    while (written < bytes.size()) {
+        ssize_t put = ::pwrite(fd, bytes.data() + written, bytes.size() - written,
+                               static_cast<off_t>(offset + written));
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) outcome.problem = "cannot write " + path.string() + ": " + ErrnoText();
-        if (put > 0) written += static_cast<std::size_t>(put);
+        if (put <= 0) return "cannot write " + path.string() + ": " + (put == 0 ? "nothing written" : ErrnoText());
+        written += static_cast<std::size_t>(put);
     }
+    return {};
+}
+
+std::string AppendAll(int fd, std::string_view bytes, const fs::path& path) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return "cannot write " + path.string() + ": " + (put == 0 ? "nothing written" : ErrnoText());
+        written += static_cast<std::size_t>(put);
+    }
+    return {};
+}
+
+std::string AppendFromNowOn(int fd, const fs::path& path) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_APPEND) != 0) {
+        return "cannot append to " + path.string() + ": " + ErrnoText();
+    }
+    return {};
+}
+
+NewFileOutcome WriteNewPrivateFile(const fs::path& wanted, std::string_view bytes, bool sync) {
+    CreatedFile created = CreatePrivateFile(wanted);
+    NewFileOutcome outcome{created.path, created.problem, std::move(created.notes)};
+    if (created.fd < 0) return outcome;
+    const fs::path& path = outcome.path;
+    const int file = created.fd;
+    outcome.problem = WriteAllAt(file, bytes, 0, path);
     if (outcome.problem.empty() && sync && ::fsync(file) != 0) {
         outcome.problem = "fsync failed for " + path.string() + ": " + ErrnoText();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,18 @@ struct NewFileOutcome {
     std::vector<std::string> notes;
 };
 
+// A new, empty file created by CreatePrivateFile, open for writing (`fd`, -1 on failure).
+struct CreatedFile {
+    int fd = -1;
+    std::filesystem::path path;
+    std::string problem;
+    std::vector<std::string> notes;
+};
+
+// Creates a new empty file at `wanted` (or a name beside it, see WriteNewPrivateFile), readable and
+// writable by this user only, and leaves it open; the caller closes `fd`.
+CreatedFile CreatePrivateFile(const std::filesystem::path& wanted);
+
 // Writes `bytes` to a new file at `wanted`, readable and writable by this user only. Whatever was
 // at the name is unlinked first, and the file is created exclusively without following links. A
 // folder at the name is removed when empty; otherwise the file goes to "<wanted>.1" (".2", ...)
@@ -34,6 +47,16 @@ std::string RenameOver(const std::filesystem::path& from, const std::filesystem:
 // Renames what is at `path` to "<path>.corrupt-<local time>" (with "-2", "-3", ... when that is
 // taken), keeping it for inspection. Says where it went, or why it could not be moved.
 std::string SetAside(const std::filesystem::path& path);
+
+// Writes all of `bytes` at `offset`; the problem, or empty on success.
+std::string WriteAllAt(int fd, std::string_view bytes, uint64_t offset, const std::filesystem::path& path);
+
+// Appends all of `bytes` to a file opened with O_APPEND, so that another process appending to the
+// same file cannot overwrite it. The problem, or empty on success.
+std::string AppendAll(int fd, std::string_view bytes, const std::filesystem::path& path);
+
+// Makes every later write to `fd` an append. The problem, or empty on success.
+std::string AppendFromNowOn(int fd, const std::filesystem::path& path);
 
 // The text of the current errno.
 std::string ErrnoText();

@@ -1,84 +1,172 @@
 #include "platform/StoreSyncer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
 
+#include "platform/StoreFileFormat.h"
 #include "platform/StoreFiles.h"
 
 namespace wordfill {
 namespace {
 
 constexpr std::size_t kMaxPendingReports = 16;
+// A journal this long is folded into a fresh store file; reading it back at the next start stays
+// far below a millisecond.
+constexpr uint64_t kFoldJournalBytes = 64u << 10;
 
 std::string FailedText(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + ErrnoText();
 }
 
+std::string TooLargeText(std::size_t bytes) {
+    return "the store needs " + std::to_string(bytes) + " bytes, over the limit of " +
+           std::to_string(kStoreMaxFileBytes);
+}
+
 }  // namespace
 
-StoreSyncer::StoreSyncer(std::filesystem::path storePath, std::filesystem::path backupPath)
+StoreSyncer::StoreSyncer(std::filesystem::path storePath, std::filesystem::path backupPath,
+                         std::filesystem::path journalPath)
     : storePath_(std::move(storePath)),
       backupPath_(std::move(backupPath)),
+      journalPath_(std::move(journalPath)),
+      folder_(storePath_.parent_path().empty() ? std::filesystem::path(".") : storePath_.parent_path()),
+      storeTempPath_(storePath_.string() + ".tmp"),
       backupTempPath_(backupPath_.string() + ".tmp"),
-      folder_(storePath_.parent_path().empty() ? std::filesystem::path(".") : storePath_.parent_path()) {}
+      journalTempPath_(journalPath_.string() + ".tmp") {}
 
 StoreSyncer::~StoreSyncer() {
     finish();
-    // Syncs made inline after finish() keep their file too.
-    if (lastSyncedFile_ >= 0) ::close(lastSyncedFile_);
+    if (journalFd_ >= 0) ::close(journalFd_);
 }
 
-void StoreSyncer::requestSync(std::string storeBytes) {
+void StoreSyncer::adoptJournal(int fd, uint64_t wholeBytes, std::string storeFileBytes, StoreValues values,
+                               bool backupHoldsIt) {
+    std::lock_guard files(filesMutex_);
+    mirror_ = std::move(values);
+    baseBytes_ = std::move(storeFileBytes);
+    std::lock_guard lock(mutex_);
+    if (journalFd_ >= 0) ::close(journalFd_);
+    journalFd_ = fd;
+    journalBytes_ = wholeBytes;
+    journalBroken_ = false;
+    // Otherwise the next fold writes it first.
+    backupStale_ = !backupHoldsIt;
+}
+
+std::string StoreSyncer::rewrite(const StoreValues& values, std::vector<std::string>& notes) {
     {
+        std::lock_guard files(filesMutex_);
+        std::string bytes = EncodeStoreFile(values);
+        if (bytes.size() > kStoreMaxFileBytes) return TooLargeText(bytes.size());
+        // The journal in place continues the old store file or the backup; a reader that finds it
+        // over this new store file sets it aside and reads this file, which holds all of it.
+        std::string problem = replaceDurably(storeTempPath_, storePath_, bytes, false, notes);
+        if (!problem.empty()) return problem;
+        CreatedFile journal = CreatePrivateFile(journalTempPath_);
+        for (std::string& note : journal.notes) notes.push_back(std::move(note));
+        journalTempPath_ = journal.path;
+        if (journal.fd < 0) return journal.problem;
+        const std::string header = EncodeStoreJournalHeader(StoreFileIdOf(bytes));
+        problem = WriteAllAt(journal.fd, header, 0, journal.path);
+        if (problem.empty()) problem = AppendFromNowOn(journal.fd, journal.path);
+        if (problem.empty()) problem = RenameOver(journal.path, journalPath_, notes);
+        if (!problem.empty()) {
+            ::close(journal.fd);
+            ::unlink(journal.path.c_str());
+            return problem;
+        }
+        mirror_ = values;
+        baseBytes_ = std::move(bytes);
         std::lock_guard lock(mutex_);
-        pending_ = std::move(storeBytes);
-        ++requested_;
-        if (finished_) {
-            // Nobody is left to do it in the background.
-            noteOutcome(syncOnce(pending_));
-            synced_ = requested_;
-            return;
-        }
+        if (journalFd_ >= 0) ::close(journalFd_);
+        journalFd_ = journal.fd;
+        journalBytes_ = header.size();
+        journalBroken_ = false;
+        pending_.clear();
+        backupStale_ = true;
+        // Nothing of it is synced yet: the syncer folds it at once.
+        compactWanted_ = true;
     }
-    if (!thread_.joinable()) {
-        try {
-            thread_ = std::thread([this] { run(); });
-        } catch (const std::system_error& error) {
-            // No thread to be had: this sync happens here, and the next request tries again.
-            std::lock_guard lock(mutex_);
-            Outcome outcome = syncOnce(pending_);
-            if (outcome.problem.empty()) {
-                outcome.problem =
-                    "no syncer thread (" + std::string(error.what()) + "), synced on the caller's thread";
-            }
-            noteOutcome(outcome);
-            synced_ = requested_;
-            return;
-        }
+    std::unique_lock lock(mutex_);
+    ++requested_;
+    wake(lock);
+    return {};
+}
+
+bool StoreSyncer::hasJournal() {
+    std::lock_guard lock(mutex_);
+    return journalFd_ >= 0 && !journalBroken_;
+}
+
+std::string StoreSyncer::append(const std::string& record, StoreChanges changes) {
+    std::unique_lock lock(mutex_);
+    if (journalFd_ < 0 || journalBroken_) return "there is no journal to append to";
+    if (journalBytes_ + record.size() > kStoreMaxJournalBytes) {
+        journalBroken_ = true;
+        return "the journal " + journalPath_.string() + " is full";
     }
-    changed_.notify_all();
+    // An append, not a write at an offset: another copy of the game on the same folder appends its
+    // own whole records instead of overwriting these.
+    std::string problem = AppendAll(journalFd_, record, journalPath_);
+    struct stat info {};
+    if (problem.empty() && (::fstat(journalFd_, &info) != 0 || info.st_nlink == 0)) {
+        // Removed or replaced by someone else: what was written there is nowhere a reader looks.
+        problem = "the journal " + journalPath_.string() + " was removed";
+    }
+    if (!problem.empty()) {
+        // Nothing behind a torn record would be read; the next flush writes the store file anew.
+        journalBroken_ = true;
+        return problem;
+    }
+    journalBytes_ += record.size();
+    pending_.push_back({record, std::move(changes)});
+    ++requested_;
+    wake(lock);
+    return {};
+}
+
+bool StoreSyncer::needsFold() const {
+    return journalFd_ >= 0 && (journalBytes_ > kStoreJournalHeaderBytes || backupStale_ || !pending_.empty());
 }
 
 void StoreSyncer::waitUntilSynced() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return synced_ == requested_; });
+    if (needsFold()) compactWanted_ = true;
+    const uint64_t ticket = ++requested_;
+    wake(lock);
+    changed_.wait(lock, [this, ticket] { return synced_ >= ticket; });
 }
 
 void StoreSyncer::finish() {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (finished_) return;
+        if (needsFold()) {
+            compactWanted_ = true;
+            ++requested_;
+        }
         stopping_ = true;
     }
     changed_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable()) {
+        thread_.join();
+    } else {
+        bool left;
+        {
+            std::lock_guard lock(mutex_);
+            left = synced_ != requested_;
+        }
+        if (left) syncRound();
+    }
     std::lock_guard lock(mutex_);
     finished_ = true;
-    if (lastSyncedFile_ >= 0) ::close(std::exchange(lastSyncedFile_, -1));
 }
 
 std::vector<std::string> StoreSyncer::takeReports() {
@@ -86,57 +174,155 @@ std::vector<std::string> StoreSyncer::takeReports() {
     return std::exchange(reports_, {});
 }
 
+void StoreSyncer::wake(std::unique_lock<std::mutex>& lock) {
+    if (!finished_ && !thread_.joinable()) {
+        try {
+            thread_ = std::thread([this] { run(); });
+        } catch (const std::system_error& error) {
+            if (failing_.empty() && reports_.size() < kMaxPendingReports) {
+                reports_.push_back("no syncer thread (" + std::string(error.what()) +
+                                   "), syncing on the caller's thread");
+            }
+        }
+    }
+    if (thread_.joinable() && !finished_) {
+        changed_.notify_all();
+        return;
+    }
+    // Nobody is left to do it in the background.
+    lock.unlock();
+    syncRound();
+    lock.lock();
+}
+
 void StoreSyncer::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || synced_ != requested_; });
         if (synced_ == requested_) return;  // stopping, and nothing is left to sync
-        uint64_t target = requested_;
-        std::string bytes = std::move(pending_);
-        pending_.clear();
         lock.unlock();
-        Outcome outcome = syncOnce(bytes);
+        syncRound();
         lock.lock();
-        noteOutcome(outcome);
-        synced_ = target;
-        changed_.notify_all();
     }
 }
 
-StoreSyncer::Outcome StoreSyncer::syncOnce(const std::string& storeBytes) {
+void StoreSyncer::syncRound() {
+    std::lock_guard files(filesMutex_);
+    std::vector<Pending> taken;
+    uint64_t target = 0;
+    int fd = -1;
+    bool fold = false;
+    {
+        std::lock_guard lock(mutex_);
+        taken = std::exchange(pending_, {});
+        target = requested_;
+        fd = journalFd_;
+        fold = compactWanted_ || journalBytes_ > kFoldJournalBytes;
+        compactWanted_ = false;
+    }
+    for (const Pending& pending : taken) ApplyStoreChanges(mirror_, pending.changes);
     Outcome outcome;
-    // The store file first. Non-blocking, so that a FIFO put in its place cannot hang the thread.
-    int file = ::open(storePath_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) {
-        outcome.problem = FailedText("cannot open to sync", storePath_);
-    } else if (::fsync(file) != 0) {
-        outcome.problem = FailedText("fsync failed for", storePath_);
+    if (fd >= 0 && ::fdatasync(fd) != 0) outcome.problem = FailedText("fdatasync failed for", journalPath_);
+    if (fd >= 0 && fold) {
+        std::string problem = compact(outcome.notes);
+        if (outcome.problem.empty()) outcome.problem = std::move(problem);
     }
-    if (lastSyncedFile_ >= 0) ::close(lastSyncedFile_);
-    lastSyncedFile_ = file;
+    std::lock_guard lock(mutex_);
+    noteOutcome(outcome);
+    synced_ = std::max(synced_, target);
+    changed_.notify_all();
+}
 
-    // Then the backup: a new file of its own with the same bytes, on the disk before it takes the
-    // backup's name, so that the backup is whole at every moment.
-    NewFileOutcome backup = WriteNewPrivateFile(backupTempPath_, storeBytes, true);
-    outcome.notes = std::move(backup.notes);
-    backupTempPath_ = backup.path;
-    std::string backupProblem = backup.problem;
-    if (backupProblem.empty()) {
-        backupProblem = RenameOver(backup.path, backupPath_, outcome.notes);
-        if (!backupProblem.empty()) ::unlink(backup.path.c_str());
+std::string StoreSyncer::compact(std::vector<std::string>& notes) {
+    const std::string bytes = EncodeStoreFile(mirror_);
+    if (bytes.size() > kStoreMaxFileBytes) return TooLargeText(bytes.size());
+    bool backupStale = false;
+    {
+        std::lock_guard lock(mutex_);
+        backupStale = backupStale_;
     }
-    if (outcome.problem.empty()) outcome.problem = backupProblem;
+    // The journal must continue the store file or the backup at every moment: while the store file
+    // is replaced below, the backup holds what the journal continues.
+    // A journal begun over the empty store holds everything and needs neither.
+    static const std::string empty = EncodeStoreFile({});
+    if (backupStale && baseBytes_ != empty) {
+        std::string problem = replaceDurably(backupTempPath_, backupPath_, baseBytes_, true, notes);
+        if (problem.empty()) problem = syncFolder();
+        if (!problem.empty()) return problem;
+        std::lock_guard lock(mutex_);
+        backupStale_ = false;
+    }
+    std::string problem = replaceDurably(storeTempPath_, storePath_, bytes, true, notes);
+    if (problem.empty()) problem = syncFolder();
+    if (!problem.empty()) return problem;
 
-    // Makes the renames of the store file and of the backup durable.
+    // A fresh journal over the new store file takes the journal's name, with the records that came
+    // in since the fold began.
+    CreatedFile journal = CreatePrivateFile(journalTempPath_);
+    for (std::string& note : journal.notes) notes.push_back(std::move(note));
+    journalTempPath_ = journal.path;
+    if (journal.fd < 0) return journal.problem;
+    const std::string header = EncodeStoreJournalHeader(StoreFileIdOf(bytes));
+    problem = WriteAllAt(journal.fd, header, 0, journal.path);
+    int replaced = -1;
+    if (problem.empty()) {
+        std::lock_guard lock(mutex_);
+        uint64_t at = header.size();
+        for (const Pending& pending : pending_) {
+            problem = WriteAllAt(journal.fd, pending.record, at, journal.path);
+            if (!problem.empty()) break;
+            at += pending.record.size();
+        }
+        if (problem.empty()) problem = AppendFromNowOn(journal.fd, journal.path);
+        if (problem.empty()) problem = RenameOver(journal.path, journalPath_, notes);
+        if (problem.empty()) {
+            replaced = std::exchange(journalFd_, journal.fd);
+            journalBytes_ = at;
+            backupStale_ = true;
+        }
+    }
+    if (!problem.empty()) {
+        ::close(journal.fd);
+        ::unlink(journal.path.c_str());
+        return problem;
+    }
+    if (replaced >= 0) ::close(replaced);
+    baseBytes_ = bytes;
+    if (::fdatasync(journal.fd) != 0) return FailedText("fdatasync failed for", journalPath_);
+    problem = syncFolder();
+    if (!problem.empty()) return problem;
+
+    // Then the backup: a separate copy of the same bytes. An empty store needs none: a journal over
+    // it is read without any file.
+    if (bytes == empty) return {};
+    problem = replaceDurably(backupTempPath_, backupPath_, bytes, true, notes);
+    if (problem.empty()) problem = syncFolder();
+    if (!problem.empty()) return problem;
+    std::lock_guard lock(mutex_);
+    backupStale_ = false;
+    baseBytes_.clear();
+    return {};
+}
+
+std::string StoreSyncer::replaceDurably(std::filesystem::path& temp, const std::filesystem::path& target,
+                                        const std::string& bytes, bool sync, std::vector<std::string>& notes) {
+    NewFileOutcome written = WriteNewPrivateFile(temp, bytes, sync);
+    for (std::string& note : written.notes) notes.push_back(std::move(note));
+    // A name that worked is kept, so that a folder in the way is stepped around once.
+    temp = written.path;
+    if (!written.problem.empty()) return written.problem;
+    std::string problem = RenameOver(written.path, target, notes);
+    if (!problem.empty()) ::unlink(written.path.c_str());
+    return problem;
+}
+
+std::string StoreSyncer::syncFolder() {
     int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        if (outcome.problem.empty()) outcome.problem = FailedText("cannot open to sync", folder_);
-        return outcome;
-    }
-    if (::fsync(folder) != 0 && outcome.problem.empty())
-        outcome.problem = FailedText("fsync failed for", folder_);
+    if (folder < 0) return FailedText("cannot open to sync", folder_);
+    std::string problem;
+    if (::fsync(folder) != 0) problem = FailedText("fsync failed for", folder_);
     ::close(folder);
-    return outcome;
+    return problem;
 }
 
 void StoreSyncer::noteOutcome(const Outcome& outcome) {

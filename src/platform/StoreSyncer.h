@@ -8,60 +8,113 @@
 #include <thread>
 #include <vector>
 
+#include "platform/PreferenceStore.h"
+#include "platform/StoreJournalFormat.h"
+
 namespace wordfill {
 
-// Makes the store file durable away from the main thread. After the main thread has renamed a new
-// store file into place it calls requestSync() with the file's bytes; the syncer thread then fsyncs
-// the store file, writes the same bytes to a backup file of its own (a new file under a temporary
-// name, fsynced, then renamed to the backup name) and fsyncs the folder. So the backup is a
-// separate copy whose bytes reached the disk: a store file torn by a power cut or damaged in place
-// can fall back to it. Requests that arrive while a sync runs are served together by the next,
-// with the newest bytes.
+// Keeps the store's files: the store file, its journal and its backup.
+//
+// A flush on the main thread only appends one record to the journal, a file kept open for the
+// run: once append() has returned, a killed process loses nothing. A background thread then syncs
+// the journal and, when it has grown, folds it into a fresh store file: written, synced, renamed
+// into place, the folder synced, then a fresh journal naming that file takes the journal's name and
+// the backup gets a copy of the same bytes. At every moment the journal continues either the store
+// file or the backup, so that a reader finds the base it was written over; and the backup is a
+// separate copy on the disk for when the store file is torn by a power cut or damaged in place.
 class StoreSyncer {
   public:
-    StoreSyncer(std::filesystem::path storePath, std::filesystem::path backupPath);
+    StoreSyncer(std::filesystem::path storePath, std::filesystem::path backupPath,
+                std::filesystem::path journalPath);
+    // Folds what is left into the store file, then stops the thread.
     ~StoreSyncer();
     StoreSyncer(const StoreSyncer&) = delete;
     StoreSyncer& operator=(const StoreSyncer&) = delete;
 
-    // Cheap: hands over the bytes just renamed into place as the store file, wakes the syncer
-    // thread (started on first use) and returns.
-    void requestSync(std::string storeBytes);
-    // Blocks until every request made so far is synced.
+    // At opening: the journal at its name, open for writing as `fd` and `wholeBytes` long, continues
+    // `storeFileBytes`, the store file at its name, and `values` is what both hold together. Takes
+    // `fd`. `backupHoldsIt`: the backup holds the same bytes as the store file.
+    void adoptJournal(int fd, uint64_t wholeBytes, std::string storeFileBytes, StoreValues values,
+                      bool backupHoldsIt);
+    // Writes `values` as the store file and starts an empty journal over it, on the caller's
+    // thread; the syncer then makes both durable and writes the backup. The problem, or empty; log
+    // lines go to `notes`.
+    std::string rewrite(const StoreValues& values, std::vector<std::string>& notes);
+    // Whether append() may be tried: false before adoptJournal() or rewrite(), and after an append
+    // failed, until the next rewrite().
+    bool hasJournal();
+    // Cheap: appends one record (see AppendStoreJournalRecord) holding `changes`, hands the changes
+    // to the syncer thread (started on first use) and returns. The problem, or empty.
+    std::string append(const std::string& record, StoreChanges changes);
+    // Blocks until everything appended so far is on the disk and folded into the store file and
+    // the backup.
     void waitUntilSynced();
-    // Serves the last request, then stops the thread. Later requests are synced at once, inline.
+    // Folds what is left into the store file and the backup, then stops the thread. Later appends
+    // are synced at once, inline.
     void finish();
     // Log lines since the last call (failed syncs, folders that stood in the way); the caller logs
     // them on its own thread.
     std::vector<std::string> takeReports();
 
   private:
-    void run();
-    // The problem of one sync round, or empty when everything reached the disk. Runs on one thread
-    // at a time: the syncer thread, or the caller's once there is none.
+    struct Pending {
+        std::string record;
+        StoreChanges changes;
+    };
     struct Outcome {
         std::string problem;
         std::vector<std::string> notes;
     };
-    Outcome syncOnce(const std::string& storeBytes);
-    // Called with the mutex held.
+    void run();
+    // Wakes the thread, starting it when there is none; with no thread to be had, or after
+    // finish(), the round runs here. Called with `lock` held on mutex_.
+    void wake(std::unique_lock<std::mutex>& lock);
+    // One round: the journal synced, and folded into the store file when asked or grown. Called
+    // with neither mutex held.
+    void syncRound();
+    // Called with filesMutex_ held.
+    std::string compact(std::vector<std::string>& notes);
+    // Writes `bytes` to a temporary file (`temp` may step to another name), syncs it and renames it
+    // to `target`. Called with filesMutex_ held.
+    std::string replaceDurably(std::filesystem::path& temp, const std::filesystem::path& target,
+                               const std::string& bytes, bool sync, std::vector<std::string>& notes);
+    std::string syncFolder();
+    // Whether there is anything to fold into the store file. Called with mutex_ held.
+    bool needsFold() const;
+    // Called with mutex_ held.
     void noteOutcome(const Outcome& outcome);
 
     const std::filesystem::path storePath_;
     const std::filesystem::path backupPath_;
-    // May step to another name when a folder is in the way.
-    std::filesystem::path backupTempPath_;
-    // The store file synced last, kept open until the next round: while it is open, the main
-    // thread's rename of a newer file over it does not free it, and the freeing happens here.
-    int lastSyncedFile_ = -1;
+    const std::filesystem::path journalPath_;
     const std::filesystem::path folder_;
+
+    // Held by whoever replaces the files (a round of the syncer, or rewrite()); guards what
+    // follows up to mutex_.
+    std::mutex filesMutex_;
+    // Temporary names; they may step to others when a folder is in the way.
+    std::filesystem::path storeTempPath_;
+    std::filesystem::path backupTempPath_;
+    std::filesystem::path journalTempPath_;
+    // What the store file, the journal and the records taken from pending_ hold together.
+    StoreValues mirror_;
+    // The bytes of the store file the journal continues, while the backup does not hold them yet.
+    std::string baseBytes_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    // The newest store bytes not yet taken by a sync round.
-    std::string pending_;
+    // The journal, open for appending; replaced only with filesMutex_ held as well. journalBytes_
+    // counts what this process put in it.
+    int journalFd_ = -1;
+    uint64_t journalBytes_ = 0;
+    bool journalBroken_ = false;
+    // The backup is not the store file the journal continues: it is written before the next fold.
+    bool backupStale_ = false;
+    // Appended, not yet in mirror_.
+    std::vector<Pending> pending_;
     uint64_t requested_ = 0;
     uint64_t synced_ = 0;
+    bool compactWanted_ = false;
     bool stopping_ = false;
     bool finished_ = false;
     // The failure being repeated, so that a lasting one is reported once.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/StoreFileFormat.h"
+#include "platform/StoreJournalFormat.h"
 
 namespace wordfill::fuzz {
 
@@ -25,12 +26,48 @@ inline std::string Resealed(std::string_view bytes) {
     return file;
 }
 
-// The store_disk input: what stands at each of the store's four names, and the bytes of those that
+// `bytes` as a journal over `storeFile`: the header names that file and is sealed, and every
+// record's length and checksum are made to fit, so that a mutated journal gets past the frame
+// checks to its changes and is replayed. Shorter than a header: unchanged.
+inline std::string ResealedJournal(std::string_view bytes, std::string_view storeFile) {
+    std::string journal(bytes);
+    if (journal.size() < kStoreJournalHeaderBytes) return journal;
+    auto store32 = [&journal](std::size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            journal[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+    };
+    auto load32 = [&journal](std::size_t at) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | static_cast<uint8_t>(journal[at + static_cast<std::size_t>(i)]);
+        return value;
+    };
+    const StoreFileId base = StoreFileIdOf(storeFile);
+    store32(8, base.bytes);
+    store32(12, base.checksum);
+    store32(16, StoreFileChecksum(std::string_view(journal).substr(0, 16)));
+    std::size_t at = kStoreJournalHeaderBytes;
+    while (journal.size() - at >= kStoreJournalRecordFrameBytes) {
+        const std::size_t room = journal.size() - at - kStoreJournalRecordFrameBytes;
+        uint32_t length = load32(at);
+        if (length > room) {
+            length = static_cast<uint32_t>(room);
+            store32(at, length);
+        }
+        store32(at + 4, StoreFileChecksum(std::string_view(journal).substr(at + kStoreJournalRecordFrameBytes, length)));
+        at += kStoreJournalRecordFrameBytes + length;
+    }
+    return journal;
+}
+
+// The store_disk input: what stands at each of the store's six names, and the bytes of those that
 // are files.
 //
 //   u8 kinds of the store file (low 4 bits) and of the backup (high 4 bits)
 //   u8 kinds of the store's temporary file (low 4 bits) and of the backup's (high 4 bits)
+//   u8 kinds of the journal (low 4 bits) and of its temporary file (high 4 bits)
 //   then per name, in that order, for a file kind: u16 length (little-endian) and the bytes
+// A resealed journal is resealed over the store file planted before it (see ResealedJournal).
 enum class PlantedKind : uint8_t {
     Nothing,
     File,
@@ -43,14 +80,18 @@ enum class PlantedKind : uint8_t {
     Count
 };
 
-inline constexpr const char* kPlantedNames[] = {"prefs.bin", "prefs.bin.bak", "prefs.bin.tmp",
-                                                "prefs.bin.bak.tmp"};
+inline constexpr int kPlantedNameCount = 6;
+inline constexpr const char* kPlantedNames[kPlantedNameCount] = {
+    "prefs.bin", "prefs.bin.bak", "prefs.bin.tmp", "prefs.bin.bak.tmp", "prefs.bin.journal", "prefs.bin.journal.tmp"};
 
-inline std::string StoreDiskInput(const PlantedKind (&kinds)[4], const std::string (&files)[4]) {
+inline std::string StoreDiskInput(const PlantedKind (&kinds)[kPlantedNameCount],
+                                  const std::string (&files)[kPlantedNameCount]) {
     std::string input;
-    input.push_back(static_cast<char>(static_cast<uint8_t>(kinds[0]) | static_cast<uint8_t>(kinds[1]) << 4));
-    input.push_back(static_cast<char>(static_cast<uint8_t>(kinds[2]) | static_cast<uint8_t>(kinds[3]) << 4));
-    for (int name = 0; name < 4; ++name) {
+    for (int name = 0; name < kPlantedNameCount; name += 2) {
+        input.push_back(
+            static_cast<char>(static_cast<uint8_t>(kinds[name]) | static_cast<uint8_t>(kinds[name + 1]) << 4));
+    }
+    for (int name = 0; name < kPlantedNameCount; ++name) {
         if (kinds[name] != PlantedKind::File && kinds[name] != PlantedKind::ResealedFile) continue;
         const std::string& bytes = files[name];
         input.push_back(static_cast<char>(bytes.size() & 0xff));

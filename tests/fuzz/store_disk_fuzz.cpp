@@ -1,8 +1,9 @@
-// The store on the disk with its backup, whatever stands at its names: the input plants the store
-// file, the backup and left-over temporary files (bytes, folders, links, a FIFO) in a fresh data
-// folder; the store is opened, read, written, flushed and opened again. It must never crash or
-// hang, must always be able to save in a writable folder, must give back exactly what was flushed,
-// must leave a backup holding the same, and must never write through a link it found.
+// The store on the disk with its backup and journal, whatever stands at their names: the input
+// plants the store file, the backup, the journal and left-over temporary files (bytes, folders,
+// links, a FIFO) in a fresh data folder; the store is opened, read, written, flushed and opened
+// again, once after closing and once as a killed game leaves it. It must never crash or hang, must
+// always be able to save in a writable folder, must give back exactly what was flushed, must leave
+// a backup holding the same, and must never write through a link it found.
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,14 +64,19 @@ void RemoveRoot() {
     fs::remove_all(Root(), error);
 }
 
-void Plant(const fs::path& path, PlantedKind kind, std::string_view bytes, const fs::path& victim) {
+// Plants `kind` at `path`; returns the bytes of a planted file.
+std::string Plant(const fs::path& path, PlantedKind kind, std::string_view bytes, const fs::path& victim,
+                  bool journal, const std::string& storeFile) {
     std::error_code error;
+    std::string planted;
     switch (kind) {
         case PlantedKind::File:
-            WriteWholeFile(path, bytes);
+            planted = bytes;
+            WriteWholeFile(path, planted);
             break;
         case PlantedKind::ResealedFile:
-            WriteWholeFile(path, wordfill::fuzz::Resealed(bytes));
+            planted = journal ? wordfill::fuzz::ResealedJournal(bytes, storeFile) : wordfill::fuzz::Resealed(bytes);
+            WriteWholeFile(path, planted);
             break;
         case PlantedKind::EmptyFolder:
             fs::create_directory(path, error);
@@ -92,6 +98,7 @@ void Plant(const fs::path& path, PlantedKind kind, std::string_view bytes, const
         case PlantedKind::Count:
             break;
     }
+    return planted;
 }
 
 }  // namespace
@@ -104,7 +111,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2) return 0;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const fs::path folder = Root() / "data";
     const fs::path victim = Root() / "victim";
@@ -113,13 +119,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::create_directory(folder);
     WriteWholeFile(victim, VictimBytes());
 
+    constexpr int kNames = wordfill::fuzz::kPlantedNameCount;
+    if (size < kNames / 2) return 0;
     constexpr uint8_t kKinds = static_cast<uint8_t>(PlantedKind::Count);
-    const PlantedKind kinds[4] = {static_cast<PlantedKind>((data[0] & 0x0f) % kKinds),
-                                  static_cast<PlantedKind>((data[0] >> 4) % kKinds),
-                                  static_cast<PlantedKind>((data[1] & 0x0f) % kKinds),
-                                  static_cast<PlantedKind>((data[1] >> 4) % kKinds)};
-    std::size_t at = 2;
-    for (int name = 0; name < 4; ++name) {
+    PlantedKind kinds[kNames];
+    for (int name = 0; name < kNames; ++name) {
+        const uint8_t bits = name % 2 == 0 ? data[name / 2] & 0x0f : data[name / 2] >> 4;
+        kinds[name] = static_cast<PlantedKind>(bits % kKinds);
+    }
+    std::size_t at = kNames / 2;
+    std::string storeFile;
+    for (int name = 0; name < kNames; ++name) {
         std::string_view bytes;
         if (kinds[name] == PlantedKind::File || kinds[name] == PlantedKind::ResealedFile) {
             std::size_t length = 0;
@@ -128,7 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             bytes = input.substr(at, length);
             at += bytes.size();
         }
-        Plant(folder / wordfill::fuzz::kPlantedNames[name], kinds[name], bytes, victim);
+        const bool journal = name == 4;
+        std::string planted =
+            Plant(folder / wordfill::fuzz::kPlantedNames[name], kinds[name], bytes, victim, journal, storeFile);
+        if (name == 0) storeFile = std::move(planted);
     }
 
     wordfill::StoreValues expected;
@@ -152,6 +165,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!store.canSave()) std::abort();
         expected = store.snapshot();
         store.waitUntilSynced();
+    }
+    // A copy of the folder as a game killed now would leave it, with the journal not yet folded.
+    const fs::path killed = Root() / "killed";
+    fs::remove_all(killed, error);
+    {
+        wordfill::FilePreferenceStore store(folder);
+        if (store.snapshot() != expected || !store.canSave()) std::abort();
+        store.writeInt("level_number", data[0] + 1);
+        store.flush();
+        expected = store.snapshot();
+        fs::create_directory(killed);
+        for (const char* name : {"prefs.bin", "prefs.bin.bak", "prefs.bin.journal"}) {
+            fs::copy_file(folder / name, killed / name, error);
+        }
+    }
+    {
+        wordfill::FilePreferenceStore reopened(killed);
+        if (reopened.snapshot() != expected || !reopened.canSave()) std::abort();
     }
     {
         wordfill::FilePreferenceStore reopened(folder);

@@ -84,6 +84,40 @@ TEST_F(LevelHelperTest, RebuildsAtMultiplesOfThirtyOnly) {
     EXPECT_EQ(helper.mediumLevels[0], after30);
 }
 
+// The level start that renews the catalogues draws every level's words at once, in row order, but
+// builds only the level it shows; the others are built when looked at, without drawing anything.
+TEST_F(LevelHelperTest, ARenewedCatalogueIsDrawnAtOnceAndBuiltWhenLookedAt) {
+    auto& helper = LevelHelper::Instance();
+    for (int32_t number = 1; number < 30; ++number) helper.GetNextLevel(number);
+    const auto shown = helper.GetNextLevel(30);
+    EXPECT_EQ(helper.mediumLevels.WaitingCount() + helper.hardLevels.WaitingCount(), 59u);
+
+    // The last eight words handed out are those of the last two hard rows, in row order.
+    const std::vector<std::string> recent = helper.mostRecentWords;
+    GlobalRandom::Seed(77);
+    const RandomGenerator levelGenerator = Level::Generator();
+    std::vector<std::string> lastRows;
+    for (size_t row : {LevelHelper::kCatalogueSize - 2, LevelHelper::kCatalogueSize - 1}) {
+        for (const auto& word : helper.hardLevels[static_cast<size_t>(row)]->puzzleWords) lastRows.push_back(word);
+    }
+    EXPECT_EQ(lastRows, recent);
+
+    const Level* first = helper.mediumLevels[3].get();
+    EXPECT_EQ(helper.mediumLevels[3].get(), first) << "a built level stays the same object";
+    size_t walked = 0;
+    for (const auto& level : helper.hardLevels) walked += level ? 1 : 0;
+    EXPECT_EQ(walked, LevelHelper::kCatalogueSize);
+    EXPECT_EQ(helper.hardLevels.WaitingCount(), 0u);
+    EXPECT_NE(CatalogueIndex(helper, *shown), SIZE_MAX);
+
+    // Building took nothing from either random source.
+    const int32_t globalDraw = GlobalRandom::Range(0, 1 << 30);
+    GlobalRandom::Seed(77);
+    EXPECT_EQ(GlobalRandom::Range(0, 1 << 30), globalDraw);
+    RandomGenerator untouched = levelGenerator;
+    EXPECT_EQ(Level::Generator().Next(0, 1 << 30), untouched.Next(0, 1 << 30));
+}
+
 TEST_F(LevelHelperTest, CatalogueLevelsHaveWordsOfThePatternsLengths) {
     auto& helper = LevelHelper::Instance();
     const auto check = [](const auto& table, const auto& levels) {

@@ -35,6 +35,41 @@ TEST_F(LevelTest, BuildsLettersAndPrepareFromThePattern) {
     EXPECT_EQ(level.LetterForPlayTile(1, 0), "З");
 }
 
+// A level built later from shuffle draws taken now is the level the constructor builds now: the
+// same letters, board and tile order, and the generator left where the constructor leaves it.
+TEST_F(LevelTest, ALevelBuiltFromDrawsTakenEarlierIsTheLevelBuiltAtOnce) {
+    struct Case {
+        std::vector<std::string> words;
+        std::vector<int32_t> pattern;
+    };
+    const std::vector<Case> cases = {
+        {{"КОВЕР", "ДОМОЙ", "ОБЛАКО", "СЕСТРА"}, {1, 3, 9, 0, 3, 9, 2, 5, 9, 0, 2, 3}},
+        {{"ВОДА", "ЯРКИЙ", "ПЕЙЗАЖ", "ГОЛУБЬ"}, {0, 2, 3, 9, 1, 2, 4, 9, 0, 3, 4, 9, 0, 2, 4, 5}},
+        {{"ГОД", "КРАЙ", "ОСТРОВ"}, {1, 9, 0, 3, 9, 2}},
+        {{"САД", "ЯХТА"}, {7, -1, 2, 9, 0, 9, 9, 1}},  // positions past the words are skipped
+        {{"ДВА"}, {0}},                                // one tile: nothing to shuffle
+        {{}, {0, 1, 9}},
+    };
+    for (const Case& c : cases) {
+        const RandomGenerator before = Level::Generator();
+        std::vector<int32_t> draws;
+        Level::DrawPrepareShuffle(Level::PrepareTileCount(c.words, c.pattern), draws);
+        const Level later(c.words, c.pattern, 7, draws);
+        RandomGenerator afterDraws = Level::Generator();
+
+        Level::Generator() = before;
+        const Level now(c.words, c.pattern, 7, false);
+        EXPECT_EQ(static_cast<size_t>(Level::PrepareTileCount(c.words, c.pattern)),
+                  now.randomSequenceOfLettersInPrepare.size());
+        EXPECT_EQ(later.randomSequenceOfLettersInPrepare, now.randomSequenceOfLettersInPrepare) << c.words.size();
+        EXPECT_EQ(later.letters, now.letters);
+        EXPECT_EQ(later.BoardSize, now.BoardSize);
+        EXPECT_EQ(later.puzzleWords, now.puzzleWords);
+        EXPECT_EQ(later.unvisibles, now.unvisibles);
+        EXPECT_EQ(afterDraws.Next(0, 1 << 30), Level::Generator().Next(0, 1 << 30));
+    }
+}
+
 struct BoardSizeCase {
     std::vector<std::string> words;
     std::vector<int32_t> pattern;

@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <random>
 
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
+#include "platform/StoreJournalFormat.h"
 #include "platform/TempFolder.h"
 
 namespace wordfill {
@@ -121,7 +123,8 @@ std::string TextOf(const StoreValues& values, const std::string& key) {
 // folder. After each kill the store must hold exactly the last state the child was told was
 // flushed, or the one after it (flushed, not yet reported): never less, never a mix of two. The
 // backup must hold one whole earlier state too, and every fourth run damages the store file in
-// place to show that the store then comes back with exactly that state.
+// place to show that the store then comes back with exactly that state, or, when the journal
+// continues the backup, with everything flushed.
 TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
     TempFolder folder;
     std::random_device seed;
@@ -130,6 +133,7 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
     std::mt19937 random(runSeed);
     int32_t reported = 0;
     int damagedRuns = 0;
+    int wholeAfterDamage = 0;
     for (int run = 0; run < 16; ++run) {
         int delayMicros = static_cast<int>(random() % 25000);
         SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMicros) + " us");
@@ -170,7 +174,11 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
             FilePreferenceStore store(folder.path());
             int32_t counter = store.readInt("counter");
             if (damaged) {
-                EXPECT_EQ(counter, backedUp) << "the store comes back from the backup";
+                const bool everything = counter >= reported && counter <= reported + 1;
+                EXPECT_TRUE(counter == backedUp || everything)
+                    << "the store comes back from the backup, with or without the journal: " << counter
+                    << " after " << reported << " reported, " << backedUp << " backed up";
+                wholeAfterDamage += everything ? 1 : 0;
             } else {
                 EXPECT_GE(counter, reported);
                 EXPECT_LE(counter, reported + 1);
@@ -181,10 +189,131 @@ TEST(FilePreferenceStoreKill, NothingFlushedIsLostAndNothingIsTorn) {
             reported = counter;
         }
         SetLogSink({});
-        EXPECT_EQ(logLines.empty(), !damaged) << (logLines.empty() ? "" : logLines.front());
+        // A kill may tear the record being appended; dropping it is the only thing said then.
+        std::size_t tornTails = 0;
+        for (const std::string& line : logLines) {
+            if (line.find("dropped the end of the journal") != std::string::npos) ++tornTails;
+        }
+        if (damaged) {
+            EXPECT_FALSE(logLines.empty());
+        } else {
+            EXPECT_EQ(logLines.size(), tornTails) << logLines.front();
+        }
         EXPECT_EQ(folder.namesStartingWith("prefs.bin.corrupt-").size(),
                   static_cast<std::size_t>(damagedRuns));
     }
+    std::cout << "[          ] " << damagedRuns << " damaged runs, " << wholeAfterDamage
+              << " of them came back with everything flushed\n";
+}
+
+// What the journal a killed child left holds, read straight from the files: the store file it
+// continues (the store file, the backup, or the empty store of a first start) with its records
+// replayed over it.
+struct JournalAfterAKill {
+    bool found = false;
+    StoreValues replayed;
+    StoreValues withoutTheLastRecord;
+    std::size_t records = 0;
+    std::size_t lastRecordStart = 0;
+};
+
+JournalAfterAKill ReadTheJournal(const std::filesystem::path& folder) {
+    JournalAfterAKill result;
+    const std::string bytes = ReadWholeFile(folder / "prefs.bin.journal");
+    StoreJournalDecodeResult journal = DecodeStoreJournal(bytes);
+    EXPECT_TRUE(journal.ok) << journal.problem;
+    if (!journal.ok) return result;
+    for (const char* name : {"prefs.bin", "prefs.bin.bak", ""}) {
+        const std::string base = *name ? ReadWholeFile(folder / name) : EncodeStoreFile({});
+        if (StoreFileIdOf(base) != journal.base) continue;
+        StoreDecodeResult decoded = DecodeStoreFile(base);
+        EXPECT_TRUE(decoded.ok) << name << ": " << decoded.problem;
+        result.found = true;
+        result.replayed = decoded.values;
+        break;
+    }
+    EXPECT_TRUE(result.found) << "the journal continues the store file, the backup or the empty store";
+    std::string before = bytes.substr(0, kStoreJournalHeaderBytes);
+    for (std::size_t i = 0; i < journal.records.size(); ++i) {
+        if (i + 1 == journal.records.size()) {
+            result.withoutTheLastRecord = result.replayed;
+            result.lastRecordStart = before.size();
+        }
+        ApplyStoreChanges(result.replayed, journal.records[i]);
+        AppendStoreJournalRecord(before, journal.records[i]);
+    }
+    result.records = journal.records.size();
+    return result;
+}
+
+void ExpectOneWholeState(const StoreValues& values, const std::string& what) {
+    const int32_t counter = IntOf(values, "counter");
+    EXPECT_EQ(TextOf(values, "echo"), EchoFor(counter)) << what;
+    EXPECT_EQ(IntOf(values, FillerKey(counter)), counter) << what;
+}
+
+// The journal's own kill test: after each kill, the journal read straight from the disk and
+// replayed over the file it continues holds exactly what was flushed (never less, never a mix),
+// and the store opens with exactly that. Every other run then tears the journal's last record at a
+// random byte, as a kill in the middle of an append may: the store opens with exactly the state
+// before that record, says so, and counts on from there.
+TEST(FilePreferenceStoreKill, TheJournalHoldsEveryFlushAndLosesOnlyATornTail) {
+    TempFolder folder;
+    std::random_device seed;
+    unsigned runSeed = seed();
+    SCOPED_TRACE("seed " + std::to_string(runSeed));
+    std::mt19937 random(runSeed);
+    int32_t reported = 0;
+    int tornRuns = 0;
+    for (int run = 0; run < 12; ++run) {
+        int delayMicros = static_cast<int>(random() % 25000);
+        SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMicros) + " us");
+        {
+            CountingChild child(folder.path());
+            ASSERT_TRUE(child.started());
+            int32_t first = ReadReports(child.reportFd(), 0, true);
+            ASSERT_GT(first, reported);
+            ::usleep(static_cast<useconds_t>(delayMicros));
+            int status = child.killNow();
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            reported = ReadReports(child.reportFd(), first, false);
+        }
+        JournalAfterAKill journal = ReadTheJournal(folder.path());
+        ASSERT_TRUE(journal.found);
+        const int32_t inTheJournal = IntOf(journal.replayed, "counter");
+        EXPECT_GE(inTheJournal, reported) << "nothing flushed is lost";
+        EXPECT_LE(inTheJournal, reported + 1);
+        ExpectOneWholeState(journal.replayed, "the journal replayed");
+
+        StoreValues expected = journal.replayed;
+        const bool tear = run % 2 == 1 && journal.records > 0;
+        if (tear) {
+            const std::filesystem::path file = folder.path() / "prefs.bin.journal";
+            const std::size_t size = std::filesystem::file_size(file);
+            const std::size_t cut = journal.lastRecordStart + 1 + random() % (size - journal.lastRecordStart - 1);
+            ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(cut)), 0);
+            expected = journal.withoutTheLastRecord;
+            ++tornRuns;
+        }
+        std::vector<std::string> logLines;
+        SetLogSink([&logLines](std::string_view line) { logLines.emplace_back(line); });
+        {
+            FilePreferenceStore store(folder.path());
+            EXPECT_EQ(store.snapshot(), expected);
+            ExpectOneWholeState(store.snapshot(), "the store opened");
+            reported = store.readInt("counter");
+        }
+        SetLogSink({});
+        if (tear) {
+            ASSERT_EQ(logLines.size(), 1u);
+            EXPECT_NE(logLines[0].find("dropped the end of the journal"), std::string::npos) << logLines[0];
+        } else {
+            for (const std::string& line : logLines) {
+                EXPECT_NE(line.find("dropped the end of the journal"), std::string::npos) << line;
+            }
+        }
+    }
+    EXPECT_GT(tornRuns, 0);
 }
 
 }  // namespace

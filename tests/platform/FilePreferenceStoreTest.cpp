@@ -8,6 +8,7 @@
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
+#include "platform/StoreJournalFormat.h"
 #include "platform/TempFolder.h"
 
 namespace wordfill {
@@ -46,6 +47,7 @@ class FilePreferenceStoreTest : public testing::Test {
     }
     std::filesystem::path storeFile() const { return folder.path() / "prefs.bin"; }
     std::filesystem::path backupFile() const { return folder.path() / "prefs.bin.bak"; }
+    std::filesystem::path journalFile() const { return folder.path() / "prefs.bin.journal"; }
 
     // Leaves a store file and its backup holding `values`, as a closed game does.
     void storeAndClose(const StoreValues& values) {
@@ -139,29 +141,54 @@ TEST_F(FilePreferenceStoreTest, DestructorFlushesWhatIsLeft) {
     EXPECT_EQ(open()->readInt("gamenumber"), 17);
 }
 
-TEST_F(FilePreferenceStoreTest, RewritesTheFileOnlyWhenSomethingChanged) {
+// A flush appends one journal record holding just the keys that changed; the store file itself is
+// left alone until the journal is folded into it.
+TEST_F(FilePreferenceStoreTest, AppendsOnlyWhatChangedToTheJournal) {
     auto store = open();
+    // The first start's files folded and on the disk, so that nothing moves in the background.
+    store->waitUntilSynced();
     auto inode = [this] {
         struct stat info {};
         EXPECT_EQ(::stat(storeFile().c_str(), &info), 0);
         return info.st_ino;
     };
+    const ino_t storeFileInode = inode();
     store->writeInt("coins", 120);
     store->writeText("words", "a&b");
     store->flush();
-    ino_t first = inode();
+    const std::string afterFirst = ReadWholeFile(journalFile());
 
     store->flush();
     store->writeInt("coins", 120);
     store->writeText("words", "a&b");
     store->remove("not_there");
     store->flush();
-    EXPECT_EQ(inode(), first) << "an unchanged store is not written again";
+    EXPECT_EQ(ReadWholeFile(journalFile()), afterFirst) << "an unchanged store appends nothing";
 
     store->writeInt("coins", 121);
+    store->remove("words");
     store->flush();
-    EXPECT_NE(inode(), first);
+    StoreJournalDecodeResult journal = DecodeStoreJournal(ReadWholeFile(journalFile()));
+    ASSERT_TRUE(journal.ok) << journal.problem;
+    EXPECT_EQ(journal.problem, "");
+    EXPECT_EQ(journal.base, StoreFileIdOf(ReadWholeFile(storeFile())));
+    ASSERT_EQ(journal.records.size(), 2u);
+    EXPECT_EQ(journal.records[0], (StoreChanges{{"coins", StoreValue(120)}, {"words", StoreValue("a&b"s)}}));
+    EXPECT_EQ(journal.records[1], (StoreChanges{{"coins", StoreValue(121)}, {"words", std::nullopt}}));
+    EXPECT_EQ(inode(), storeFileInode) << "a flush does not write the store file";
+    EXPECT_TRUE(DecodeStoreFile(ReadWholeFile(storeFile())).values.empty());
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.bin.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.bin.journal.tmp"));
+    EXPECT_EQ(store->journalPath(), journalFile());
+
+    // Closing folds the journal into the store file and the backup.
+    store.reset();
+    const StoreValues expected{{"coins", 121}};
+    EXPECT_EQ(DecodeStoreFile(ReadWholeFile(storeFile())).values, expected);
+    EXPECT_EQ(DecodeStoreFile(ReadWholeFile(backupFile())).values, expected);
+    journal = DecodeStoreJournal(ReadWholeFile(journalFile()));
+    EXPECT_TRUE(journal.ok && journal.records.empty()) << journal.problem;
+    EXPECT_EQ(journal.base, StoreFileIdOf(ReadWholeFile(storeFile())));
 }
 
 TEST_F(FilePreferenceStoreTest, KeepsASyncedBackupOfTheStore) {
@@ -229,7 +256,8 @@ TEST_F(FilePreferenceStoreTest, RefusesKeysAndTextsOverTheLimitsAndKeepsTheRest)
 // Another program or user may plant links where the store writes its temporary files and its
 // backup. The store never writes through them, and its own files are the player's alone.
 TEST_F(FilePreferenceStoreTest, NeverWritesThroughAPlantedLink) {
-    for (const char* planted : {"prefs.bin.tmp", "prefs.bin.bak.tmp", "prefs.bin.bak"}) {
+    for (const char* planted :
+         {"prefs.bin.tmp", "prefs.bin.bak.tmp", "prefs.bin.bak", "prefs.bin.journal", "prefs.bin.journal.tmp"}) {
         SCOPED_TRACE(planted);
         TempFolder caseFolder;
         TempFolder elsewhere;
@@ -248,11 +276,16 @@ TEST_F(FilePreferenceStoreTest, NeverWritesThroughAPlantedLink) {
         EXPECT_EQ(ReadWholeFile(victim), "someone else's file");
         const StoreValues expected{{"key_curent_currency", 345}, {"level_number", 58}};
         EXPECT_EQ(FilePreferenceStore(caseFolder.path()).snapshot(), expected);
-        for (const char* name : {"prefs.bin", "prefs.bin.bak"}) {
+        for (const char* name : {"prefs.bin", "prefs.bin.bak", "prefs.bin.journal"}) {
             const std::filesystem::path file = caseFolder.path() / name;
             EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular)
                 << name;
-            EXPECT_EQ(DecodeStoreFile(ReadWholeFile(file)).values, expected) << name;
+            if (std::string_view(name) == "prefs.bin.journal") {
+                StoreJournalDecodeResult journal = DecodeStoreJournal(ReadWholeFile(file));
+                EXPECT_TRUE(journal.ok && journal.records.empty()) << "folded at closing";
+            } else {
+                EXPECT_EQ(DecodeStoreFile(ReadWholeFile(file)).values, expected) << name;
+            }
             struct stat info {};
             ASSERT_EQ(::stat(file.c_str(), &info), 0);
             EXPECT_EQ(info.st_mode & 0777, 0600u) << name;

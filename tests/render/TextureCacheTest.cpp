@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "SdlTestSupport.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/raster/PreparedPictures.h"
@@ -103,6 +106,59 @@ TEST_F(TextureCacheTest, APictureThatResizesItsImageIsDrawnEmpty) {
     bad->key = "test/bad";
     bad->draw = [](PixelImage& image) { image = PixelImage(3, 3, 0xFFFFFFFF); };
     EXPECT_NE(cache->Get(*bad, 10, 10, &spriteA), nullptr);
+}
+
+TEST_F(TextureCacheTest, ALargeSettledDrawingIsMadeOnAWorkerWhileItsStandInShows) {
+    // A panel growing to 400 × 400 over a few frames, then held.
+    SDL_Texture* shown = nullptr;
+    for (int size = 300; size <= 400; size += 20) {
+        shown = cache->Get(*picture, size, size, &spriteA);
+        ASSERT_NE(shown, nullptr);
+        cache->EndFrame();
+    }
+    const int64_t beforeSettling = cache->RasterisedCount();
+    // Held still: the stand-in keeps showing until the exact rasterisation is done, then that.
+    SDL_Texture* exact = nullptr;
+    for (int frame = 0; frame < 2000 && !exact; ++frame) {
+        SDL_Texture* now = cache->Get(*picture, 400, 400, &spriteA);
+        ASSERT_NE(now, nullptr);
+        int w = 0, h = 0;
+        SDL_QueryTexture(now, nullptr, nullptr, &w, &h);
+        if (w == 400 && h == 400) exact = now;
+        cache->EndFrame();
+        if (!exact) SDL_Delay(1);
+    }
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(cache->RasterisedCount(), beforeSettling + 1);
+    EXPECT_EQ(cache->Get(*picture, 400, 400, &spriteA), exact);  // and no more work
+    EXPECT_EQ(cache->RasterisedCount(), beforeSettling + 1);
+}
+
+TEST_F(TextureCacheTest, TheCacheStaysWithinItsBudgetReleasingTheLeastRecentlyDrawn) {
+    // Forty different 1 MB pictures, one a frame (a long session's backgrounds and panels).
+    std::vector<PicturePtr> pictures;
+    for (int i = 0; i < 40; ++i) {
+        auto p = std::make_shared<Picture>();
+        p->key = "test/big" + std::to_string(i);
+        p->draw = [](PixelImage& image) { std::fill(image.pixels.begin(), image.pixels.end(), 0xFF102030u); };
+        pictures.push_back(p);
+    }
+    int drawers[40] = {};
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_NE(cache->Get(*pictures[size_t(i)], 512, 512, &drawers[i]), nullptr);
+        // The first picture is drawn every frame: it is never the least recently drawn.
+        cache->Get(*pictures[0], 512, 512, &drawers[0]);
+        cache->EndFrame();
+        ASSERT_LE(cache->BytesUsed(), TextureCache::kMaxBytes);
+    }
+    EXPECT_GE(cache->PeakBytes(), TextureCache::kMaxBytes * 3 / 4);
+    EXPECT_LE(cache->PeakBytes(), TextureCache::kMaxBytes);
+    const int64_t made = cache->RasterisedCount();
+    cache->Get(*pictures[0], 512, 512, &drawers[0]);   // kept
+    cache->Get(*pictures[39], 512, 512, &drawers[39]);  // the newest, kept
+    EXPECT_EQ(cache->RasterisedCount(), made);
+    cache->Get(*pictures[1], 512, 512, &drawers[1]);  // long released: made again
+    EXPECT_EQ(cache->RasterisedCount(), made + 1);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FilePreferenceStore.h"
+#include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
 #include "progress/Configuration.h"
 
@@ -175,18 +177,34 @@ protected:
         return out;
     }
 
-    // The store as the next run finds it.
+    // The store as the next run finds it: its files copied as the kill left them and opened by
+    // the real store (store file, backup and journal together), so that the folder itself is
+    // left for the next run. A file that had to be set aside or restored makes it unreadable.
     std::optional<StoreValues> ReadStore(std::string& problem) {
-        const fs::path file = dataDir / "prefs.bin";
-        if (!fs::exists(file)) return StoreValues{};
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        StoreDecodeResult decoded = DecodeStoreFile(bytes);
-        if (!decoded.ok) {
-            problem = decoded.problem;
-            return std::nullopt;
+        const fs::path copy = dataDir.string() + "-read";
+        fs::remove_all(copy);
+        fs::create_directories(copy);
+        for (const char* name : {"prefs.bin", "prefs.bin.bak", "prefs.bin.journal"}) {
+            std::error_code missing;
+            fs::copy_file(dataDir / name, copy / name, missing);
         }
-        return decoded.values;
+        std::string log;
+        SetLogSink([&log](std::string_view line) { log.append(line).append("\n"); });
+        std::optional<StoreValues> values;
+        {
+            FilePreferenceStore store(copy);
+            values = store.snapshot();
+        }
+        SetLogSink({});
+        fs::remove_all(copy);
+        // A record torn by the kill itself is dropped: its flush never returned.
+        for (const char* sign : {"unreadable", "set aside", "restored", "cannot"}) {
+            if (log.find(sign) != std::string::npos) {
+                problem = log;
+                return std::nullopt;
+            }
+        }
+        return values;
     }
 
     static int32_t IntOf(const StoreValues& values, const std::string& key) {
@@ -202,8 +220,11 @@ protected:
         return text ? *text : std::string{};
     }
 
+    // A store file as a tool writes it, alone in the folder.
     void WriteStore(const StoreValues& values) {
         fs::create_directories(dataDir);
+        fs::remove(dataDir / "prefs.bin.journal");
+        fs::remove(dataDir / "prefs.bin.bak");
         std::ofstream(dataDir / "prefs.bin", std::ios::binary) << EncodeStoreFile(values);
     }
 

@@ -11,9 +11,9 @@
 namespace wordfill {
 namespace {
 constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
-// Past this many open sizes the oldest are closed; animations through many sizes would otherwise
-// keep every one of them.
-constexpr size_t kMaxOpenFonts = 48;
+// Past this many open sizes the largest are closed (an open size holds about 300 KB of font
+// tables and glyph caches); animated text is set at a few ladder steps, so few sizes are in use.
+constexpr size_t kMaxOpenFonts = 16;
 constexpr int kMaxPointSize = 1000;
 
 std::string Join(const std::string& folder, const char* file) {

@@ -4,10 +4,23 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/Log.h"
 
 namespace wordfill {
+namespace {
+// The surfaces of the live offscreen renderers (the game renders on one thread).
+std::unordered_map<SDL_Renderer*, SDL_Surface*>& Surfaces() {
+    static std::unordered_map<SDL_Renderer*, SDL_Surface*> surfaces;
+    return surfaces;
+}
+}  // namespace
+
+SDL_Surface* OffscreenTarget::SurfaceOf(SDL_Renderer* renderer) {
+    const auto it = Surfaces().find(renderer);
+    return it == Surfaces().end() ? nullptr : it->second;
+}
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -22,10 +35,12 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
         SDL_FreeSurface(surface);
         return nullptr;
     }
+    Surfaces()[renderer] = surface;
     return std::unique_ptr<OffscreenTarget>(new OffscreenTarget(surface, renderer));
 }
 
 OffscreenTarget::~OffscreenTarget() {
+    Surfaces().erase(renderer_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
 }

@@ -28,6 +28,9 @@ class OffscreenTarget {
     bool SavePng(const std::string& path) const;
     // A copy of the pixels, 0xAARRGGBB.
     PixelImage ReadPixels() const;
+    // The surface a renderer made by Create draws into (a drawer may blend into it directly, after
+    // flushing the renderer); nullptr for any other renderer.
+    static SDL_Surface* SurfaceOf(SDL_Renderer* renderer);
 
   private:
     OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface), renderer_(renderer) {}

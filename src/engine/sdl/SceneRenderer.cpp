@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
 #include "engine/raster/Painter.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/SurfaceBlend.h"
+#include "platform/Log.h"
 
 namespace wordfill {
 namespace {
@@ -47,11 +52,43 @@ Rect FitAspect(const Rect& rect, const Picture& picture) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts), particleDot_(MakeParticleDot()) {}
+    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts), particleDot_(MakeParticleDot()) {
+    SDL_RendererInfo info;
+    outputSurface_ = OffscreenTarget::SurfaceOf(renderer_);
+    textures_.KeepPixels(outputSurface_ != nullptr);
+    texts_.KeepPixels(outputSurface_ != nullptr);
+    staticLayerEnabled_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                          (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    if (staticTexture_) SDL_DestroyTexture(staticTexture_);
+}
+
+void SceneRenderer::SetStaticLayerEnabled(bool enabled) {
+    staticLayerEnabled_ = enabled;
+    staticLayer_.Drop();
+    if (!enabled && staticTexture_) {
+        SDL_DestroyTexture(staticTexture_);
+        staticTexture_ = nullptr;
+    }
+}
 
 void SceneRenderer::FillRect(const Rect& where, const Color& color) {
+    const bool whole = std::floor(where.x) == where.x && std::floor(where.y) == where.y &&
+                       std::floor(where.width) == where.width && std::floor(where.height) == where.height;
+    if (outputSurface_ && !drawingLayer_ && color.a < 1.0f && whole) {
+        // A translucent fill (a menu's dimming) blended straight into the surface, after what
+        // the renderer still holds queued: the same pixels, several times faster.
+        const int x0 = std::max(int(where.x), clip_.x), y0 = std::max(int(where.y), clip_.y);
+        const int x1 = std::min(int(where.XMax()), clip_.x + clip_.w), y1 = std::min(int(where.YMax()), clip_.y + clip_.h);
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_RenderFlush(renderer_);
+        if (BlendFillArgb(outputSurface_, x0, y0, x1 - x0, y1 - y0, Byte(color.r), Byte(color.g), Byte(color.b),
+                          Byte(color.a))) {
+            return;
+        }
+    }
     // An opaque fill needs no blending, which the software renderer does much faster.
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
@@ -59,15 +96,59 @@ void SceneRenderer::FillRect(const Rect& where, const Color& color) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void SceneRenderer::DrawPicture(const DrawItem& item, const PicturePtr& picture, const Rect& where) {
-    if (where.width <= 0.0f || where.height <= 0.0f) return;
+void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Resolved& out) {
+    out = {};
+    out.where = viewport.ToOutput(item.rect);
+    if (item.kind == DrawItem::Kind::Text) {
+        if (!item.text || item.text->empty()) return;
+        out.wantedPixels = item.fontSizePixels * viewport.scale;
+        TextStyle& style = out.style;
+        style.fontPixels = int(std::lround(out.wantedPixels));
+        style.bold = item.bold;
+        style.wrapWidth = item.wrap && out.where.width > 0 ? int(std::floor(out.where.width)) : 0;
+        style.horizontalPlace = HorizontalPlace(item.alignment);
+        style.lineSpacingPercent = int(std::lround(item.lineSpacing * 100.0f));
+        style.colour = uint32_t(Byte(item.color.r)) << 16 | uint32_t(Byte(item.color.g)) << 8 | Byte(item.color.b);
+        out.text = texts_.Get(item.source, *item.text, style);
+        return;
+    }
+    const PicturePtr& picture = item.kind == DrawItem::Kind::Particle && !item.picture ? particleDot_ : item.picture;
+    if (!picture) {
+        out.fill = true;
+        return;
+    }
+    if (item.preserveAspect) out.where = FitAspect(out.where, *picture);
+    if (out.where.width <= 0.0f || out.where.height <= 0.0f) return;
     // The pixel size the picture covers on the output: rasterised at that size, it is drawn 1:1.
+    const int width = std::max(1, int(std::lround(out.where.width)));
+    const int height = std::max(1, int(std::lround(out.where.height)));
+    out.texture = textures_.Get(*picture, width, height, item.source);
+}
+
+bool SceneRenderer::BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, Uint8 r,
+                                  Uint8 g, Uint8 b, Uint8 a) {
+    // SDL's software blitter is slowest when it modulates: a fading or tinted copy made 1:1 on
+    // whole pixels is blended here instead, with its very arithmetic.
+    if (!outputSurface_ || drawingLayer_ || !pixels || (r == 255 && g == 255 && b == 255 && a == 255)) return false;
+    if (rect.w != float(width) || rect.h != float(height) || std::floor(rect.x) != rect.x ||
+        std::floor(rect.y) != rect.y) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);
+    return BlendImageArgb(outputSurface_, {clip_.x, clip_.y, clip_.w, clip_.h}, pixels, width, height, int(rect.x),
+                          int(rect.y), r, g, b, a, true);
+}
+
+void SceneRenderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, const Rect& where) {
     const int width = std::max(1, int(std::lround(where.width)));
     const int height = std::max(1, int(std::lround(where.height)));
-    SDL_Texture* texture = textures_.Get(*picture, width, height, item.source);
-    if (!texture) return;
+    const Uint8 alpha = Byte(item.color.a);
     SDL_SetTextureColorMod(texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(item.color.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // Opaque pixels at full opacity replace what is below: copying them without blending gives
+    // the same pixels, much faster.
+    SDL_SetTextureBlendMode(texture,
+                            alpha == 255 && textures_.IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
     SDL_FRect rect = ToSdl(where);
@@ -79,26 +160,25 @@ void SceneRenderer::DrawPicture(const DrawItem& item, const PicturePtr& picture,
     }
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
+        const PixelImage* image = textures_.PixelsOf(texture);
+        if (image && BlendDirectly(image->pixels.data(), image->width, image->height, rect, Byte(item.color.r),
+                                   Byte(item.color.g), Byte(item.color.b), alpha)) {
+            return;
+        }
+    }
+    if (flip == 0) {
         SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
     } else {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &rect, 0.0, nullptr, SDL_RendererFlip(flip));
     }
 }
 
-void SceneRenderer::DrawText(const DrawItem& item, const Rect& where, float scale) {
-    if (!item.text || item.text->empty()) return;
-    const float wantedPixels = item.fontSizePixels * scale;
-    TextStyle style;
-    style.fontPixels = int(std::lround(wantedPixels));
-    style.bold = item.bold;
-    style.wrapWidth = item.wrap && where.width > 0 ? int(std::floor(where.width)) : 0;
-    style.horizontalPlace = HorizontalPlace(item.alignment);
-    style.lineSpacingPercent = int(std::lround(item.lineSpacing * 100.0f));
-    const TextTexture* text = texts_.Get(item.source, *item.text, style);
-    if (!text) return;
-    // Rendered at whole pixel sizes; a remainder of more than a few per cent (a label growing in
-    // an animation) is made up by scaling, a smaller one is not worth the blur.
-    float fit = style.fontPixels > 0 ? wantedPixels / float(style.fontPixels) : 1.0f;
+void SceneRenderer::DrawText(const DrawItem& item, const Resolved& resolved) {
+    const TextTexture* text = resolved.text;
+    const Rect& where = resolved.where;
+    // Rendered at whole pixel sizes (or at a step while the size animates); a remainder of more
+    // than a few per cent is made up by scaling, a smaller one is not worth the blur.
+    float fit = text->fontPixels > 0 ? resolved.wantedPixels / float(text->fontPixels) : 1.0f;
     if (std::fabs(fit - 1.0f) < 0.04f) fit = 1.0f;
     const float w = float(text->width) * fit, h = float(text->height) * fit;
     const int horizontal = HorizontalPlace(item.alignment), vertical = VerticalPlace(item.alignment);
@@ -109,15 +189,36 @@ void SceneRenderer::DrawText(const DrawItem& item, const Rect& where, float scal
     const float y = vertical > 0   ? where.y
                     : vertical < 0 ? where.y + where.height - h
                                    : where.y + (where.height - h) * 0.5f;
-    SDL_SetTextureColorMod(text->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-    SDL_SetTextureAlphaMod(text->texture, Byte(item.color.a));
+    // The colour is baked in; a white rendering (while the colour changes) is tinted.
+    const bool baked = text->colour == resolved.style.colour;
+    const Uint8 r = baked ? 255 : Byte(item.color.r), g = baked ? 255 : Byte(item.color.g),
+                b = baked ? 255 : Byte(item.color.b), a = Byte(item.color.a);
     const SDL_FRect rect =
         fit == 1.0f ? SDL_FRect{std::round(x), std::round(y), w, h} : SDL_FRect{x, y, w, h};
+    if (!text->pixels.empty() && BlendDirectly(text->pixels.data(), text->width, text->height, rect, r, g, b, a)) return;
+    SDL_SetTextureColorMod(text->texture, r, g, b);
+    SDL_SetTextureAlphaMod(text->texture, a);
     SDL_RenderCopyF(renderer_, text->texture, nullptr, &rect);
 }
 
-void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
-    const Rect screen = viewport.ToOutput({0, 0, float(scene.ScreenWidth()), float(scene.ScreenHeight())});
+void SceneRenderer::Draw(const DrawItem& item, const Resolved& resolved) {
+    if (item.kind == DrawItem::Kind::Text) {
+        if (resolved.text) DrawText(item, resolved);
+    } else if (resolved.fill) {
+        FillRect(resolved.where, item.color);
+    } else if (resolved.texture) {
+        DrawPicture(item, resolved.texture, resolved.where);
+    }
+}
+
+bool SceneRenderer::CoversOpaquely(const DrawItem& item, const Resolved& resolved, const Rect& screen) const {
+    if (item.kind == DrawItem::Kind::Text || item.color.a < 1.0f) return false;
+    if (!resolved.fill && !(resolved.texture && textures_.IsOpaque(resolved.texture))) return false;
+    const Rect& r = resolved.where;
+    return r.x <= screen.x && r.y <= screen.y && r.XMax() >= screen.XMax() && r.YMax() >= screen.YMax();
+}
+
+void SceneRenderer::DrawBase(const Rect& screen, const Color& background, size_t count) {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     if (screen.x > 0.0f || screen.y > 0.0f || screen.XMax() < float(outputWidth) ||
@@ -127,43 +228,102 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
+    // The background colour shows only where no opaque picture covers the whole screen.
+    if (items_.empty() || !CoversOpaquely(items_.front(), resolved_.front(), screen)) FillRect(screen, background);
+    // Nothing spills over the bars around the screen.
+    clip_ = {int(std::lround(screen.x)), int(std::lround(screen.y)), int(std::lround(screen.width)),
+             int(std::lround(screen.height))};
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (size_t i = 0; i < count; ++i) Draw(items_[i], resolved_[i]);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SceneRenderer::StaticLayerTexture(int width, int height) {
+    if (staticTexture_ && (staticWidth_ != width || staticHeight_ != height)) {
+        SDL_DestroyTexture(staticTexture_);
+        staticTexture_ = nullptr;
+    }
+    if (!staticTexture_) {
+        staticTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!staticTexture_) {
+            Log(std::string("static layer: no texture, drawing every item: ") + SDL_GetError());
+            staticLayerEnabled_ = false;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(staticTexture_, SDL_BLENDMODE_NONE);
+        staticWidth_ = width;
+        staticHeight_ = height;
+    }
+    return staticTexture_;
+}
+
+void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
+    const Rect screen = viewport.ToOutput({0, 0, float(scene.ScreenWidth()), float(scene.ScreenHeight())});
     const OrthographicCamera* camera = scene.MainCamera();
     Color background = camera ? camera->backgroundColor : Color::Black();
     background.a = 1.0f;
-    FillRect(screen, background);
-    // Nothing spills over the bars around the screen.
-    const SDL_Rect clip{int(std::lround(screen.x)), int(std::lround(screen.y)),
-                        int(std::lround(screen.width)), int(std::lround(screen.height))};
-    SDL_RenderSetClipRect(renderer_, &clip);
 
     BuildDrawList(scene, camera, items_);
     stats_ = {};
     stats_.items = int(items_.size());
-    for (const DrawItem& item : items_) {
-        const Rect where = viewport.ToOutput(item.rect);
+    // Every item's texture is looked up first, also for items the static layer shows, so the
+    // caches keep them and a texture made anew (a size settled) is seen as a change.
+    resolved_.resize(items_.size());
+    looks_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
+        Resolve(item, viewport, resolved_[i]);
+        looks_[i] = item.kind == DrawItem::Kind::Text ? static_cast<const void*>(resolved_[i].text)
+                                                      : static_cast<const void*>(resolved_[i].texture);
         switch (item.kind) {
-            case DrawItem::Kind::Sprite:
-            case DrawItem::Kind::Image: {
-                ++(item.kind == DrawItem::Kind::Sprite ? stats_.sprites : stats_.images);
-                if (!item.picture) {
-                    FillRect(where, item.color);
-                } else {
-                    DrawPicture(item, item.picture,
-                                item.preserveAspect ? FitAspect(where, *item.picture) : where);
-                }
-                break;
-            }
-            case DrawItem::Kind::Particle:
-                ++stats_.particles;
-                DrawPicture(item, item.picture ? item.picture : particleDot_, where);
-                break;
-            case DrawItem::Kind::Text:
-                ++stats_.texts;
-                DrawText(item, where, viewport.scale);
-                break;
+            case DrawItem::Kind::Sprite: ++stats_.sprites; break;
+            case DrawItem::Kind::Image: ++stats_.images; break;
+            case DrawItem::Kind::Particle: ++stats_.particles; break;
+            case DrawItem::Kind::Text: ++stats_.texts; break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    size_t first = 0;
+    if (staticLayerEnabled_) {
+        const uint64_t frameLook = std::hash<std::string_view>()(std::string_view(
+            reinterpret_cast<const char*>(&viewport), sizeof viewport)) ^
+            (uint64_t(uint32_t(outputWidth)) << 32 | uint32_t(outputHeight)) ^
+            (uint64_t(Byte(background.r)) << 16 | uint64_t(Byte(background.g)) << 8 | Byte(background.b)) * 0x9e3779b97f4a7c15ull;
+        const StaticLayerTracker::Plan plan = staticLayer_.Next(items_, looks_, frameLook);
+        SDL_Texture* layer = plan.items > 0 ? StaticLayerTexture(outputWidth, outputHeight) : nullptr;
+        if (layer && plan.redraw) {
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+            if (SDL_SetRenderTarget(renderer_, layer) == 0) {
+                drawingLayer_ = true;
+                DrawBase(screen, background, plan.items);
+                drawingLayer_ = false;
+                SDL_SetRenderTarget(renderer_, previous);
+                stats_.staticLayerRedrawn = true;
+            } else {
+                Log(std::string("static layer: cannot draw into it: ") + SDL_GetError());
+                layer = nullptr;
+                staticLayer_.Drop();
+            }
+        }
+        if (layer) {
+            SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+            first = plan.items;
+            stats_.fromStaticLayer = int(plan.items);
+        }
+    }
+    if (first == 0) {
+        DrawBase(screen, background, items_.size());
+    } else {
+        clip_ = {int(std::lround(screen.x)), int(std::lround(screen.y)), int(std::lround(screen.width)),
+                 int(std::lround(screen.height))};
+        const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        for (size_t i = first; i < items_.size(); ++i) Draw(items_[i], resolved_[i]);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     textures_.EndFrame();
     texts_.EndFrame();
 }

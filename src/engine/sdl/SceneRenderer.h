@@ -6,11 +6,14 @@
 
 #include "engine/DrawList.h"
 #include "engine/Picture.h"
+#include "engine/StaticLayer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 #include "engine/sdl/Viewport.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_FRect;
 
 namespace wordfill {
 
@@ -24,12 +27,17 @@ struct RenderStats {
     int texts = 0;
     int images = 0;
     int particles = 0;
+    int fromStaticLayer = 0;  // items copied with the static layer instead of drawn one by one
+    bool staticLayerRedrawn = false;
 };
 
 // Draws a scene with an SDL renderer (a window's or a software one): the world through the main
 // camera and the canvases in screen space, merged by sorting order (see BuildDrawList), with
 // tints, group opacity and button tints. Pictures are rasterised at the pixel size they cover on
 // the output, so they stay sharp at any density; text goes through SDL2_ttf and its cache.
+// On a software renderer what has not moved for a few frames (background, board, top bar) is
+// kept drawn in one opaque texture, the static layer, and copied whole; only what changes is
+// drawn item by item. Opaque pictures at full opacity are copied without blending.
 class SceneRenderer {
   public:
     SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -45,17 +53,55 @@ class SceneRenderer {
     TextureCache& Textures() { return textures_; }
     const RenderStats& LastFrame() const { return stats_; }
 
+    // Whether the static layer is used (on by default for software renderers only, where
+    // every copied pixel costs the CPU).
+    void SetStaticLayerEnabled(bool enabled);
+
   private:
-    void DrawPicture(const DrawItem& item, const PicturePtr& picture, const Rect& where);
-    void DrawText(const DrawItem& item, const Rect& where, float scale);
+    // What an item is drawn with, looked up before anything is drawn.
+    struct Resolved {
+        Rect where;                        // on the output
+        SDL_Texture* texture = nullptr;    // a picture's
+        const TextTexture* text = nullptr;
+        TextStyle style;                   // a text's, as asked
+        float wantedPixels = 0.0f;
+        bool fill = false;                 // a plain rectangle
+    };
+    void Resolve(const DrawItem& item, const Viewport& viewport, Resolved& out);
+    void Draw(const DrawItem& item, const Resolved& resolved);
+    void DrawPicture(const DrawItem& item, SDL_Texture* texture, const Rect& where);
+    // Blends a kept copy of a texture's pixels straight into the offscreen output when that is
+    // the same and faster; false when SDL must draw it.
+    bool BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, uint8_t r, uint8_t g,
+                       uint8_t b, uint8_t a);
+    void DrawText(const DrawItem& item, const Resolved& resolved);
     void FillRect(const Rect& where, const Color& color);
+    // The bars, the background colour (unless the first item covers it opaquely) and items
+    // [0, count), clipped to the screen.
+    void DrawBase(const Rect& screen, const Color& background, size_t count);
+    bool CoversOpaquely(const DrawItem& item, const Resolved& resolved, const Rect& screen) const;
+    SDL_Texture* StaticLayerTexture(int width, int height);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache texts_;
     PicturePtr particleDot_;
     std::vector<DrawItem> items_;
+    std::vector<Resolved> resolved_;
+    std::vector<const void*> looks_;
     RenderStats stats_;
+    bool staticLayerEnabled_ = false;
+    StaticLayerTracker staticLayer_;
+    SDL_Texture* staticTexture_ = nullptr;
+    // The offscreen surface the output is, for translucent fills blended directly (faster than
+    // SDL's); nullptr for a window.
+    SDL_Surface* outputSurface_ = nullptr;
+    bool drawingLayer_ = false;
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clip_;  // where items may draw: the screen
+    int staticWidth_ = 0;
+    int staticHeight_ = 0;
 };
 
 }  // namespace wordfill

@@ -5,6 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 
 #include "platform/Log.h"
@@ -20,6 +24,12 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if defined(__GLIBC__)
+    // Pictures are drawn into large images that live for a moment; given back to the system at
+    // once they do not stay in the process's memory (glibc would otherwise raise its threshold
+    // after the first and keep them on the heap).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::unique_ptr<SdlSystem> system(new SdlSystem(options.headless));
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log(std::string("SDL could not start: ") + SDL_GetError());

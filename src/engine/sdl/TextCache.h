@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/RenderSizePolicy.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,21 +22,28 @@ struct TextStyle {
     int wrapWidth = 0;        // 0: no wrapping
     int horizontalPlace = 0;  // -1 left, 0 centre, +1 right: how the lines of a block line up
     int lineSpacingPercent = 100;
+    // The glyphs' colour, 0xRRGGBB, baked into the texture: drawing it needs no tinting pass.
+    uint32_t colour = 0xFFFFFF;
 
     bool operator==(const TextStyle&) const = default;
 };
 
-// A rendered block of text: white glyphs on transparent, tinted by the colour when drawn (so a
-// colour change costs nothing).
+// A rendered block of text: glyphs in `colour` on transparent, set at `fontPixels`.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    int fontPixels = 0;  // the size it was set at: drawn at another, it is scaled
+    uint32_t colour = 0xFFFFFF;  // white while the owner's colour changes: tinted when drawn
+    std::vector<uint32_t> pixels;  // a copy, 0xAARRGGBB rows, when the cache keeps them
 };
 
-// Text rendered to textures, one per text component or label: a label is rendered again only
-// when its text or style changed, not every frame. Hits and misses are counted for the frame-rate
-// budget.
+// Text rendered to textures: a label is rendered again only when its text or style changed, not
+// every frame, and labels showing the same text in the same style share one rendering (the same
+// letter on many tiles). While a label's size changes from frame to frame (a banner growing in)
+// it is drawn scaled from a rendering at a step of a fixed size ladder, each step rendered once;
+// while its colour changes it is drawn tinted from a white rendering. Hits and misses are
+// counted for the frame-rate budget.
 class TextCache {
   public:
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -40,10 +51,14 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture of `owner`'s text; nullptr for empty text or when no font is available.
+    // The texture of `owner`'s text; nullptr for empty text or when no font is available. The
+    // texture may be set at another size or in white (see TextTexture): the caller scales and
+    // tints it to what was asked.
     const TextTexture* Get(const void* owner, const std::string& text, const TextStyle& style);
     // Ends a frame: entries of owners not drawn for a while are let go.
     void EndFrame();
+    // Keeps a copy of every rendering's pixels from now on (see TextTexture::pixels).
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
 
     int64_t Hits() const { return hits_; }
     int64_t Misses() const { return misses_; }
@@ -52,20 +67,44 @@ class TextCache {
     size_t EntryCount() const { return entries_.size(); }
 
   private:
-    struct Entry {
+    struct Key {
         std::string text;
         TextStyle style;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    struct Entry {
         TextTexture rendered;
         int64_t lastUsedFrame = 0;
+        int users = 0;      // owners drawing it now
+        bool step = false;  // made for an animation: kept for the next one while unused
     };
+    using Entries = std::unordered_map<Key, Entry, KeyHash>;
+    using Node = Entries::value_type;  // stays where it is while the map grows
+    struct Owner {
+        Node* entry = nullptr;
+        SizeHistory size;
+        uint32_t colour = 0;
+        int64_t lastColourFrame = -2;
+    };
+
     TextTexture Render(const std::string& text, const TextStyle& style);
+    // The entry for `key`, rendered now when missing.
+    Node* Find(const Key& key, bool step);
+    void Attach(Owner& owner, Node* entry);
+    void Detach(Owner& owner);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    std::unordered_map<const void*, Entry> entries_;
+    Entries entries_;
+    std::unordered_map<const void*, Owner> owners_;
     int64_t frame_ = 0;
     int64_t hits_ = 0;
     int64_t misses_ = 0;
+    int upgradesThisFrame_ = 0;
+    bool keepPixels_ = false;
 };
 
 }  // namespace wordfill

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Picture.h"
+#include "engine/RenderSizePolicy.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,11 +17,18 @@ struct SDL_Texture;
 namespace wordfill {
 
 // Pictures rasterised to textures at the pixel size they are drawn at, kept by picture key and
-// size. While a drawing's size changes from frame to frame (a tile growing in), a cached size
-// close enough is stretched instead of rasterising every frame; once the size holds still the
-// picture is rasterised at exactly that size.
+// size. While a drawing's size changes from frame to frame (a tile growing in), a cached texture
+// of a size close enough is stretched, or the picture is rasterised once at a step of a fixed
+// size ladder; once the size holds still the picture is rasterised at exactly that size (a few
+// drawings a frame, so that many settling at once do not stall one frame; a large one is
+// rasterised on a worker thread while its stand-in is shown). The cache is bounded: above its
+// budget the least recently drawn textures go (a previous level's background), and any texture
+// unused for ten seconds.
 class TextureCache {
   public:
+    // What the cache may hold before the least recently drawn textures are released.
+    static constexpr size_t kMaxBytes = size_t(24) << 20;
+
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -27,12 +37,26 @@ class TextureCache {
     // The texture for `picture` drawn `width` × `height` pixels by `drawer` (the component that
     // draws it, to tell a steady size from a changing one). nullptr when it cannot be made.
     SDL_Texture* Get(const Picture& picture, int width, int height, const void* drawer);
+    // Whether every pixel of `texture` (one of this cache's) is opaque: drawn at full alpha it
+    // needs no blending.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+    // Keeps a copy of every texture's pixels from now on (an offscreen drawer blends some of them
+    // itself); PixelsOf gives it, nullptr when not kept.
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
+    // Whether large settled drawings are rasterised on a worker thread (on by default); off, they
+    // settle in the frame they hold still, as small ones do (two drawers then see the same frames).
+    void SettleInBackground(bool enabled) { settleInBackground_ = enabled; }
+    const PixelImage* PixelsOf(SDL_Texture* texture) const {
+        const auto it = pixels_.find(texture);
+        return it == pixels_.end() ? nullptr : &it->second;
+    }
     // Ends a frame: textures and drawers unused for a while are let go.
     void EndFrame();
 
     int64_t RasterisedCount() const { return rasterised_; }
     size_t TextureCount() const { return textures_.size(); }
     size_t BytesUsed() const { return bytes_; }
+    size_t PeakBytes() const { return peakBytes_; }
     void Clear();
 
   private:
@@ -42,23 +66,39 @@ class TextureCache {
     };
     using Key = std::tuple<std::string, int, int>;
     struct DrawerState {
-        int width = 0;
-        int height = 0;
-        int64_t lastFrame = -1;
+        SizeHistory size;
+        Key used;  // what it was drawn with last
     };
 
+    // Pictures at least this many pixels large settle on a worker thread.
+    static constexpr int kBackgroundPixels = 256 * 256;
+
+    SDL_Texture* Upload(const std::string& name, PixelImage image, int width, int height);
     SDL_Texture* Rasterise(const Picture& picture, int width, int height);
-    // A cached texture of this picture whose size is within a few per cent of the wanted one.
-    Entry* Nearby(const std::string& key, int width, int height);
-    void Evict();
+    // The exact rasterisation of a large settled drawing, started on a worker thread; the texture
+    // once it is done, nullptr meanwhile.
+    SDL_Texture* SettleInBackground(const Picture& picture, const Key& exact);
+    SDL_Texture* Insert(const Picture& picture, const Key& key);
+    // The cached texture of this picture closest to the wanted size that may stand in for it.
+    std::map<Key, Entry>::iterator StandIn(const std::string& key, int width, int height);
+    void Release(std::map<Key, Entry>::iterator it);
+    // Releases the least recently drawn textures (not this frame's) to make room for `incoming` bytes.
+    void Evict(size_t incoming);
 
     SDL_Renderer* renderer_;
     int maxTextureSize_ = 8192;
     std::map<Key, Entry> textures_;
+    std::unordered_set<SDL_Texture*> opaque_;
+    std::unordered_map<SDL_Texture*, PixelImage> pixels_;
+    bool keepPixels_ = false;
+    bool settleInBackground_ = true;
     std::unordered_map<const void*, DrawerState> drawers_;
+    std::map<Key, std::future<PixelImage>> settling_;
     int64_t frame_ = 0;
     int64_t rasterised_ = 0;
+    int upgradesThisFrame_ = 0;
     size_t bytes_ = 0;
+    size_t peakBytes_ = 0;
 };
 
 }  // namespace wordfill

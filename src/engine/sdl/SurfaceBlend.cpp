@@ -1,0 +1,108 @@
+#include "engine/sdl/SurfaceBlend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace wordfill {
+namespace {
+// x / 255 rounded down, exact for every product of two bytes, without a division (so the
+// loops vectorise).
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1u + (x >> 8)) >> 8;
+}
+// x · y / 255 rounded down, as SDL blends.
+inline uint32_t Mul(uint32_t x, uint32_t y) {
+    return Div255(x * y);
+}
+}  // namespace
+
+bool BlendFillArgb(SDL_Surface* surface, int x, int y, int width, int height, uint8_t r, uint8_t g, uint8_t b,
+                   uint8_t a) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(surface->w, x + width), y1 = std::min(surface->h, y + height);
+    if (x0 >= x1 || y0 >= y1) return true;
+    const uint32_t inverse = 255u - a;
+    const uint32_t red = Mul(r, a), green = Mul(g, a), blue = Mul(b, a);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const uint32_t added = a << 24 | red << 16 | green << 8 | blue;
+    for (int row = y0; row < y1; ++row) {
+        uint32_t* pixel = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                      size_t(row) * size_t(surface->pitch)) + x0;
+        int count = x1 - x0;
+#if defined(__SSE2__)
+        // Four pixels at a time in 16-bit lanes: every product of two bytes fits.
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+        const __m128i keep = _mm_set1_epi16(short(inverse)), add = _mm_set1_epi32(int(added));
+        for (; count >= 4; count -= 4, pixel += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep);
+            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep);
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_add_epi8(_mm_packus_epi16(lo, hi), add));
+        }
+#endif
+        for (; count > 0; --count, ++pixel) {
+            const uint32_t d = *pixel;
+            const uint32_t da = d >> 24, dr = (d >> 16) & 0xFFu, dg = (d >> 8) & 0xFFu, db = d & 0xFFu;
+            *pixel = (Mul(inverse, da) + a) << 24 | (Mul(inverse, dr) + red) << 16 | (Mul(inverse, dg) + green) << 8 |
+                     (Mul(inverse, db) + blue);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+}  // namespace wordfill
+
+namespace wordfill {
+
+bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width, int height, int x,
+                    int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend) {
+    if (!surface || !pixels || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const bool modulated = r != 255 || g != 255 || b != 255 || a != 255;
+    if (!blend && modulated) return false;
+    const int x0 = std::max({0, x, clip.x}), y0 = std::max({0, y, clip.y});
+    const int x1 = std::min({surface->w, x + width, clip.x + clip.w});
+    const int y1 = std::min({surface->h, y + height, clip.y + clip.h});
+    if (x0 >= x1 || y0 >= y1) return true;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (int row = y0; row < y1; ++row) {
+        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                    size_t(row) * size_t(surface->pitch)) + x0;
+        const uint32_t* in = pixels + size_t(row - y) * size_t(width) + size_t(x0 - x);
+        const int count = x1 - x0;
+        if (!blend) {
+            std::copy(in, in + count, out);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const uint32_t s = in[i], d = out[i];
+                uint32_t sr = (s >> 16) & 0xFFu, sg = (s >> 8) & 0xFFu, sb = s & 0xFFu, sa = s >> 24;
+                sr = Mul(sr, r);
+                sg = Mul(sg, g);
+                sb = Mul(sb, b);
+                sa = Mul(sa, a);
+                // Premultiplied when translucent (at 255 the product is the same).
+                sr = Mul(sr, sa);
+                sg = Mul(sg, sa);
+                sb = Mul(sb, sa);
+                const uint32_t inverse = 255u - sa;
+                const uint32_t dr = sr + Mul(inverse, (d >> 16) & 0xFFu);
+                const uint32_t dg = sg + Mul(inverse, (d >> 8) & 0xFFu);
+                const uint32_t db = sb + Mul(inverse, d & 0xFFu);
+                const uint32_t daOut = sa + Mul(inverse, d >> 24);
+                out[i] = daOut << 24 | dr << 16 | dg << 8 | db;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+}  // namespace wordfill

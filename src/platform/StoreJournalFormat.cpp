@@ -1,0 +1,214 @@
+#include "platform/StoreJournalFormat.h"
+
+#include "platform/StoreFileFormat.h"
+
+namespace wordfill {
+namespace {
+
+void AppendU32(std::string& out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
+}
+
+void AppendBytes(std::string& out, std::string_view bytes) {
+    AppendU32(out, static_cast<uint32_t>(bytes.size()));
+    out.append(bytes);
+}
+
+uint32_t LoadU32(std::string_view bytes, std::size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
+}
+
+// Walks one record body; every read checks the bytes that are left first.
+class RecordReader {
+  public:
+    explicit RecordReader(std::string_view body) : body_(body) {}
+    std::size_t left() const { return body_.size() - at_; }
+    std::optional<uint32_t> u32() {
+        if (left() < 4) return std::nullopt;
+        uint32_t value = LoadU32(body_, at_);
+        at_ += 4;
+        return value;
+    }
+    std::optional<uint8_t> u8() {
+        if (left() < 1) return std::nullopt;
+        return static_cast<uint8_t>(body_[at_++]);
+    }
+    std::optional<std::string_view> bytes(uint32_t length) {
+        if (left() < length) return std::nullopt;
+        std::string_view value = body_.substr(at_, length);
+        at_ += length;
+        return value;
+    }
+
+  private:
+    std::string_view body_;
+    std::size_t at_ = 0;
+};
+
+// The changes of one record body, or the problem.
+std::optional<StoreChanges> DecodeRecordBody(std::string_view body, std::string& problem) {
+    RecordReader reader(body);
+    std::optional<uint32_t> count = reader.u32();
+    // Every change takes at least nine bytes, which bounds a hostile count.
+    if (!count || *count > reader.left() / 9) {
+        problem = "bad change count";
+        return std::nullopt;
+    }
+    StoreChanges changes;
+    changes.reserve(*count);
+    for (uint32_t index = 0; index < *count; ++index) {
+        std::optional<uint8_t> tag = reader.u8();
+        std::optional<uint32_t> keyLength = reader.u32();
+        if (!tag || !keyLength || *keyLength > kStoreMaxKeyBytes) {
+            problem = "change " + std::to_string(index) + " has a bad key";
+            return std::nullopt;
+        }
+        std::optional<std::string_view> key = reader.bytes(*keyLength);
+        if (!key || (!changes.empty() && *key <= changes.back().key)) {
+            problem = "change " + std::to_string(index) + " has a bad key";
+            return std::nullopt;
+        }
+        StoreChange change{std::string(*key), std::nullopt};
+        if (*tag == kStoreTagInt) {
+            std::optional<uint32_t> number = reader.u32();
+            if (!number) {
+                problem = "change " + std::to_string(index) + " runs past the record";
+                return std::nullopt;
+            }
+            change.value = static_cast<int32_t>(*number);
+        } else if (*tag == kStoreTagText) {
+            std::optional<uint32_t> textLength = reader.u32();
+            std::optional<std::string_view> text;
+            if (textLength && *textLength <= kStoreMaxTextBytes) text = reader.bytes(*textLength);
+            if (!text) {
+                problem = "change " + std::to_string(index) + " has a bad text";
+                return std::nullopt;
+            }
+            change.value = std::string(*text);
+        } else if (*tag != kStoreTagRemoved) {
+            problem = "change " + std::to_string(index) + " has the unknown tag " + std::to_string(*tag);
+            return std::nullopt;
+        }
+        changes.push_back(std::move(change));
+    }
+    if (reader.left() != 0) {
+        problem = std::to_string(reader.left()) + " bytes left after the changes";
+        return std::nullopt;
+    }
+    return changes;
+}
+
+}  // namespace
+
+StoreFileId StoreFileIdOf(std::string_view storeFileBytes) {
+    return {static_cast<uint32_t>(storeFileBytes.size()), StoreFileChecksum(storeFileBytes)};
+}
+
+std::string EncodeStoreJournalHeader(StoreFileId base) {
+    std::string out(kStoreJournalMagic);
+    out.push_back(static_cast<char>(kStoreJournalVersion));
+    out.push_back(static_cast<char>(kStoreJournalVersion >> 8));
+    out.append(2, '\0');
+    AppendU32(out, base.bytes);
+    AppendU32(out, base.checksum);
+    AppendU32(out, StoreFileChecksum(out));
+    return out;
+}
+
+void AppendStoreJournalRecord(std::string& out, const StoreChanges& changes) {
+    const std::size_t start = out.size();
+    out.append(kStoreJournalRecordFrameBytes, '\0');
+    AppendU32(out, static_cast<uint32_t>(changes.size()));
+    for (const StoreChange& change : changes) {
+        const auto* number = change.value ? std::get_if<int32_t>(&*change.value) : nullptr;
+        const auto* text = change.value ? std::get_if<std::string>(&*change.value) : nullptr;
+        out.push_back(static_cast<char>(number ? kStoreTagInt : text ? kStoreTagText : kStoreTagRemoved));
+        AppendBytes(out, change.key);
+        if (number) AppendU32(out, static_cast<uint32_t>(*number));
+        if (text) AppendBytes(out, *text);
+    }
+    const std::string_view body = std::string_view(out).substr(start + kStoreJournalRecordFrameBytes);
+    const uint32_t length = static_cast<uint32_t>(body.size());
+    const uint32_t checksum = StoreFileChecksum(body);
+    for (int i = 0; i < 4; ++i) {
+        out[start + static_cast<std::size_t>(i)] = static_cast<char>(length >> (8 * i));
+        out[start + 4 + static_cast<std::size_t>(i)] = static_cast<char>(checksum >> (8 * i));
+    }
+}
+
+void ApplyStoreChanges(StoreValues& values, const StoreChanges& changes) {
+    for (const StoreChange& change : changes) {
+        if (change.value) {
+            values.insert_or_assign(change.key, *change.value);
+        } else {
+            values.erase(change.key);
+        }
+    }
+}
+
+StoreJournalDecodeResult DecodeStoreJournal(std::string_view bytes) {
+    StoreJournalDecodeResult result;
+    if (bytes.size() > kStoreMaxJournalBytes) {
+        result.problem = "too large: " + std::to_string(bytes.size()) + " bytes, the limit is " +
+                         std::to_string(kStoreMaxJournalBytes);
+        return result;
+    }
+    if (bytes.size() < kStoreJournalHeaderBytes) {
+        result.problem = "truncated: " + std::to_string(bytes.size()) + " bytes, shorter than the header";
+        return result;
+    }
+    if (bytes.substr(0, kStoreJournalMagic.size()) != kStoreJournalMagic) {
+        result.problem = "not a journal (bad magic)";
+        return result;
+    }
+    const std::string_view header = bytes.substr(0, kStoreJournalHeaderBytes);
+    if (LoadU32(header, 16) != StoreFileChecksum(header.substr(0, 16))) {
+        result.problem = "header checksum mismatch";
+        return result;
+    }
+    if (header[4] != static_cast<char>(kStoreJournalVersion) || header[5] != 0) {
+        result.problem = "unsupported version";
+        return result;
+    }
+    if (header[6] != 0 || header[7] != 0) {
+        result.problem = "reserved header field is not zero";
+        return result;
+    }
+    result.ok = true;
+    result.base = {LoadU32(header, 8), LoadU32(header, 12)};
+    std::size_t at = kStoreJournalHeaderBytes;
+    while (at < bytes.size()) {
+        const std::string where = "record " + std::to_string(result.records.size() + 1) + " at byte " +
+                                  std::to_string(at) + ": ";
+        if (bytes.size() - at < kStoreJournalRecordFrameBytes) {
+            result.problem = where + "torn in its frame";
+            break;
+        }
+        const uint32_t length = LoadU32(bytes, at);
+        if (length > bytes.size() - at - kStoreJournalRecordFrameBytes) {
+            result.problem = where + "torn: it announces " + std::to_string(length) + " bytes, " +
+                             std::to_string(bytes.size() - at - kStoreJournalRecordFrameBytes) + " follow";
+            break;
+        }
+        const std::string_view body = bytes.substr(at + kStoreJournalRecordFrameBytes, length);
+        if (LoadU32(bytes, at + 4) != StoreFileChecksum(body)) {
+            result.problem = where + "checksum mismatch";
+            break;
+        }
+        std::string problem;
+        std::optional<StoreChanges> changes = DecodeRecordBody(body, problem);
+        if (!changes) {
+            result.problem = where + problem;
+            break;
+        }
+        result.records.push_back(std::move(*changes));
+        at += kStoreJournalRecordFrameBytes + length;
+    }
+    result.wholeBytes = at;
+    return result;
+}
+
+}  // namespace wordfill

@@ -1,0 +1,95 @@
+// The renderer's own blending gives SDL's pixels exactly, on random pictures and backdrops.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "engine/sdl/SurfaceBlend.h"
+
+namespace wordfill {
+namespace {
+
+struct Surfaces {
+    explicit Surfaces(std::mt19937& random, bool opaqueBackdrop) {
+        bySdl = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        byUs = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < 64 * 64; ++i) {
+            uint32_t value = random();
+            if (opaqueBackdrop) value |= 0xFF000000u;
+            static_cast<uint32_t*>(bySdl->pixels)[i] = static_cast<uint32_t*>(byUs->pixels)[i] = value;
+        }
+        renderer = SDL_CreateSoftwareRenderer(bySdl);
+    }
+    ~Surfaces() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(bySdl);
+        SDL_FreeSurface(byUs);
+    }
+    int Differences() const {
+        int count = 0;
+        for (int i = 0; i < 64 * 64; ++i) {
+            count += static_cast<uint32_t*>(bySdl->pixels)[i] != static_cast<uint32_t*>(byUs->pixels)[i];
+        }
+        return count;
+    }
+    SDL_Surface* bySdl;
+    SDL_Surface* byUs;
+    SDL_Renderer* renderer;
+};
+
+TEST(SurfaceBlendTest, ATranslucentFillIsSdlsFill) {
+    testing::HeadlessSdl();
+    std::mt19937 random(3);
+    for (int trial = 0; trial < 60; ++trial) {
+        Surfaces surfaces(random, trial % 2 == 0);
+        const uint8_t r = uint8_t(random()), g = uint8_t(random()), b = uint8_t(random()), a = uint8_t(random());
+        SDL_SetRenderDrawBlendMode(surfaces.renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(surfaces.renderer, r, g, b, a);
+        const SDL_FRect rect{3, 5, 51, 40};  // an odd width: the vector loop and its tail
+        SDL_RenderFillRectF(surfaces.renderer, &rect);
+        SDL_RenderFlush(surfaces.renderer);
+        ASSERT_TRUE(BlendFillArgb(surfaces.byUs, 3, 5, 51, 40, r, g, b, a));
+        ASSERT_EQ(surfaces.Differences(), 0) << "trial " << trial;
+    }
+}
+
+TEST(SurfaceBlendTest, AModulatedOrPlainCopyIsSdlsCopy) {
+    testing::HeadlessSdl();
+    std::mt19937 random(5);
+    for (int trial = 0; trial < 60; ++trial) {
+        const bool blend = trial % 3 != 0;
+        Surfaces surfaces(random, trial % 2 == 0);
+        std::vector<uint32_t> picture(37 * 23);
+        for (auto& pixel : picture) {
+            pixel = random();
+            if (random() % 4 == 0) pixel |= 0xFF000000u;
+            if (random() % 5 == 0) pixel &= 0x00FFFFFFu;
+            if (!blend) pixel |= 0xFF000000u;
+        }
+        const uint8_t r = blend ? uint8_t(random()) : 255, g = blend ? uint8_t(random()) : 255,
+                      b = blend ? uint8_t(random()) : 255, a = blend ? uint8_t(random()) : 255;
+        SDL_Texture* texture =
+            SDL_CreateTexture(surfaces.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 37, 23);
+        SDL_UpdateTexture(texture, nullptr, picture.data(), 37 * 4);
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        const SDL_Rect clip{2, 4, 50, 50};
+        SDL_RenderSetClipRect(surfaces.renderer, &clip);
+        const SDL_FRect rect{-3, 30, 37, 23};  // partly off the surface and the clip
+        SDL_RenderCopyF(surfaces.renderer, texture, nullptr, &rect);
+        SDL_RenderFlush(surfaces.renderer);
+        ASSERT_TRUE(BlendImageArgb(surfaces.byUs, {2, 4, 50, 50}, picture.data(), 37, 23, -3, 30, r, g, b, a, blend));
+        ASSERT_EQ(surfaces.Differences(), 0) << "trial " << trial;
+        SDL_DestroyTexture(texture);
+    }
+    // A modulated copy without blending is left to SDL.
+    Surfaces surfaces(random, true);
+    const uint32_t pixel = 0xFF808080u;
+    EXPECT_FALSE(BlendImageArgb(surfaces.byUs, {0, 0, 64, 64}, &pixel, 1, 1, 0, 0, 10, 10, 10, 255, false));
+}
+
+}  // namespace
+}  // namespace wordfill
