@@ -289,4 +289,34 @@ describe("the web edition", { concurrency: false }, () => {
       await context.close();
     }
   });
+
+  test("remote settings the page cannot take leave the defaults and the game starts", async () => {
+    const cases = [
+      { what: "not an object", status: 200, body: Buffer.from("[1, 2]"), line: "the top level is not a JSON object" },
+      { what: "not UTF-8", status: 200, body: Buffer.from([0x7b, 0x22, 0x61, 0x22, 0x3a, 0x22, 0xff, 0x22, 0x7d]),
+        line: "not valid JSON (or not valid UTF-8)" },
+      { what: "missing", status: 404, body: Buffer.from(""), line: "the site has no remote-settings.json" },
+    ];
+    for (const c of cases) {
+      const context = await browser.createBrowserContext();
+      try {
+        const { page, log, errors } = await openGame(browser, server.url, {
+          context,
+          answer: (request) => {
+            if (!request.url().endsWith("/remote-settings.json")) return false;
+            request.respond({ status: c.status, contentType: "application/json", body: c.body });
+            return true;
+          },
+        });
+        await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, `the start screen (${c.what})`);
+        assert.ok(log.some((line) => line.startsWith("remote settings: ") && line.includes(c.line)), `${c.what}: ${log.join("\n")}`);
+        assert.ok(!log.some((line) => line.startsWith("remote settings: read")), c.what);
+        // The browser itself reports the missing file; the game adds no error of its own.
+        const missingFile = (error) => c.status === 404 && (error.includes("remote-settings.json") || error.includes("status of 404"));
+        assertNoErrors(errors.filter((error) => !missingFile(error)));
+      } finally {
+        await context.close();
+      }
+    }
+  });
 });
