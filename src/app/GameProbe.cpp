@@ -12,6 +12,7 @@
 #include "engine/UIButton.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
+#include "progress/ScoreManager.h"
 
 namespace wordfill {
 namespace {
@@ -40,7 +41,8 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
     state["ready"] = controller.currentLevel != nullptr && bot.ReadyForInput();
     state["completing"] = controller.gameIsPlayingLevelCompletedAnimations;
     nlohmann::json buttons = nlohmann::json::object();
-    for (const char* name : {"StartButton", "GameOverNextButton"}) {
+    for (const char* name : {"StartButton", "GameOverNextButton", "OverlayShopButton", "ShopVideoOverlayButton",
+                             "ShopVideoOverlayButtonAndroid"}) {
         GameObject* object = FindActiveObject(scene, name);
         if (!object) continue;
         const auto at = ScreenPointOfObject(scene, *object);
@@ -49,6 +51,9 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
         buttons[name] = {{"at", Point(*at)}, {"interactable", button && button->IsInteractable()}};
     }
     state["buttons"] = buttons;
+    state["shopOpens"] = !controller.shouldNotOpenShop;
+    state["coins"] = ScoreManager::Instance().GetCurrentCurrency();
+    state["videoShowing"] = FindActiveObject(scene, "AdOverlay") != nullptr;
     nlohmann::json placed = nlohmann::json::array();
     for (const GameObject* tile : controller.placedPlayableTiles) {
         const TileState* tileState = tile ? tile->GetComponent<TileState>() : nullptr;

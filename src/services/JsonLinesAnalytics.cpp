@@ -41,21 +41,26 @@ void JsonLinesAnalytics::RotateIfFull() {
     if (error) Log("analytics: cannot move the full file aside: " + error.message());
 }
 
-int32_t JsonLinesAnalytics::ReportEvent(const std::string& eventName, const std::string& parameterName,
-                                        const AnalyticsValue& value) {
-    if (!EnsureOpen()) return 1;
-    RotateIfFull();
-    if (!EnsureOpen()) return 1;
+std::string JsonLinesAnalytics::EventLine(int64_t sequence, double seconds, const std::string& eventName,
+                                          const std::string& parameterName, const AnalyticsValue& value) {
     nlohmann::ordered_json line;
-    line["seq"] = ++sequence_;
-    const double seconds = gameSeconds_ ? gameSeconds_() : 0.0;
+    line["seq"] = sequence;
     line["time"] = std::isfinite(seconds) ? std::round(seconds * 1000.0) / 1000.0 : 0.0;
     line["event"] = eventName;
     nlohmann::ordered_json parameter;
     std::visit([&](const auto& v) { parameter[parameterName] = v; }, value);
     line["parameters"] = parameter;
     // Texts that are not UTF-8 print each bad byte as U+FFFD, so every line stays JSON.
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int32_t JsonLinesAnalytics::ReportEvent(const std::string& eventName, const std::string& parameterName,
+                                        const AnalyticsValue& value) {
+    if (!EnsureOpen()) return 1;
+    RotateIfFull();
+    if (!EnsureOpen()) return 1;
+    const double seconds = gameSeconds_ ? gameSeconds_() : 0.0;
+    const std::string text = EventLine(++sequence_, seconds, eventName, parameterName, value) + "\n";
     const size_t written = std::fwrite(text.data(), 1, text.size(), out_);
     const bool flushed = std::fflush(out_) == 0;
     if (written != text.size() || !flushed) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "platform/AnalyticsService.h"
 
@@ -27,6 +28,10 @@ class JsonLinesAnalytics : public AnalyticsService {
                         const AnalyticsValue& value) override;
 
     const std::filesystem::path& File() const { return file_; }
+
+    // One event as its JSON line, without the line end (the browser's analytics keeps the same lines).
+    static std::string EventLine(int64_t sequence, double seconds, const std::string& eventName,
+                                 const std::string& parameterName, const AnalyticsValue& value);
 
   private:
     bool EnsureOpen();

@@ -14,6 +14,7 @@ import {
 
 const kStoreKey = "wordfill.store";
 const kDamagedKey = "wordfill.store.damaged";
+const kAnalyticsKey = "wordfill.analytics";
 const figures = {};
 
 // Mean colours of a grid of cells over a PNG: the layout, not the pixels.
@@ -259,6 +260,63 @@ describe("the web edition", { concurrency: false }, () => {
       assert.notEqual(gamePage.url(), address);
     } finally {
       await context.close();
+    }
+  });
+
+  test("the shop's video plays the simulated video, pays 15 coins and analytics lines land in the ring", async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const { page, log, errors } = await openGame(browser, server.url, { context });
+      await pressPlay(page);
+      const inGame = await waitForState(page, (s) => s.level === 1 && s.shopOpens && s.buttons.OverlayShopButton?.interactable,
+                                     "the shop button");
+      await touchTap(page, inGame.buttons.OverlayShopButton.at);
+      const videoButton = (s) => s.buttons.ShopVideoOverlayButtonAndroid ?? s.buttons.ShopVideoOverlayButton;
+      // The simulated service has a video ready after a moment; the shop asks every 2 s.
+      const shop = await waitForState(page, (s) => videoButton(s)?.interactable, "the shop's video button");
+      await touchTap(page, videoButton(shop).at);
+      await waitForState(page, (s) => s.videoShowing, "the simulated video");
+      const paid = await waitForState(page, (s) => !s.videoShowing && s.coins === shop.coins + 15, "the video's 15 coins");
+      assert.equal(paid.coins, shop.coins + 15);
+      const ring = (await page.evaluate((key) => localStorage.getItem(key), kAnalyticsKey)).trim().split("\n").map((l) => JSON.parse(l));
+      assert.ok(ring.length > 0);
+      assert.deepEqual(ring.map((line) => line.seq), ring.map((_, i) => i + 1));
+      for (const line of ring) assert.ok(log.includes("analytics: " + JSON.stringify(line)), `shown on the console: ${JSON.stringify(line)}`);
+      // The site's remote settings were fetched and taken.
+      assert.ok(log.some((line) => line.startsWith("remote settings: read")));
+      assertNoErrors(errors);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("remote settings the page cannot take leave the defaults and the game starts", async () => {
+    const cases = [
+      { what: "not an object", status: 200, body: Buffer.from("[1, 2]"), line: "the top level is not a JSON object" },
+      { what: "not UTF-8", status: 200, body: Buffer.from([0x7b, 0x22, 0x61, 0x22, 0x3a, 0x22, 0xff, 0x22, 0x7d]),
+        line: "not valid JSON (or not valid UTF-8)" },
+      { what: "missing", status: 404, body: Buffer.from(""), line: "the site has no remote-settings.json" },
+    ];
+    for (const c of cases) {
+      const context = await browser.createBrowserContext();
+      try {
+        const { page, log, errors } = await openGame(browser, server.url, {
+          context,
+          answer: (request) => {
+            if (!request.url().endsWith("/remote-settings.json")) return false;
+            request.respond({ status: c.status, contentType: "application/json", body: c.body });
+            return true;
+          },
+        });
+        await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, `the start screen (${c.what})`);
+        assert.ok(log.some((line) => line.startsWith("remote settings: ") && line.includes(c.line)), `${c.what}: ${log.join("\n")}`);
+        assert.ok(!log.some((line) => line.startsWith("remote settings: read")), c.what);
+        // The browser itself reports the missing file; the game adds no error of its own.
+        const missingFile = (error) => c.status === 404 && (error.includes("remote-settings.json") || error.includes("status of 404"));
+        assertNoErrors(errors.filter((error) => !missingFile(error)));
+      } finally {
+        await context.close();
+      }
     }
   });
 });

@@ -65,10 +65,17 @@ export async function launchBrowser() {
 }
 
 // A phone-sized page of the game with its console collected; `errors` holds every console error
-// and uncaught exception. `beforeLoad` runs in the page before its own scripts.
-export async function openGame(browser, url, { width = 360, height = 640, ratio = 2, touch = true, context, beforeLoad } = {}) {
+// and uncaught exception. `beforeLoad` runs in the page before its own scripts; `answer`, given a
+// request, may answer it itself (returning true) instead of the site.
+export async function openGame(browser, url, { width = 360, height = 640, ratio = 2, touch = true, context, beforeLoad, answer } = {}) {
   const page = await (context || browser).newPage();
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  if (answer) {
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+      if (!answer(request)) request.continue();
+    });
+  }
   const log = [];
   const errors = [];
   page.on("console", (message) => {

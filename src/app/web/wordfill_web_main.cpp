@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -20,9 +21,15 @@
 #include "platform/Random.h"
 #include "platform/TextStoragePreferenceStore.h"
 #include "scene/GameScene.h"
+#include "services/FileRemoteSettings.h"
+#include "services/StorageRingAnalytics.h"
 
 namespace wordfill {
 namespace {
+
+// The remote settings are served next to the page; the copy fetched at start is read from here.
+constexpr const char* kRemoteSettingsName = "remote-settings.json";
+constexpr const char* kRemoteSettingsCopy = "/remote-settings.json";
 
 // The fonts are packaged with the page under this folder.
 constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
@@ -34,6 +41,8 @@ struct WebGame {
     BrowserShell shell;
     BrowserDeviceInfo device;
     std::unique_ptr<TextStoragePreferenceStore> store;
+    FileRemoteSettings remoteSettings{kRemoteSettingsCopy};
+    std::unique_ptr<StorageRingAnalytics> analytics;
     WebAudioOutput audio;
     Scene scene;
     GameSceneObjects objects;
@@ -65,6 +74,18 @@ void PageVisibility(bool hidden) {
     g.lastFrame = emscripten_get_now();
 }
 
+// The page's remote settings are fetched once, at start, into the in-memory file system, where the
+// desktop's reader checks and takes them as it takes its file; without the file (or the server)
+// the defaults stay.
+void FetchRemoteSettings() {
+    const auto content = BrowserPage::FetchSiteFile(kRemoteSettingsName);
+    if (!content) {
+        Log(std::string("remote settings: the site has no ") + kRemoteSettingsName + "; the defaults stay");
+        return;
+    }
+    std::ofstream(kRemoteSettingsCopy, std::ios::binary | std::ios::trunc) << *content;
+}
+
 void Frame() {
     WebGame& g = *game;
     const double now = emscripten_get_now();
@@ -78,6 +99,7 @@ void Frame() {
         // A turned phone or a resized window: the scene's SceneLayoutKeeper lays it out anew.
         g.scene.SetScreenSize(width, height);
     }
+    g.remoteSettings.Poll();
     const int steps = g.clock.Advance(realSeconds);
     for (int i = 0; i < steps; ++i) {
         // A press gets a step of its own: the engine reads a frame's press at the frame's last
@@ -114,7 +136,15 @@ int Start() {
     WebGame& g = *game;
     g.store = std::make_unique<TextStoragePreferenceStore>(g.storage, TellSaveProblem);
     Log("store: opened from " + g.store->openedFrom());
-    Platform::Install({g.store.get(), &g.device, nullptr, &g.shell});
+    FetchRemoteSettings();
+    g.analytics = std::make_unique<StorageRingAnalytics>(
+        g.storage, [] { return double(game->scene.time); }, [](const std::string& line) {
+            BrowserPage::ConsoleLine("analytics: " + line);
+        });
+    PlatformServices services{g.store.get(), &g.device, nullptr, &g.shell};
+    services.remoteSettings = &g.remoteSettings;
+    services.analytics = g.analytics.get();
+    Platform::Install(services);
     g.scene.SetAudioOutput(&g.audio);
     int width = 0, height = 0;
     BrowserPage::CanvasSize(width, height);

@@ -160,6 +160,28 @@ EM_JS(void, wordfill_page_open, (const char* url), {
     if (!opened) console.log("app shell: the browser did not open a tab for " + address);
 });
 
+// Fetched as raw bytes (one byte a character) so that the game, not the browser, judges the
+// encoding; 0 when the answer is not a 200.
+EM_JS(char*, wordfill_page_fetch, (const char* name, int* length), {
+    const request = new XMLHttpRequest();
+    try {
+        request.open("GET", UTF8ToString(name), false);
+        request.overrideMimeType("text/plain; charset=x-user-defined");
+        request.send(null);
+    } catch (error) {
+        return 0;
+    }
+    if (request.status !== 200) return 0;
+    const text = request.responseText;
+    const bytes = _malloc(text.length + 1);
+    for (let i = 0; i < text.length; ++i) HEAPU8[bytes + i] = text.charCodeAt(i) & 0xff;
+    HEAPU8[bytes + text.length] = 0;
+    HEAP32[length >> 2] = text.length;
+    return bytes;
+});
+
+EM_JS(void, wordfill_page_console_line, (const char* line), { console.log(UTF8ToString(line)); });
+
 EM_JS(void, wordfill_page_message, (const char* title, const char* text), {
     let box = document.getElementById("wordfill-notice");
     if (!box) {
@@ -247,5 +269,16 @@ void BrowserShell::ShowMessage(const std::string& title, const std::string& text
     Log("app shell: message \"" + title + "\": " + text);
     wordfill_page_message(title.c_str(), text.c_str());
 }
+
+std::optional<std::string> BrowserPage::FetchSiteFile(const std::string& name) {
+    int length = 0;
+    char* bytes = wordfill_page_fetch(name.c_str(), &length);
+    if (!bytes) return std::nullopt;
+    std::string content(bytes, size_t(length));
+    free(bytes);
+    return content;
+}
+
+void BrowserPage::ConsoleLine(const std::string& line) { wordfill_page_console_line(line.c_str()); }
 
 }  // namespace wordfill
