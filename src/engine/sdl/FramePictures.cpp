@@ -1,3 +1,4 @@
+#include "engine/BackendDrawing.h"
 #include "engine/sdl/FramePictures.h"
 
 #include <algorithm>
@@ -7,18 +8,6 @@
 #include "engine/Scene.h"
 
 namespace wordfill {
-namespace {
-
-// As SceneRenderer draws a picture that keeps its aspect: fitted inside the rect, centred.
-Rect FitAspect(const Rect& rect, const Picture& picture) {
-    if (picture.width <= 0 || picture.height <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
-    const float scale = std::min(rect.width / picture.width, rect.height / picture.height);
-    const float w = picture.width * scale, h = picture.height * scale;
-    return {rect.x + (rect.width - w) * 0.5f, rect.y + (rect.height - h) * 0.5f, w, h};
-}
-
-}  // namespace
-
 std::vector<PreparedPictures::Request> PicturesOfFrame(const Scene& scene, const Viewport& viewport) {
     std::vector<PreparedPictures::Request> requests;
     for (const DrawItem& item : BuildDrawList(scene, scene.MainCamera())) {
