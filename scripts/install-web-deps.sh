@@ -4,24 +4,12 @@
 # tests, Debian's chromium and npm.
 set -euo pipefail
 packages=(emscripten node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev python3 chromium nodejs npm)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
 # A node and npm from elsewhere (nvm, the machine's image) serve as well as Debian's.
 if command -v node >/dev/null && command -v npm >/dev/null; then
     kept=()
-    for package in "${missing[@]}"; do
+    for package in "${packages[@]}"; do
         [ "$package" = nodejs ] || [ "$package" = npm ] || kept+=("$package")
     done
-    missing=("${kept[@]+"${kept[@]}"}")
+    packages=("${kept[@]}")
 fi
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -1,4 +1,5 @@
 #include "platform/StoreFileFormat.h"
+#include "platform/StoreBytes.h"
 
 #if WORDFILL_HAVE_ZLIB
 #include <zlib.h>
@@ -11,66 +12,12 @@
 namespace wordfill {
 namespace {
 
-void AppendU8(std::string& out, uint8_t value) {
-    out.push_back(static_cast<char>(value));
-}
-
-void AppendU16(std::string& out, uint16_t value) {
-    AppendU8(out, static_cast<uint8_t>(value));
-    AppendU8(out, static_cast<uint8_t>(value >> 8));
-}
-
-void AppendU32(std::string& out, uint32_t value) {
-    AppendU16(out, static_cast<uint16_t>(value));
-    AppendU16(out, static_cast<uint16_t>(value >> 16));
-}
-
-void AppendBytes(std::string& out, std::string_view bytes) {
-    AppendU32(out, static_cast<uint32_t>(bytes.size()));
-    out.append(bytes);
-}
-
-uint32_t LoadU32(std::string_view bytes, std::size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
-}
-
-uint16_t LoadU16(std::string_view bytes, std::size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
-
-// Walks the body; every read checks the bytes that are left first.
-class BodyReader {
-  public:
-    explicit BodyReader(std::string_view body) : body_(body) {}
-
-    std::size_t left() const { return body_.size() - at_; }
-
-    std::optional<uint8_t> u8() {
-        if (left() < 1) return std::nullopt;
-        return static_cast<uint8_t>(body_[at_++]);
-    }
-
-    std::optional<uint32_t> u32() {
-        if (left() < 4) return std::nullopt;
-        uint32_t value = LoadU32(body_, at_);
-        at_ += 4;
-        return value;
-    }
-
-    std::optional<std::string_view> bytes(uint32_t length) {
-        if (left() < length) return std::nullopt;
-        std::string_view value = body_.substr(at_, length);
-        at_ += length;
-        return value;
-    }
-
-  private:
-    std::string_view body_;
-    std::size_t at_ = 0;
-};
+using store_bytes::AppendBytes;
+using store_bytes::AppendU16;
+using store_bytes::AppendU32;
+using store_bytes::AppendU8;
+using store_bytes::LoadU16;
+using store_bytes::LoadU32;
 
 StoreDecodeResult Failure(std::string problem) {
     StoreDecodeResult result;
@@ -144,7 +91,7 @@ StoreDecodeResult DecodeStoreFile(std::string_view bytes) {
     }
 
     StoreDecodeResult result;
-    BodyReader reader(sealed.substr(kStoreFileHeaderBytes));
+    store_bytes::Reader reader(sealed.substr(kStoreFileHeaderBytes));
     const std::string* previousKey = nullptr;
     for (uint32_t index = 0; index < entryCount; ++index) {
         std::optional<uint8_t> tag = reader.u8();

@@ -1,56 +1,18 @@
 #include "platform/StoreJournalFormat.h"
 
+#include "platform/StoreBytes.h"
 #include "platform/StoreFileFormat.h"
 
 namespace wordfill {
 namespace {
 
-void AppendU32(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
-}
-
-void AppendBytes(std::string& out, std::string_view bytes) {
-    AppendU32(out, static_cast<uint32_t>(bytes.size()));
-    out.append(bytes);
-}
-
-uint32_t LoadU32(std::string_view bytes, std::size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
-}
-
-// Walks one record body; every read checks the bytes that are left first.
-class RecordReader {
-  public:
-    explicit RecordReader(std::string_view body) : body_(body) {}
-    std::size_t left() const { return body_.size() - at_; }
-    std::optional<uint32_t> u32() {
-        if (left() < 4) return std::nullopt;
-        uint32_t value = LoadU32(body_, at_);
-        at_ += 4;
-        return value;
-    }
-    std::optional<uint8_t> u8() {
-        if (left() < 1) return std::nullopt;
-        return static_cast<uint8_t>(body_[at_++]);
-    }
-    std::optional<std::string_view> bytes(uint32_t length) {
-        if (left() < length) return std::nullopt;
-        std::string_view value = body_.substr(at_, length);
-        at_ += length;
-        return value;
-    }
-
-  private:
-    std::string_view body_;
-    std::size_t at_ = 0;
-};
+using store_bytes::AppendBytes;
+using store_bytes::AppendU32;
+using store_bytes::LoadU32;
 
 // The changes of one record body, or the problem.
 std::optional<StoreChanges> DecodeRecordBody(std::string_view body, std::string& problem) {
-    RecordReader reader(body);
+    store_bytes::Reader reader(body);
     std::optional<uint32_t> count = reader.u32();
     // Every change takes at least nine bytes, which bounds a hostile count.
     if (!count || *count > reader.left() / 9) {
