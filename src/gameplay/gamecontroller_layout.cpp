@@ -111,11 +111,11 @@ void SetAnchored(GameObject* object, Vec2 position) {
     if (auto* rect = RectOf(object)) rect->anchoredPosition = position;
 }
 
+Canvas* CanvasOf(GameObject* canvasObject) { return canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr; }
+
 void SetResolution(GameObject* canvasObject, std::optional<Vec2> resolution) {
     if (!resolution) return;
-    if (auto* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr) {
-        canvas->referenceResolution = *resolution;
-    }
+    if (Canvas* canvas = CanvasOf(canvasObject)) canvas->referenceResolution = *resolution;
 }
 
 void SetLocal(GameObject* object, std::optional<Vec3> scale, std::optional<Vec3> position) {
@@ -124,10 +124,32 @@ void SetLocal(GameObject* object, std::optional<Vec3> scale, std::optional<Vec3>
     if (position) object->localPosition = *position;
 }
 
+// Where the canvases and the camera last laid the screen out. The zoom and the design resolution
+// this step sets take effect when the screen is next laid out; the rectangles' own values (the top
+// bar's margins) count at once.
+struct LaidOut {
+    float orthographicSize = 0.0f;
+    Vec2 uiCanvasResolution;
+};
+
 Vec3 CoinTarget(GameObject* coinsImage, Vec2 offset) {
     const auto* rect = RectOf(coinsImage);
     const Vec3 icon = rect ? rect->WorldPosition() : Vec3{};
     return {icon.x + offset.x, icon.y + offset.y, 0.0f};
+}
+
+// The table's offsets are measured from the coin icon as it was last laid out, so the icon is
+// read with the zoom and the canvas scale of that layout.
+Vec3 CoinTargetAsLaidOut(GameObject* coinsImage, Vec2 offset, OrthographicCamera* camera, Canvas* uiCanvas,
+                         const LaidOut& laidOut) {
+    const float zoom = camera ? camera->orthographicSize : 0.0f;
+    const Vec2 resolution = uiCanvas ? uiCanvas->referenceResolution : Vec2{};
+    if (camera) camera->orthographicSize = laidOut.orthographicSize;
+    if (uiCanvas) uiCanvas->referenceResolution = laidOut.uiCanvasResolution;
+    const Vec3 target = CoinTarget(coinsImage, offset);
+    if (camera) camera->orthographicSize = zoom;
+    if (uiCanvas) uiCanvas->referenceResolution = resolution;
+    return target;
 }
 
 }  // namespace
@@ -137,6 +159,11 @@ void gamecontroller::SetupScreenAndUIPositions() {
     Log("DEVICE INFO  SCREENTYPE " + ScreenTypeName(type));
     cheatLabelDeviceTypeIndicator = ShortCode(type);
     if (!worldCamera) worldCamera = gameObject().GetComponent<OrthographicCamera>();
+
+    Canvas* uiCanvas = CanvasOf(UICanvas);
+    LaidOut laidOut;
+    if (worldCamera) laidOut.orthographicSize = worldCamera->orthographicSize;
+    if (uiCanvas) laidOut.uiCanvasResolution = uiCanvas->referenceResolution;
 
     positionOfCoinsToFlyTo = CoinTarget(CoinsImage, {-0.17f + 0.2f, 0.19f});
     if (worldCamera) worldCamera->orthographicSize = 4.6f;
@@ -168,9 +195,7 @@ void gamecontroller::SetupScreenAndUIPositions() {
          {ShopMenuCloseButton, SettingsMenuCloseButton, TutorialMenuCloseButton, RewardsMenuCloseButton}) {
         SetAnchored(close, l.closeButtonPosition);
     }
-    // Read after the canvases and the camera took this class's values, so the coins land where the
-    // icon is drawn.
-    positionOfCoinsToFlyTo = CoinTarget(CoinsImage, l.coinTargetOffset);
+    positionOfCoinsToFlyTo = CoinTargetAsLaidOut(CoinsImage, l.coinTargetOffset, worldCamera, uiCanvas, laidOut);
 }
 
 }  // namespace wordfill

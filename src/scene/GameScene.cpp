@@ -42,6 +42,7 @@ constexpr float kCameraZ = -10.0f;
 // scales (long phones, tablets) still cover their views: at the scene's scale it covers a 4:3
 // tablet's view at the camera's size 4.6, and the long phones' views at their own sizes.
 constexpr float kBackgroundScale = 0.5f;
+constexpr float kSceneZoom = 5.0f;  // the camera's orthographic size before the screen class sets it
 constexpr Vec2 kBackgroundArtSize{14.0f, 20.6f};
 
 void ApplySceneLayoutValues(const GameSceneObjects& o);
@@ -338,7 +339,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     controller.LampAnimator = o.topBar.lampAnimator;
     controller.CoinTemplate = o.templates.coin;
     controller.ShopIconImage = o.topBar.shopIconImage;
-    o.services = BuildServiceObjects(scene, controllerObject, controller, menuPictures);
+    o.services = BuildServiceObjects(scene, controllerObject, controller, menuPictures, pictures);
     controller.CoinsImage = o.topBar.coinsImage;
     controller.worldCamera = o.camera;
     ApplySceneLayoutValues(o);
@@ -357,7 +358,9 @@ void ApplySceneLayoutValues(const GameSceneObjects& o) {
             canvas->referenceResolution = build::kCanvasReferenceResolution;
         }
     }
-    if (o.camera) o.camera->orthographicSize = 4.6f;
+    // The screen class always sets the zoom; the scene's own is the one the first layout is made
+    // with, from which the coin target's offsets are measured.
+    if (o.camera) o.camera->orthographicSize = kSceneZoom;
     if (o.background) {
         o.background->localScale = {kBackgroundScale, kBackgroundScale, 1.0f};
         o.background->localPosition = {0.0f, 0.0f, o.background->localPosition.z};

@@ -9,10 +9,13 @@
 #include "engine/UIImage.h"
 #include "engine/UILabel.h"
 #include "gameplay/gamecontroller.h"
+#include "progress/Configuration.h"
+#include "scene/GamePictures.h"
 #include "scene/MenuPictures.h"
 #include "scene/PictureDrawing.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "scene/TopBar.h"
 #include "services/AdManager.h"
 #include "services/InGameRatingPrompt.h"
 #include "services/SimulatedAdService.h"
@@ -26,7 +29,6 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr int kRatePromptOrder = 90;
 constexpr int kAdOverlayOrder = 100;
@@ -188,22 +190,40 @@ ServiceObjects BuildRatePrompt(Scene& scene, ServiceObjects o) {
 }  // namespace
 
 ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, gamecontroller& controller,
-                                   const MenuPictures& menuPictures) {
+                                   const MenuPictures& menuPictures, const GamePictures& gamePictures) {
     ServiceObjects o;
     o.adManager = &controllerObject.AddComponent<AdManager>();
     controller.AdManager = o.adManager;
 
-    // The in-game video button: in the top bar right of the middle, between the level caption
-    // and the ask-a-friend button, so that it never covers the board.
-    if (GameObject* band = controller.GameUIRectTransfom ? controller.GameUIRectTransfom->Find("TopBar") : nullptr) {
-        GameObject& icon = build::Element(scene, *band, "VideoIcon", kTopRight, {-354.0f, -88.0f}, {96.0f, 96.0f});
-        build::Image(icon, menuPictures.videoIcon, Color::White(), true);
-        icon.AddComponent<UIButton>([&controller] { controller.PressedVideoFromGame(); });
+    // The in-game video button: under the prepare area on the left, across from the hint button,
+    // with a press area as large as the hint button's.
+    GameObject* gameUI = controller.GameUIRectTransfom;
+    GameObject* band = gameUI ? gameUI->Find("TopBar") : nullptr;
+    if (band) {
+        GameObject& videoButton = build::Element(scene, *gameUI, "VideoButton", kBottomButtonsAnchorLeft,
+                                            {kBottomButtonsEdge + kBottomButtonSize / 2.0f, kBottomButtonsY},
+                                            {kBottomButtonSize, kBottomButtonSize});
+        build::Image(videoButton, nullptr, Color::White().WithAlpha(0.0f), true);
+        videoButton.AddComponent<UIButton>([&controller] { controller.PressedVideoFromGame(); });
+        GameObject& icon = build::Element(scene, videoButton, "VideoIcon", kCentre, {}, {136.0f, 136.0f});
+        build::Image(icon, menuPictures.videoIcon);
         o.videoIcon = &icon;
+        // What the video gives, on a badge over the button's lower edge like the hint's price.
+        GameObject& badge = build::Element(scene, videoButton, "VideoRewardBadge", kBottom, {0.0f, 30.0f},
+                                           {124.0f, 58.0f});
+        build::Image(badge, gamePictures.priceBadge);
+        GameObject& coin = build::Element(scene, badge, "VideoRewardCoin", {0.0f, 0.5f}, {30.0f, 1.0f}, {36.0f, 36.0f});
+        build::Image(coin, gamePictures.coinIcon);
+        GameObject& amount = build::Element(scene, badge, "VideoRewardText", {0.0f, 0.5f}, {50.0f, 2.0f},
+                                            {66.0f, 50.0f}, {0.0f, 0.5f});
+        build::Label(amount, "+" + std::to_string(Configuration::CoinsForVideo), 34.0f, palette::kOnButton, true,
+                     TextAlignment::MiddleLeft)
+            .wrap = false;
         // Like the hint button, it shows only in play.
-        if (auto* showHide = controller.GameUIRectTransfom->GetComponent<ShowHideGameUI>()) showHide->videoButton = &icon;
-        // The hidden tap area of the diagnostic label, above the level caption.
-        GameObject& tap = build::Element(scene, *band, "CheatTapArea", kTopCentre, {0.0f, -50.0f}, {180.0f, 90.0f});
+        if (auto* showHide = gameUI->GetComponent<ShowHideGameUI>()) showHide->videoButton = &videoButton;
+        // The hidden tap area of the diagnostic label, on the level caption.
+        GameObject* caption = band->Find("LevelsText");
+        GameObject& tap = build::Stretch(scene, caption ? *caption : *band, "CheatTapArea");
         build::Image(tap, nullptr, Color::White().WithAlpha(0.0f), true);
         auto& button = tap.AddComponent<UIButton>([&controller] { controller.PressedCheatLabel(); });
         button.pressedTint = button.normalTint;

@@ -9,6 +9,7 @@ class InGameRatingPrompt;
 class Scene;
 class SimulatedAdService;
 class gamecontroller;
+struct GamePictures;
 struct MenuPictures;
 
 // The scene objects of the outside services and their desktop stand-ins:
@@ -33,6 +34,6 @@ struct ServiceObjects {
 
 // Builds them and wires the controller's references; call after the top bar and the shop exist.
 ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, gamecontroller& controller,
-                                   const MenuPictures& menuPictures);
+                                   const MenuPictures& menuPictures, const GamePictures& gamePictures);
 
 }  // namespace wordfill

@@ -31,9 +31,15 @@ constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr float kCoinsLeft = kEdge + kTouch + 10.0f;
-constexpr float kCoinsWidth = 250.0f;
-constexpr float kShopRight = kCoinsLeft + kCoinsWidth + 70.0f;
+constexpr Vec2 kRightMiddle{1.0f, 0.5f};
+// The coin counter sits at the right end of the row, its coin icon centred kCoinIconFromRight
+// from the right edge: the point the star coins fly to is measured from there.
+constexpr float kCoinIconFromRight = 162.0f;
+constexpr float kCoinIcon = 92.0f;
+constexpr float kCoinsRight = kCoinIconFromRight - kCoinIcon / 2.0f - 10.0f;  // the pill's right end
+constexpr float kCoinsWidth = 300.0f;
+constexpr float kCoinsLeft = kCoinsRight + kCoinsWidth;  // measured from the right edge
+constexpr float kShopPlus = 70.0f;
 }  // namespace
 
 TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures& pictures,
@@ -50,7 +56,7 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     bandRect.anchorMax = {1.0f, 1.0f};
     bar.topBar = &band;
 
-    // Left: settings, the coin counter and the shop's plus.
+    // Left: settings.
     GameObject& settings = build::Element(scene, band, "SettingsButton", kTopLeft, {kEdge + kTouch / 2.0f, kRowY},
                                           {kTouch, kTouch});
     settings.AddComponent<UIButton>([&controller] { controller.OpenSettings(); });
@@ -58,51 +64,58 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     build::Image(gear, pictures.settingsGear);
     bar.settingsButton = &settings;
 
-    GameObject& underlay = build::Element(scene, band, "CoinsUnderlay", kTopLeft, {kCoinsLeft, kRowY},
-                                          {kCoinsWidth, 86.0f}, {0.0f, 0.5f});
+    // Right: the coin counter (figure, coin) and the shop's plus; the whole of it opens the shop.
+    GameObject& underlay = build::Element(scene, band, "CoinsUnderlay", kTopRight, {-kCoinsRight, kRowY},
+                                          {kCoinsWidth, 86.0f}, kRightMiddle);
     build::Image(underlay, pictures.coinsUnderlay);
     underlay.AddComponent<CounterPulse>();
     bar.coinsUnderlay = &underlay;
-    GameObject& coinsImage =
-        build::Element(scene, underlay, "CoinsImage", {0.0f, 0.5f}, {44.0f, 2.0f}, {76.0f, 76.0f});
+    GameObject& coinsImage = build::Element(scene, underlay, "CoinsImage", kRightMiddle,
+                                            {kCoinsRight - kCoinIconFromRight, 0.0f}, {kCoinIcon, kCoinIcon});
     build::Image(coinsImage, pictures.coinIcon);
     bar.coinsImage = &coinsImage;
-    GameObject& coinsText = build::Element(scene, underlay, "CoinsText", {0.0f, 0.5f}, {88.0f, 2.0f},
-                                           {132.0f, 70.0f}, {0.0f, 0.5f});
-    build::Label(coinsText, "0", 46.0f, palette::kInk, true, TextAlignment::MiddleLeft).wrap = false;
+    GameObject& coinsText = build::Element(scene, underlay, "CoinsText", kRightMiddle,
+                                           {kCoinsRight - kCoinIconFromRight - kCoinIcon / 2.0f - 10.0f, 2.0f},
+                                           {kCoinsWidth - kCoinIcon - 40.0f, 70.0f}, kRightMiddle);
+    build::Label(coinsText, "0", 46.0f, palette::kInk, true, TextAlignment::MiddleRight).wrap = false;
     coinsText.AddComponent<CounterScript>();
     bar.coinsText = &coinsText;
 
-    GameObject& shop = build::Element(scene, band, "ShopIconImage", kTopLeft, {kShopRight - 35.0f, kRowY},
-                                      {70.0f, 70.0f});
+    GameObject& shop = build::Element(scene, band, "ShopIconImage", kTopRight,
+                                      {-(kCoinsRight - 10.0f - kShopPlus / 2.0f), kRowY}, {kShopPlus, kShopPlus});
     build::Image(shop, pictures.shopPlus);
     bar.shopIconImage = &shop;
-    GameObject& shopButton = build::Element(scene, band, "OverlayShopButton", kTopLeft, {kCoinsLeft, kRowY},
-                                            {kShopRight - kCoinsLeft, kTouch}, {0.0f, 0.5f});
+    GameObject& shopButton = build::Element(scene, band, "OverlayShopButton", kTopRight, {-kEdge, kRowY},
+                                            {kCoinsLeft - kEdge, kTouch}, kRightMiddle);
     shopButton.AddComponent<UIButton>([&controller] { controller.OpenShop(); });
     bar.overlayShopButton = &shopButton;
 
-    // Middle: the level caption, in the row between the coins and the hint button.
-    GameObject& levels = build::Element(scene, band, "LevelsText", kTopLeft, {kShopRight + 6.0f, kRowY},
+    // Middle: the level caption, centred between the settings button and the coin counter.
+    GameObject& levels = build::Element(scene, band, "LevelsText", kTopLeft, {kEdge + kTouch + 6.0f, kRowY},
                                         {0.0f, 76.0f}, {0.0f, 0.5f});
     {
         auto& rect = *levels.GetComponent<RectTransform>();
         rect.anchorMax = {1.0f, 1.0f};
-        rect.SetOffsetMax({-build::kSheetToCanvas * (kEdge + kTouch + 6.0f), rect.OffsetMax().y});
+        rect.SetOffsetMax({-build::kSheetToCanvas * (kCoinsLeft + 6.0f), rect.OffsetMax().y});
     }
     build::Label(levels, "", 50.0f, palette::kInk, true).wrap = false;
     bar.levelsText = &levels;
 
-    // Right: the hint button with its lamp and price. Ask a friend is a picture only (this edition
-    // has no one to ask) and the row has no room for a button that does nothing: it is kept empty.
-    GameObject& ask = build::Element(scene, band, "AskFriendButton", kTopRight, {-222.0f, kRowY}, {0.0f, 0.0f});
+    // Ask a friend is a picture only (this edition has no one to ask), and the row has no room
+    // for a button that does nothing: it is kept empty.
+    GameObject& ask = build::Element(scene, band, "AskFriendButton", kTopRight, {-kCoinsLeft, kRowY}, {0.0f, 0.0f});
     bar.askFriendButton = &ask;
     GameObject& askIcon = build::Stretch(scene, ask, "AskFriendIcon");
     build::Image(askIcon, pictures.askFriend);
     bar.askFriendIcon = &askIcon;
 
-    GameObject& hint = build::Element(scene, band, "Button_Hint", kTopRight, {-(kEdge + kTouch / 2.0f), kRowY},
-                                      {kTouch, kTouch});
+    // Bottom right, under the prepare area: the hint button with its lamp and price, where the
+    // eyes already are while playing. Its height is a fifth of the screen less a fixed amount,
+    // which keeps it just under the loose tiles on short screens and lifts it clear of the home
+    // indicator on long ones.
+    GameObject& hint = build::Element(scene, gameUI, "Button_Hint", kBottomButtonsAnchorRight,
+                                      {-(kBottomButtonsEdge + kBottomButtonSize / 2.0f), kBottomButtonsY},
+                                      {kBottomButtonSize, kBottomButtonSize});
     // The world ray cast finds the button (its rectangle as the camera sees it); its images let
     // the press through so that the UI does not swallow it.
     hint.AddComponent<BoxCollider2D>();
@@ -117,9 +130,11 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     build::Image(lampIcon, pictures.lamp);
     bar.lampAnimator = &lamp.AddComponent<Animator>(LampAnimatorController());
 
-    // The price badge overlaps the lower edge of the hint button, inside the row.
-    GameObject& price = build::Element(scene, band, "HintsValue", kTopRight,
-                                       {-(kEdge + kTouch / 2.0f), kRowY - kTouch / 2.0f + 30.0f}, {124.0f, 58.0f});
+    // The price badge overlaps the lower edge of the hint button.
+    GameObject& price = build::Element(scene, gameUI, "HintsValue", kBottomButtonsAnchorRight,
+                                       {-(kBottomButtonsEdge + kBottomButtonSize / 2.0f),
+                                        kBottomButtonsY - kBottomButtonSize / 2.0f + 30.0f},
+                                       {124.0f, 58.0f});
     build::Image(price, pictures.priceBadge);
     GameObject& priceCoin =
         build::Element(scene, price, "HintsValueCoin", {0.0f, 0.5f}, {30.0f, 1.0f}, {36.0f, 36.0f});

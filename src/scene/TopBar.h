@@ -10,15 +10,15 @@ class ShowHideGameUI;
 class gamecontroller;
 struct GamePictures;
 
-// The top bar of the game screen, a child "GameUI" of the UI canvas that covers the canvas (the
+// The game screen's controls, under a child "GameUI" of the UI canvas that covers the canvas (the
 // layout may move its edges) and carries the ShowHideGameUI sets and a CanvasGroup:
 //   "TopBar" (the band along the top edge; its bottom is the lowest point of the bar)
-//     "SettingsButton", "CoinsUnderlay" with "CoinsImage" and "CoinsText" (UILabel, CounterScript),
-//     "ShopIconImage", "OverlayShopButton" (opens the shop), "LevelsText",
-//     "AskFriendButton" with "AskFriendIcon",
-//     "Button_Hint" (BoxCollider2D for the world ray cast; nothing in it takes UI presses) with
-//     "HintButtonFace" and "Lamp" (its Animator; "Glow", "LampIcon"),
-//     "HintsValue" (badge) with "HintsValueText".
+//     "SettingsButton" on the left, "LevelsText" in the middle, and on the right "CoinsUnderlay"
+//     with "CoinsText" (UILabel, CounterScript) and "CoinsImage", "ShopIconImage",
+//     "OverlayShopButton" (opens the shop), "AskFriendButton" with "AskFriendIcon" (empty);
+//   under the prepare area, on the right: "Button_Hint" (BoxCollider2D for the world ray cast;
+//     nothing in it takes UI presses) with "HintButtonFace" and "Lamp" (its Animator; "Glow",
+//     "LampIcon"), and "HintsValue" (badge) with "HintsValueText".
 struct TopBarObjects {
     GameObject* gameUI = nullptr;
     ShowHideGameUI* showHide = nullptr;
@@ -40,6 +40,16 @@ struct TopBarObjects {
 
 // Sheet units of the top band (see build::kSheetToCanvas): a status-bar margin and one row.
 constexpr float kTopBarHeight = 248.0f;
+
+// The two buttons under the prepare area, the hint on the right and the video on the left (sheet
+// units): their centres lie a fifth of the way up the game UI less kBottomButtonsDrop. On short
+// screens that is just under the loose tiles; on long ones it lifts them clear of the home
+// indicator.
+constexpr Vec2 kBottomButtonsAnchorLeft{0.0f, 0.2f};
+constexpr Vec2 kBottomButtonsAnchorRight{1.0f, 0.2f};
+constexpr float kBottomButtonsY = -277.0f;
+constexpr float kBottomButtonsEdge = 20.0f;
+constexpr float kBottomButtonSize = 192.0f;
 
 TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures& pictures,
                           gamecontroller& controller);

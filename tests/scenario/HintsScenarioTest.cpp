@@ -111,7 +111,7 @@ TEST_F(HintsScenario, TheButtonShowsThePressTheLetterPopsAndTheCounterSwells) {
     GameObject* button = HintButton();
     ASSERT_NE(button, nullptr);
     GameObject* face = button->Find("HintButtonFace");
-    GameObject* counter = button->Parent()->Find("CoinsUnderlay");
+    GameObject* counter = button->Parent()->Find("TopBar/CoinsUnderlay");
     ASSERT_NE(counter, nullptr);
     const Vec2 at = session->ScreenPointOfUI(*button);
     session->PointerDown(at);

@@ -113,11 +113,16 @@ TEST_F(SceneLayout, EachClassGetsItsTableValues) {
         EXPECT_EQ(layoutLines, 1) << "the layout runs once per start";
         EXPECT_FLOAT_EQ(o.camera->orthographicSize, d.orthographicSize);
 
-        // The coin target is the coin icon plus the class's offset.
-        const Vec3 icon = o.topBar.coinsImage->GetComponent<RectTransform>()->WorldPosition();
-        EXPECT_NEAR(c.positionOfCoinsToFlyTo.x, icon.x + d.coinOffset.x, 1e-4f);
-        EXPECT_NEAR(c.positionOfCoinsToFlyTo.y, icon.y + d.coinOffset.y, 1e-4f);
+        // The coin target is the class's offset from the coin icon as the scene first laid it
+        // out, and that lands the star coins on the icon as it is drawn now.
+        const Rect icon = OnScreen(o.topBar.coinsImage);
+        const Vec2 target = o.camera->WorldToScreenPoint(c.positionOfCoinsToFlyTo);
+        const float miss = (target - icon.Center()).Length();
+        EXPECT_LE(miss, 0.7f * icon.width / 2.0f) << "the coins land off the icon";
         EXPECT_EQ(c.positionOfCoinsToFlyTo.z, 0.0f);
+        std::printf("%s: star coins land %.0f px from the coin icon's centre (%+.0f, %+.0f; icon radius %.0f px)\n",
+                    NameOf(d).c_str(), miss, target.x - icon.Center().x, target.y - icon.Center().y,
+                    icon.width / 2.0f);
     }
 }
 
@@ -130,7 +135,7 @@ TEST_F(SceneLayout, TheBoardLiesInsideTheViewAndBelowTheTopBar) {
         // The bar's lowest drawn element, as the world sees it.
         float barBottom = 0.0f;
         for (GameObject* element : {o.topBar.settingsButton, o.topBar.coinsUnderlay, o.topBar.levelsText,
-                                    o.topBar.hintButton, o.topBar.hintsValue, o.topBar.overlayShopButton}) {
+                                    o.topBar.overlayShopButton}) {
             barBottom = std::max(barBottom, OnScreen(element).YMax());
         }
         const float barBottomWorld = o.camera->ScreenToWorldPoint({0.0f, barBottom}).y;
@@ -146,6 +151,46 @@ TEST_F(SceneLayout, TheBoardLiesInsideTheViewAndBelowTheTopBar) {
         EXPECT_GE(cover.XMax(), view.XMax());
         EXPECT_LE(cover.y, view.y);
         EXPECT_GE(cover.YMax(), view.YMax());
+    }
+}
+
+// The hint and video buttons under the prepare area stay on screen (on notched phones above the
+// home indicator), and no UI element takes a press meant for a tile: the UI answers before the
+// world's ray cast.
+TEST_F(SceneLayout, TheButtonsUnderThePrepareAreaLeaveEveryTileFree) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(NameOf(d));
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        o.startScreen.parent->SetActive(false);
+        const float homeIndicator = d.platform == PlatformKind::IOS ? 34.0f * 3.0f : 0.0f;
+        GameObject* video = o.services.videoIcon->Parent();
+        for (GameObject* element : {o.topBar.hintButton, o.topBar.hintsValue, video}) {
+            const Rect r = OnScreen(element);
+            EXPECT_GE(r.x, 0.0f) << element->name;
+            EXPECT_LE(r.XMax(), float(d.width)) << element->name;
+            EXPECT_LE(r.YMax(), float(d.height) - homeIndicator) << element->name;
+        }
+        const Vec2 pressArea = o.templates.playableTile->GetComponent<BoxCollider2D>()->size;
+        const Rect videoRect = OnScreen(video);
+        for (const Rect& face : BoardTileRects(d.expected)) {
+            const Vec2 centre = face.Center();
+            const Rect area(centre.x - pressArea.x / 2, centre.y - pressArea.y / 2, pressArea.x, pressArea.y);
+            // Screen rectangles have y down: the area's top-left is its world (x, yMax).
+            const Vec2 topLeft = o.camera->WorldToScreenPoint({area.x, area.YMax(), 0.0f});
+            const Vec2 bottomRight = o.camera->WorldToScreenPoint({area.XMax(), area.y, 0.0f});
+            const Rect onScreen(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+            EXPECT_FALSE(Overlap(onScreen, videoRect)) << "the video button covers a tile at " << centre.x << ","
+                                                       << centre.y;
+            for (float fx : {0.02f, 0.5f, 0.98f}) {
+                for (float fy : {0.02f, 0.5f, 0.98f}) {
+                    const Vec2 at{onScreen.x + fx * onScreen.width, onScreen.y + fy * onScreen.height};
+                    GameObject* taken = UIInput::HitTest(scene, at);
+                    EXPECT_EQ(taken, nullptr) << (taken ? taken->name : "") << " takes a press at " << at.x << ","
+                                              << at.y;
+                }
+            }
+        }
     }
 }
 
