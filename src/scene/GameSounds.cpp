@@ -154,7 +154,7 @@ AudioClipPtr ButtonClose() {
 }
 
 // Eight seconds of soft pad chords (I - vi - IV - V) with a slow bell line: calm enough to loop
-// under play without tiring.
+// under play without tiring. The last chord's fade runs on into the first, as between the others.
 AudioClipPtr MusicLoop() {
     ClipBuilder builder("Music1");
     const std::vector<std::vector<int>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
@@ -164,7 +164,7 @@ AudioClipPtr MusicLoop() {
         builder.Chord(chords[i], at, 1.9f, Waveform::Sine, {0.4f, 0.3f, 0.7f, 0.5f}, 0.5f);
         builder.Add(Voice(Waveform::Triangle, NoteHz(bells[i]), NoteHz(bells[i]), at + 0.5f, 0.4f, 0.15f, kBell));
     }
-    return builder.Build(0.5f);
+    return builder.BuildLoop(8.0f, 0.5f);
 }
 
 }  // namespace

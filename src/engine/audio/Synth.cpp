@@ -44,15 +44,16 @@ float Wave(Waveform waveform, float phase, float duty, uint32_t& noiseState) {
 }
 
 // Every tone added up into `length` samples, scaled down only if the loudest would pass `peak`.
-std::vector<int16_t> Mix(const std::vector<Tone>& tones, int sampleRate, size_t length, float peak) {
+// With `wrap`, what sounds past the end is added from the start again, as a loop plays it.
+std::vector<int16_t> Mix(const std::vector<Tone>& tones, int sampleRate, size_t length, float peak, bool wrap) {
     std::vector<float> mix(length, 0.0f);
     const float dt = 1.0f / float(sampleRate);
     uint32_t noiseState = 0x9E3779B9u;
     for (const Tone& tone : tones) {
         const size_t first = size_t(std::max(0.0f, tone.startSeconds) * float(sampleRate));
         const float lifetime = tone.holdSeconds + tone.envelope.release;
-        const size_t count =
-            std::min(length - std::min(length, first), size_t(std::ceil(lifetime * float(sampleRate))));
+        const size_t sounding = size_t(std::ceil(lifetime * float(sampleRate)));
+        const size_t count = wrap ? (length == 0 ? 0 : sounding) : std::min(length - std::min(length, first), sounding);
         // One-pole low-pass: y += a (x - y), with a from the cut-off frequency.
         const float smoothing = tone.lowPassHz > 0.0f ? 1.0f - std::exp(-kTwoPi * tone.lowPassHz * dt) : 1.0f;
         float phase = 0.0f, filtered = 0.0f;
@@ -66,7 +67,7 @@ std::vector<int16_t> Mix(const std::vector<Tone>& tones, int sampleRate, size_t 
             }
             const float raw = Wave(tone.waveform, phase, tone.dutyCycle, noiseState);
             filtered += smoothing * (raw - filtered);
-            mix[first + i] += filtered * tone.volume * EnvelopeLevel(tone.envelope, tone.holdSeconds, t);
+            mix[wrap ? (first + i) % length : first + i] += filtered * tone.volume * EnvelopeLevel(tone.envelope, tone.holdSeconds, t);
             phase += hz * dt;
             phase -= std::floor(phase);
         }
@@ -132,7 +133,15 @@ AudioClipPtr ClipBuilder::Build(float peak) const {
     const size_t length = size_t(std::ceil(DurationSeconds() * float(sampleRate_)));
     return std::make_shared<AudioClip>(name_, sampleRate_, length,
                                        [tones = tones_, sampleRate = sampleRate_, length, peak] {
-                                           return Mix(tones, sampleRate, length, peak);
+                                           return Mix(tones, sampleRate, length, peak, false);
+                                       });
+}
+
+AudioClipPtr ClipBuilder::BuildLoop(float loopSeconds, float peak) const {
+    const size_t length = size_t(std::ceil(std::max(0.0f, loopSeconds) * float(sampleRate_)));
+    return std::make_shared<AudioClip>(name_, sampleRate_, length,
+                                       [tones = tones_, sampleRate = sampleRate_, length, peak] {
+                                           return Mix(tones, sampleRate, length, peak, true);
                                        });
 }
 

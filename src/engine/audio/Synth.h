@@ -66,6 +66,9 @@ class ClipBuilder {
     // Building costs next to nothing: the clip keeps its tones and mixes them when its samples are
     // first asked for (see AudioClip).
     AudioClipPtr Build(float peak = 0.85f) const;
+    // A clip exactly `loopSeconds` long for playing in a loop: what still sounds at its end is
+    // mixed into its start, so the seam sounds like any other moment.
+    AudioClipPtr BuildLoop(float loopSeconds, float peak = 0.85f) const;
 
     // The time the last tone has faded out.
     float DurationSeconds() const;

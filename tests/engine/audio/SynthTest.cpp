@@ -107,6 +107,27 @@ TEST(SynthTest, NoiseIsTheSameOnEveryBuildAndTheLowPassSoftensIt) {
     EXPECT_GT(MeasuredHz(*a, 0.02f, 0.1f), 3 * MeasuredHz(*soft, 0.02f, 0.1f));
 }
 
+// A loop of two chords, each fading into the next: the seam (end into start) is as loud as the
+// change in the middle, and the clip is exactly the loop's length; without the wrap the seam
+// falls silent for the length of the attack.
+TEST(SynthTest, ALoopCarriesItsLastFadeIntoItsStart) {
+    ClipBuilder builder("loop");
+    const Envelope pad{0.4f, 0.2f, 0.7f, 0.5f};
+    builder.Chord({60, 64}, 0.0f, 1.9f, Waveform::Sine, pad, 0.5f);
+    builder.Chord({57, 62}, 2.0f, 1.9f, Waveform::Sine, pad, 0.5f);
+    const AudioClipPtr loop = builder.BuildLoop(4.0f, 0.5f);
+    ASSERT_EQ(loop->Samples().size(), size_t(4 * kRate));
+    // The first moments after each chord change: the old chord's fade under the new one's attack.
+    const float middle = Loudness(*loop, 2.0f, 2.05f);
+    const float seam = Loudness(*loop, 0.0f, 0.05f);
+    EXPECT_GT(middle, 0.05f);
+    EXPECT_NEAR(seam, middle, 0.1f * middle);
+
+    const AudioClipPtr once = builder.Build(0.5f);
+    EXPECT_LT(Loudness(*once, 0.0f, 0.05f), 0.5f * middle);
+    EXPECT_TRUE(builder.BuildLoop(0.0f)->Samples().empty());
+}
+
 TEST(SynthTest, EmptyBuilderGivesAnEmptyClip) {
     const AudioClipPtr clip = ClipBuilder("nothing").Chord({}, 0, 1, Waveform::Sine, {}).Build();
     EXPECT_TRUE(clip->Samples().empty());
