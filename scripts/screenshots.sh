@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders the start screen, level 1, a drag in progress, the level-completed menu and the settings
-# menu on one example device of each screen class (30 pictures) into the folder given (default
-# screenshots/); level 1 is played by dragging its three tiles. Needs a built build-test/src/app/wordfill.
+# Renders the start screen, level 1, a drag in progress, the level-completed menu, the settings
+# menu and a hint being revealed on one example device of each screen class (36 pictures) into the
+# folder given (default screenshots/); level 1 is played by dragging its three tiles. Needs a built build-test/src/app/wordfill.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots}
@@ -45,5 +45,6 @@ for entry in "${devices[@]}"; do
         "7.0 down $tileYa" "7.1 move $half" "7.2 move $row1" "7.4 up $row1" \
         "8.0 down $tileR" "8.1 move $half" "8.2 move $row2" "8.4 up $row2"
     shot "$tag-5-settings" "$device" 7.5 "3 tap StartButton" "6.5 tap SettingsButton"
+    shot "$tag-6-hint" "$device" 6.62 "3 tap StartButton" "6.5 tap Button_Hint"
 done
 echo "pictures in $out/"
