@@ -296,6 +296,10 @@ TEST_F(SceneLayout, AScreenChangeLaysTheSceneOutForTheNewClass) {
     EXPECT_EQ(gameUI->OffsetMax().y, 0.0f);
     EXPECT_EQ(gameUI->OffsetMin().y, 0.0f);
     EXPECT_LT(OnScreen(o.topBar.settingsButton).y / 1920.0f, notched.y / 2436.0f);
+    // The star coins follow the counter to its new place.
+    const Rect icon = OnScreen(o.topBar.coinsImage);
+    const Vec2 target = o.camera->WorldToScreenPoint(o.controller->positionOfCoinsToFlyTo);
+    EXPECT_LE((target - icon.Center()).Length(), 0.7f * icon.width / 2.0f);
 }
 
 TEST_F(SceneLayout, NotchedPhonesKeepTheTopBarClearOfTheStatusBar) {
