@@ -163,7 +163,9 @@ TEST_F(SceneLayout, TheButtonsUnderThePrepareAreaLeaveEveryTileFree) {
         Scene scene;
         const GameSceneObjects o = Start(scene, d);
         o.startScreen.parent->SetActive(false);
-        const float homeIndicator = d.platform == PlatformKind::IOS ? 34.0f * 3.0f : 0.0f;
+        // The notched iPhones keep 34 pt at the bottom for the home indicator.
+        const float homeIndicator =
+            d.expected == ScreenType::UltraLongPhoneBezel ? 34.0f * std::round(d.dpi / 163.0f) : 0.0f;
         GameObject* video = o.services.videoIcon->Parent();
         for (GameObject* element : {o.topBar.hintButton, o.topBar.hintsValue, video}) {
             const Rect r = OnScreen(element);
