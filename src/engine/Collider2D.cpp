@@ -52,12 +52,18 @@ std::optional<float> RayEntryIntoRect(const Rect& box, Vec2 origin, Vec2 directi
 
 Rect BoxCollider2D::WorldBounds() const {
     if (auto ui = UIElementWorldRect(gameObject())) return *ui;
-    const Vec3 position = gameObject().WorldPosition();
+    const Vec2 center = WorldCenter();
     const Vec3 scale = gameObject().WorldScale();
-    const Vec2 center{position.x + offset.x * scale.x, position.y + offset.y * scale.y};
     const float w = std::fabs(size.x * scale.x);
     const float h = std::fabs(size.y * scale.y);
     return {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+}
+
+Vec2 BoxCollider2D::WorldCenter() const {
+    if (auto ui = UIElementWorldRect(gameObject())) return ui->Center();
+    const Vec3 position = gameObject().WorldPosition();
+    const Vec3 scale = gameObject().WorldScale();
+    return {position.x + offset.x * scale.x, position.y + offset.y * scale.y};
 }
 
 bool BoxCollider2D::ContainsPoint(Vec2 worldPoint) const {

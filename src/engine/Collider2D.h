@@ -23,6 +23,9 @@ class Collider2D : public Component {
     virtual std::optional<float> RayEntry(Vec2 origin, Vec2 direction, float maxDistance) const = 0;
     // Bounding box in world units (min corner, size).
     virtual Rect WorldBounds() const = 0;
+    // The middle of the shape in world units, taken from the object's position so that two shapes
+    // of different sizes on one spot have exactly the same middle.
+    virtual Vec2 WorldCenter() const = 0;
 
   protected:
     Collider2D() = default;
@@ -39,6 +42,7 @@ class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
     bool ContainsPoint(Vec2 worldPoint) const override;
     std::optional<float> RayEntry(Vec2 origin, Vec2 direction, float maxDistance) const override;
     Rect WorldBounds() const override;
+    Vec2 WorldCenter() const override;
 };
 
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
@@ -51,7 +55,7 @@ class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
     bool ContainsPoint(Vec2 worldPoint) const override;
     std::optional<float> RayEntry(Vec2 origin, Vec2 direction, float maxDistance) const override;
     Rect WorldBounds() const override;
-    Vec2 WorldCenter() const;
+    Vec2 WorldCenter() const override;
     float WorldRadius() const;
 };
 

@@ -56,7 +56,7 @@ GameObject& PlayableTileTemplate(Scene& scene, GameObject& root, const GamePictu
     GameObject& tile = scene.CreateObject("PlayableTile", &root);
     AddLooks(tile, pictures);
     tile.AddComponent<MoveScript>();
-    tile.AddComponent<BoxCollider2D>(Vec2{kTileColliderSize, kTileColliderSize});
+    tile.AddComponent<BoxCollider2D>(Vec2{kLooseTileColliderSize, kLooseTileColliderSize});
     tile.AddComponent<Animator>(LooseTileAnimator());
     GameObject& shadow = build::Sprite(scene, &tile, "LiftShadow", {}, pictures.liftShadow, board_order::kLooseTile - 1);
     shadow.GetComponent<SpriteRenderer>()->color.a = 0.0f;
@@ -77,7 +77,7 @@ GameObject& EmptyTileTemplate(Scene& scene, GameObject& root, const GamePictures
 GameObject& PlacedTileTemplate(Scene& scene, GameObject& root, const GamePictures& pictures) {
     GameObject& square = scene.CreateObject("PlacedTile", &root);
     AddLooks(square, pictures);
-    square.AddComponent<BoxCollider2D>(Vec2{kTileColliderSize, kTileColliderSize});
+    square.AddComponent<BoxCollider2D>(Vec2{kLetterSquareColliderSize, kLetterSquareColliderSize});
     square.AddComponent<Animator>(LetterSquareAnimator());
     build::Sprite(scene, &square, "Tile", {}, pictures.letterSquare, board_order::kLetterSquare);
     AddLetter(scene, square, palette::kSquareLetter, board_order::kLetterSquareText);

@@ -45,8 +45,15 @@ struct BoardTemplates {
     GameObject* languageCell = nullptr;
 };
 
-// Size of the colliders of loose tiles and letter squares, world units.
-constexpr float kTileColliderSize = 0.62f;
+// Size of the press area of loose tiles, world units: larger than their 0.64 picture, so that on
+// the short phone (120 pixels a unit at 326 dpi) it still spans 48 dp (0.815 units). Neighbours
+// 0.7072 apart overlap by the rim, and a press there goes to the nearer tile. It reaches 0.41
+// below a tile's middle and no further: the buttons under the prepare area start there.
+constexpr float kLooseTileColliderSize = 0.82f;
+// Size of the press area of letter squares, world units: about their picture. A press on one only
+// plays the cannot-do sound, so it needs no finger-sized area, and keeping it small leaves the gap
+// to a neighbouring loose tile on the board to that tile.
+constexpr float kLetterSquareColliderSize = 0.62f;
 // Height of the letters on tiles, world units.
 constexpr float kTileLetterSize = 0.42f;
 

@@ -26,15 +26,16 @@ class PhysicsTest : public ::testing::Test {
     Scene scene;
 };
 
-TEST_F(PhysicsTest, FrontmostBySortingOrderThenHierarchy) {
-    GameObject& square = MakeTile(scene, "EmptySquare", {0, 0}, 1);
-    GameObject& dragged = MakeTile(scene, "Dragged", {0.2f, 0}, 15);
-    GameObject& resting = MakeTile(scene, "Resting", {0.3f, 0}, 6);
+TEST_F(PhysicsTest, FrontmostBySortingOrderThenHierarchyAtEqualDistance) {
+    // Three overlapping tiles whose middles all lie 0.25 from the origin: there only the order decides.
+    GameObject& square = MakeTile(scene, "EmptySquare", {-0.25f, 0}, 1);
+    GameObject& dragged = MakeTile(scene, "Dragged", {0.25f, 0}, 15);
+    GameObject& resting = MakeTile(scene, "Resting", {0, 0.25f}, 6);
 
-    // All three overlap at 0.1: the dragged tile (15) is in front.
-    EXPECT_EQ(PointAt({0.1f, 0}).object, &dragged);
-    // Only the square reaches x = -0.3.
-    RaycastHit2D hit = PointAt({-0.3f, 0});
+    // The dragged tile (15) is in front.
+    EXPECT_EQ(PointAt({0, 0}).object, &dragged);
+    // Only the square reaches x = -0.5.
+    RaycastHit2D hit = PointAt({-0.5f, 0});
     EXPECT_EQ(hit.object, &square);
     EXPECT_EQ(hit.collider, square.GetComponent<BoxCollider2D>());
     // Nothing there.
@@ -42,23 +43,92 @@ TEST_F(PhysicsTest, FrontmostBySortingOrderThenHierarchy) {
 
     // Hidden objects and disabled colliders are not hit.
     dragged.SetActive(false);
-    EXPECT_EQ(PointAt({0.1f, 0}).object, &resting);
+    EXPECT_EQ(PointAt({0, 0}).object, &resting);
     resting.GetComponent<BoxCollider2D>()->enabled = false;
-    EXPECT_EQ(PointAt({0.1f, 0}).object, &square);
+    EXPECT_EQ(PointAt({0, 0}).object, &square);
     // A hidden look does not count for the order.
     resting.GetComponent<BoxCollider2D>()->enabled = true;
     resting.Find("Tile")->SetActive(false);
-    EXPECT_EQ(PointAt({0.1f, 0}).object, &square);  // 1 beats "no sprite"
+    EXPECT_EQ(PointAt({0, 0}).object, &square);  // 1 beats "no sprite"
 
     // Equal orders: the later in hierarchy wins.
-    GameObject& twin = MakeTile(scene, "Twin", {0, 0}, 1);
-    EXPECT_EQ(PointAt({0, 0}).object, &twin);
+    GameObject& twin = MakeTile(scene, "Twin", {-0.25f, 0}, 1);
+    EXPECT_EQ(PointAt({-0.25f, 0}).object, &twin);
 
-    const std::vector<RaycastHit2D> all = Physics2D::OverlapPointAll(scene, {0.1f, 0});
+    const std::vector<RaycastHit2D> all = Physics2D::OverlapPointAll(scene, {0, 0});
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].object, &twin);
     EXPECT_EQ(all[1].object, &square);
     EXPECT_EQ(all[2].object, &resting);
+}
+
+// Loose tiles' press areas (0.82) are larger than their faces and overlap their neighbours' (0.7072
+// apart); a press goes to the collider whose middle is nearest, and only at equal distance to the
+// frontmost.
+TEST_F(PhysicsTest, APressGoesToTheNearestMiddleAmongOverlappingPressAreas) {
+    constexpr float kColumn = 0.7072f;
+    const auto tile = [&](const std::string& name, Vec2 at, int order, float size = 0.82f) -> GameObject& {
+        GameObject& t = MakeTile(scene, name, at, order);
+        t.GetComponent<BoxCollider2D>()->size = {size, size};
+        return t;
+    };
+    // Two neighbours in a row; the right one earlier in the hierarchy and behind, so that neither
+    // order nor hierarchy can pick it.
+    tile("Right", {kColumn, 0}, 6);
+    tile("Left", {0, 0}, 10);
+    // A lone tile.
+    tile("Lone", {5, 0}, 6);
+    // A tile lying on an empty square, which is behind it, smaller and later in the hierarchy.
+    tile("OnSquare", {-5, 0}, 6);
+    tile("tileEmpty", {-5, 0}, 1, 0.62f);
+    // Two tiles with their middles 0.25 either side of x = 10: the front one is the earlier.
+    tile("Front", {10.25f, 0}, 15);
+    tile("Back", {9.75f, 0}, 6);
+
+    struct Case {
+        const char* what;
+        Vec2 press;
+        const char* expected;  // nullptr: nothing
+    };
+    const std::vector<Case> cases = {
+        {"overlap, nearer the right", {0.38f, 0}, "Right"},
+        {"overlap, nearer the left", {0.33f, 0.2f}, "Left"},
+        {"overlap, low corner, nearer the right", {0.36f, -0.4f}, "Right"},
+        {"the left's own middle", {0, 0}, "Left"},
+        {"rim beside a lone tile", {5 - 0.38f, 0}, "Lone"},
+        {"rim at a lone tile's corner", {5.4f, 0.4f}, "Lone"},
+        {"beyond a lone tile's rim", {5.42f, 0}, nullptr},
+        {"tile on its square, at the middle", {-5, 0}, "OnSquare"},
+        {"tile on its square, off the middle", {-5.2f, 0.1f}, "OnSquare"},
+        {"tile on its square, its rim", {-5.38f, 0}, "OnSquare"},
+        {"equal distance: the higher order", {10, 0}, "Front"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RaycastHit2D hit = PointAt(c.press);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(hit) << hit.object->name;
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.object->name, c.expected);
+        // The list of every collider under the press starts with the same one.
+        const std::vector<RaycastHit2D> all = Physics2D::OverlapPointAll(scene, c.press);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.front().object, hit.object);
+    }
+}
+
+// A real ray (not a point) still reports the collider it enters first; where its origin lies in
+// several, the frontmost, whatever their middles.
+TEST_F(PhysicsTest, ARayStillTakesTheFirstEntryThenTheFrontmost) {
+    GameObject& near = MakeTile(scene, "Near", {1.0f, 0}, 1);    // entered at 0.65
+    GameObject& far = MakeTile(scene, "Far", {1.5f, 0.3f}, 15);  // entered at 1.15, in front
+    EXPECT_EQ(Physics2D::Raycast(scene, {0, 0}, {1, 0}).object, &near);
+    // From inside both, nearer Near's middle: the frontmost.
+    EXPECT_EQ(Physics2D::Raycast(scene, {1.2f, 0}, {1, 0}).object, &far);
+    // The same point as a press goes to the nearer middle.
+    EXPECT_EQ(PointAt({1.2f, 0}).object, &near);
 }
 
 TEST_F(PhysicsTest, ShapesFollowScaleOffsetAndEdges) {
@@ -112,6 +182,13 @@ TEST_F(PhysicsTest, BoxOnUIElementCoversItsRectangleThroughTheCamera) {
     EXPECT_FALSE(PointAt({1.6f, 4.5f}));
     EXPECT_FALSE(PointAt({2.2f, 4.2f}));
     EXPECT_EQ(Physics2D::SortingOrderOf(button), 3);
+
+    // A tile's press area reaching under the button's lower left: a press in the overlap goes to
+    // the nearer middle, the button's being the middle of its rectangle (2.2, 4.55).
+    GameObject& tile = MakeTile(scene, "Tile", {1.7f, 4.0f}, 6);
+    tile.GetComponent<BoxCollider2D>()->size = {0.82f, 0.82f};
+    EXPECT_EQ(PointAt({2.05f, 4.35f}).object, &button);
+    EXPECT_EQ(PointAt({1.75f, 4.32f}).object, &tile);
 }
 
 }  // namespace

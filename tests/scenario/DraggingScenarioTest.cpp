@@ -1,5 +1,6 @@
 #include "ScenarioFixture.h"
 #include "engine/SpriteRenderer.h"
+#include "ui/ScreenType.h"
 
 namespace wordfill {
 namespace {
@@ -101,6 +102,69 @@ namespace wordfill {
 namespace {
 
 // A tile in the finger grows by a tenth and casts its deeper shadow; dropped, it eases back.
+// On the short phone (120 pixels a unit at 326 dpi) a tile's face is narrower than a finger: its
+// press area reaches past the face, and a press where two press areas overlap takes the tile whose
+// middle is nearer. Level 1 brings three tiles in one row 0.7072 apart.
+TEST_F(DraggingScenario, OnTheShortPhoneAPressBesideATileFaceTakesTheNearestTile) {
+    device.widthPixels = 640;
+    device.heightPixels = 960;
+    device.dpi = 326;
+    Restart();
+    StartPlaying();
+    ASSERT_EQ(LevelHelper::GetScreenType(), ScreenType::ShortPhone);
+    std::vector<GameObject*> row(game().puzzleTiles.begin(), game().puzzleTiles.end());
+    ASSERT_EQ(row.size(), 3u);
+    std::sort(row.begin(), row.end(), [](GameObject* a, GameObject* b) { return a->localPosition.x < b->localPosition.x; });
+
+    // Presses and releases at a world point; what the press picked up, the tile then glides home.
+    const auto pressAt = [&](Vec3 world) -> GameObject* {
+        const Vec2 at = session->ScreenPointOfWorld(world);
+        session->PointerDown(at);
+        session->Step();
+        GameObject* taken = game().draggingPlayableTile;
+        session->PointerUp(at);
+        session->Step();
+        session->StepUntil([&] { return !game().isAnimatingBackToPrepare && !game().draggingPlayableTile; }, 5.0);
+        return taken;
+    };
+    struct Case {
+        const char* what;
+        int beside;  // the tile, left to right, whose middle the press is measured from
+        float dx;
+        float dy;
+        int expected;  // left to right; -1: none
+    };
+    const std::vector<Case> cases = {
+        {"0.38 left of the leftmost, outside its face, away from the others", 0, -0.38f, 0.0f, 0},
+        {"0.38 right of the rightmost", 2, 0.38f, 0.0f, 2},
+        {"0.38 right of the leftmost, where both press areas lie: the middle one is nearer", 0, 0.38f, 0.0f, 1},
+        {"0.33 right of the leftmost and 0.2 up, where both lie: the leftmost is nearer", 0, 0.33f, 0.2f, 0},
+        {"0.36 below the middle one", 1, 0.0f, -0.36f, 1},
+        {"0.45 left of the leftmost, outside every press area", 0, -0.45f, 0.0f, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec3 middle = row[size_t(c.beside)]->WorldPosition();
+        GameObject* taken = pressAt({middle.x + c.dx, middle.y + c.dy, 0.0f});
+        EXPECT_EQ(taken, c.expected < 0 ? nullptr : row[size_t(c.expected)]);
+        for (GameObject* tile : row) EXPECT_EQ(tile->localPosition, StateOf(tile)->originalPosition) << "home again";
+    }
+
+    // On the board a placed tile's press area reaches further than the letter square beside it:
+    // 0.38 towards Д of САД takes the tile, 0.45 (nearer the letter square's middle) refuses.
+    GameObject* square = EmptySquare(0, 1);
+    ASSERT_NE(square, nullptr);
+    GameObject* tile = WrongTileFor(square);
+    Place(tile, square);
+    ASSERT_EQ(game().placedPlayableTiles.size(), 1u);
+    const size_t refusals = session->audio().PlaysOf("cantDo").size();
+    EXPECT_EQ(pressAt(square->WorldPosition() + Vec3{0.45f, 0.0f, 0.0f}), nullptr);
+    EXPECT_EQ(session->audio().PlaysOf("cantDo").size(), refusals + 1);
+    EXPECT_EQ(game().placedPlayableTiles.size(), 1u);
+    EXPECT_EQ(pressAt(square->WorldPosition() + Vec3{0.38f, 0.0f, 0.0f}), tile);
+    EXPECT_TRUE(game().placedPlayableTiles.empty()) << "picked off the board";
+}
+
 TEST_F(DraggingScenario, ALiftedTileGrowsAndCastsADeeperShadowUntilDropped) {
     StartPlaying();
     GameObject* square = EmptySquare(0, 1);

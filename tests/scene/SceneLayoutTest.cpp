@@ -278,6 +278,17 @@ TEST_F(SceneLayout, EveryTouchTargetIsLargeEnoughForAFinger) {
         std::printf("%s: smallest press area %s, %.0f px = %.1f %s (at least %.0f px)\n", NameOf(d).c_str(),
                     smallestName.c_str(), smallest, smallest / unit, d.platform == PlatformKind::IOS ? "pt" : "dp",
                     minimum);
+
+        // A loose tile's press area, its collider through the device's camera.
+        {
+            const Rect area = o.templates.playableTile->GetComponent<BoxCollider2D>()->WorldBounds();
+            const Vec2 a = o.camera->WorldToScreenPoint({area.x, area.y, 0.0f});
+            const Vec2 b = o.camera->WorldToScreenPoint({area.XMax(), area.YMax(), 0.0f});
+            const float side = std::min(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+            EXPECT_GE(side, minimum - 0.5f) << "a loose tile's press area is " << side << " px";
+            std::printf("%s: loose tile press area %.1f px = %.1f %s\n", NameOf(d).c_str(), side, side / unit,
+                        d.platform == PlatformKind::IOS ? "pt" : "dp");
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "gameplay/gamecontroller.h"
 #include "progress/AssetProvider.h"
 #include "progress/CounterScript.h"
+#include "scene/GamePictures.h"
 #include "scene/SceneFixture.h"
 #include "ui/ShowHideGameUI.h"
 
@@ -447,13 +448,21 @@ TEST_F(SceneReferences, TemplatesCarryTheirNamedChildrenAndComponents) {
     }
 }
 
-TEST_F(SceneReferences, LooseTilesRestAtTheirSortingOrdersWithAColliderOfATile) {
+TEST_F(SceneReferences, LooseTilesRestAtTheirSortingOrdersWithAPressAreaBeyondTheirFace) {
     const GameObject& tile = *objects.templates.playableTile;
     EXPECT_EQ(tile.Find("Tile")->GetComponent<SpriteRenderer>()->sortingOrder, 6);
     EXPECT_EQ(tile.Find("LetterText")->GetComponent<TextComponent>()->sortingOrder, 7);
+    // A finger-sized press area around the face, reaching no more than 0.41 below the tile's middle
+    // (the buttons under the prepare area start there).
     const Vec2 size = tile.GetComponent<BoxCollider2D>()->size;
-    EXPECT_NEAR(size.x, 0.62f, 0.03f);
-    EXPECT_NEAR(size.y, 0.62f, 0.03f);
+    for (float side : {size.x, size.y}) {
+        EXPECT_GT(side, board_art::kTileFace + 0.1f);
+        EXPECT_LE(side / 2.0f, 0.41f);
+    }
+    // A press on a letter square only refuses: its area stays about its face.
+    const Vec2 square = objects.templates.placedTile->GetComponent<BoxCollider2D>()->size;
+    EXPECT_NEAR(square.x, board_art::kTileFace, 0.03f);
+    EXPECT_NEAR(square.y, board_art::kTileFace, 0.03f);
     // Squares, letter squares and hint tiles lie below the loose tiles.
     for (GameObject* below :
          {objects.templates.emptyTile, objects.templates.placedTile, objects.templates.hintTile}) {
