@@ -22,10 +22,16 @@ namespace wordfill {
 
 namespace {
 // One row along the top edge (sheet units): a margin that keeps the row clear of a status bar,
-// then buttons whose press areas are large enough for a finger on every screen class.
+// then the row's pictures and captions.
 constexpr float kStatusMargin = 52.0f;
 constexpr float kTouch = 192.0f;
 constexpr float kRowY = -(kStatusMargin + kTouch / 2.0f);
+// The row's press areas, large enough for a finger on every screen class, lie in a band of their
+// own whose top margin is a tenth of the screen's height less kPressAllowance. On a short phone
+// that lifts them off the board's top row, which reaches up to the row's pictures, so that they
+// take no press meant for a tile; on the long, notched screens it keeps them below the status bar.
+constexpr float kPressShare = 0.1f;
+constexpr float kPressAllowance = 162.0f;
 constexpr float kEdge = 20.0f;
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
@@ -55,14 +61,22 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     bandRect.anchorMin = {0.0f, 1.0f};
     bandRect.anchorMax = {1.0f, 1.0f};
     bar.topBar = &band;
+    GameObject& presses = build::Element(scene, gameUI, "TopBarPresses", {0.5f, 1.0f - kPressShare},
+                                         {0.0f, kPressAllowance}, {0.0f, kTouch}, {0.5f, 1.0f});
+    auto& pressesRect = *presses.GetComponent<RectTransform>();
+    pressesRect.anchorMin = {0.0f, 1.0f - kPressShare};
+    pressesRect.anchorMax = {1.0f, 1.0f - kPressShare};
+    bar.topBarPresses = &presses;
 
-    // Left: settings.
-    GameObject& settings = build::Element(scene, band, "SettingsButton", kTopLeft, {kEdge + kTouch / 2.0f, kRowY},
-                                          {kTouch, kTouch});
+    // Left: settings. The gear is drawn in the row and shown and hidden with its press area.
+    GameObject& settings = build::Element(scene, presses, "SettingsButton", kTopLeft,
+                                          {kEdge + kTouch / 2.0f, -kTouch / 2.0f}, {kTouch, kTouch});
     settings.AddComponent<UIButton>([&controller] { controller.OpenSettings(); });
-    GameObject& gear = build::Element(scene, settings, "SettingsIcon", kCentre, {}, {104.0f, 104.0f});
+    GameObject& gear = build::Element(scene, band, "SettingsIcon", kTopLeft, {kEdge + kTouch / 2.0f, kRowY},
+                                      {104.0f, 104.0f});
     build::Image(gear, pictures.settingsGear);
     bar.settingsButton = &settings;
+    bar.settingsIcon = &gear;
 
     // Right: the coin counter (figure, coin) and the shop's plus; the whole of it opens the shop.
     GameObject& underlay = build::Element(scene, band, "CoinsUnderlay", kTopRight, {-kCoinsRight, kRowY},
@@ -85,8 +99,8 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
                                       {-(kCoinsRight - 10.0f - kShopPlus / 2.0f), kRowY}, {kShopPlus, kShopPlus});
     build::Image(shop, pictures.shopPlus);
     bar.shopIconImage = &shop;
-    GameObject& shopButton = build::Element(scene, band, "OverlayShopButton", kTopRight, {-kEdge, kRowY},
-                                            {kCoinsLeft - kEdge, kTouch}, kRightMiddle);
+    GameObject& shopButton = build::Element(scene, presses, "OverlayShopButton", kTopRight,
+                                            {-kEdge, -kTouch / 2.0f}, {kCoinsLeft - kEdge, kTouch}, kRightMiddle);
     shopButton.AddComponent<UIButton>([&controller] { controller.OpenShop(); });
     bar.overlayShopButton = &shopButton;
 
@@ -149,6 +163,7 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     showHide.coinsUnderlay = &underlay;
     showHide.shopIconImage = &shop;
     showHide.settingsButton = &settings;
+    showHide.settingsIcon = &gear;
     showHide.overlayShopButton = &shopButton;
     showHide.levelText = &levels;
     showHide.hintsButton = &hint;

@@ -12,10 +12,12 @@ struct GamePictures;
 
 // The game screen's controls, under a child "GameUI" of the UI canvas that covers the canvas (the
 // layout may move its edges) and carries the ShowHideGameUI sets and a CanvasGroup:
-//   "TopBar" (the band along the top edge; its bottom is the lowest point of the bar)
-//     "SettingsButton" on the left, "LevelsText" in the middle, and on the right "CoinsUnderlay"
+//   "TopBar" (the band along the top edge with the row's pictures and captions)
+//     "SettingsIcon" on the left, "LevelsText" in the middle, and on the right "CoinsUnderlay"
 //     with "CoinsText" (UILabel, CounterScript) and "CoinsImage", "ShopIconImage",
-//     "OverlayShopButton" (opens the shop), "AskFriendButton" with "AskFriendIcon" (empty);
+//     "AskFriendButton" with "AskFriendIcon" (empty);
+//   "TopBarPresses" (the row's press areas, over their pictures): "SettingsButton" and
+//     "OverlayShopButton" (opens the shop);
 //   under the prepare area, on the right: "Button_Hint" (BoxCollider2D for the world ray cast;
 //     nothing in it takes UI presses) with "HintButtonFace" and "Lamp" (its Animator; "Glow",
 //     "LampIcon"), and "HintsValue" (badge) with "HintsValueText".
@@ -29,6 +31,8 @@ struct TopBarObjects {
     GameObject* shopIconImage = nullptr;
     GameObject* overlayShopButton = nullptr;
     GameObject* settingsButton = nullptr;
+    GameObject* settingsIcon = nullptr;
+    GameObject* topBarPresses = nullptr;
     GameObject* levelsText = nullptr;
     GameObject* askFriendButton = nullptr;
     GameObject* askFriendIcon = nullptr;

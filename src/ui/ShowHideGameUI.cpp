@@ -14,7 +14,8 @@ void ShowHideGameUI::ShowForStartMenu() {
     Show(shopIconImage, true);
     Show(overlayShopButton, true);
     for (GameObject* hidden :
-         {settingsButton, levelText, hintsButton, hintsText, askFriendButton, askFriendIcon, videoButton}) {
+         {settingsButton, settingsIcon, levelText, hintsButton, hintsText, askFriendButton, askFriendIcon,
+          videoButton}) {
         Show(hidden, false);
     }
 }
@@ -26,8 +27,8 @@ void ShowHideGameUI::ShowAll() {
         if (auto* image = shopIconImage->GetComponent<UIImage>()) image->color.a = 1.0f;
     }
     for (GameObject* shown :
-         {settingsButton, overlayShopButton, levelText, hintsButton, hintsText, askFriendButton, askFriendIcon,
-          videoButton}) {
+         {settingsButton, settingsIcon, overlayShopButton, levelText, hintsButton, hintsText, askFriendButton,
+          askFriendIcon, videoButton}) {
         Show(shown, true);
     }
 }

@@ -11,6 +11,7 @@ public:
     GameObject* coinsUnderlay = nullptr;
     GameObject* shopIconImage = nullptr;
     GameObject* settingsButton = nullptr;
+    GameObject* settingsIcon = nullptr;  // the gear, drawn apart from the button's press area
     GameObject* overlayShopButton = nullptr;
     GameObject* levelText = nullptr;
     GameObject* hintsButton = nullptr;

@@ -196,6 +196,23 @@ TEST_F(SceneLayout, TheButtonsUnderThePrepareAreaLeaveEveryTileFree) {
     }
 }
 
+// The top bar's press areas have a band of their own; each still lies over its pictures.
+TEST_F(SceneLayout, TheTopBarPressAreasCoverTheirPictures) {
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - 0.5f && inner.XMax() <= outer.XMax() + 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.YMax() <= outer.YMax() + 0.5f;
+    };
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(NameOf(d));
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        EXPECT_TRUE(inside(OnScreen(o.topBar.settingsIcon), OnScreen(o.topBar.settingsButton)));
+        for (GameObject* picture : {o.topBar.coinsUnderlay, o.topBar.shopIconImage}) {
+            EXPECT_TRUE(inside(OnScreen(picture), OnScreen(o.topBar.overlayShopButton))) << picture->name;
+        }
+    }
+}
+
 TEST_F(SceneLayout, TitlesAndCloseButtonsAreOnScreenAndApart) {
     for (const Device& d : kDevices) {
         SCOPED_TRACE(NameOf(d));
