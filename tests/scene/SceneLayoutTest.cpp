@@ -1,6 +1,7 @@
-// The layout of every screen class on one example device each: the class and its log line, the
-// table's camera size, the board inside the view and below the top bar, the menus' titles and close
-// buttons on screen and apart, the coin target, and every touch target large enough for a finger.
+// The layout of every screen class on one example device each and on more devices of every class:
+// the class and its log line, the table's camera size, the board inside the view and below the top
+// bar, the menus' titles and close buttons on screen and apart, the star coins landing on the coin
+// icon, the buttons under the prepare area, and every touch target large enough for a finger.
 
 #include <gtest/gtest.h>
 
@@ -30,18 +31,41 @@ struct Device {
     ScreenType expected;
     const char* logName;
     float orthographicSize;
-    Vec2 coinOffset;
 };
 
 const std::vector<Device> kDevices = {
-    {640, 960, 326, PlatformKind::Android, ScreenType::ShortPhone, "ShortPhone", 4.0f, {-0.33f, -0.8f}},
-    {1080, 1920, 420, PlatformKind::Android, ScreenType::RegularPhone, "RegularPhone", 4.6f, {-0.17f, -0.35f}},
-    {1080, 2340, 400, PlatformKind::Android, ScreenType::UltraLongPhone, "UltraLongPhone", 5.28f, {0.13f, 0.2f}},
-    {1125, 2436, 458, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "UltraLongPhoneBezel", 5.62f,
-     {0.21f, 0.64f}},
-    {1536, 2048, 264, PlatformKind::Android, ScreenType::ShortTablet, "ShortTablet", 4.6f, {0.01f, -0.1f}},
-    {1200, 1920, 224, PlatformKind::Android, ScreenType::LongTablet, "LongTablet", 4.7f, {0.01f, -0.1f}},
+    {640, 960, 326, PlatformKind::Android, ScreenType::ShortPhone, "ShortPhone", 4.0f},
+    {1080, 1920, 420, PlatformKind::Android, ScreenType::RegularPhone, "RegularPhone", 4.6f},
+    {1080, 2340, 400, PlatformKind::Android, ScreenType::UltraLongPhone, "UltraLongPhone", 5.28f},
+    {1125, 2436, 458, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "UltraLongPhoneBezel", 5.62f},
+    {1536, 2048, 264, PlatformKind::Android, ScreenType::ShortTablet, "ShortTablet", 4.6f},
+    {1200, 1920, 224, PlatformKind::Android, ScreenType::LongTablet, "LongTablet", 4.7f},
 };
+
+// More devices of every class, from the smallest phones to the largest tablets: the layout must
+// hold on them too.
+const std::vector<Device> kMoreDevices = {
+    {480, 800, 240, PlatformKind::Android, ScreenType::ShortPhone, "ShortPhone", 4.0f},
+    {320, 480, 163, PlatformKind::IOS, ScreenType::ShortPhone, "ShortPhone", 4.0f},
+    {720, 1280, 320, PlatformKind::Android, ScreenType::RegularPhone, "RegularPhone", 4.6f},
+    {750, 1334, 326, PlatformKind::IOS, ScreenType::RegularPhone, "RegularPhone", 4.6f},
+    {1242, 2208, 401, PlatformKind::IOS, ScreenType::RegularPhone, "RegularPhone", 4.6f},
+    {1440, 3200, 560, PlatformKind::Android, ScreenType::UltraLongPhone, "UltraLongPhone", 5.28f},
+    {1080, 2400, 400, PlatformKind::Android, ScreenType::UltraLongPhone, "UltraLongPhone", 5.28f},
+    {828, 1792, 326, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "UltraLongPhoneBezel", 5.62f},
+    {1284, 2778, 458, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "UltraLongPhoneBezel", 5.62f},
+    {768, 1024, 163, PlatformKind::Android, ScreenType::ShortTablet, "ShortTablet", 4.6f},
+    {2048, 2732, 264, PlatformKind::IOS, ScreenType::ShortTablet, "ShortTablet", 4.6f},
+    {800, 1280, 213, PlatformKind::Android, ScreenType::LongTablet, "LongTablet", 4.7f},
+    {1600, 2560, 320, PlatformKind::Android, ScreenType::LongTablet, "LongTablet", 4.7f},
+};
+
+// The example devices first, then the others.
+std::vector<Device> AllDevices() {
+    std::vector<Device> all = kDevices;
+    all.insert(all.end(), kMoreDevices.begin(), kMoreDevices.end());
+    return all;
+}
 
 std::string NameOf(const Device& d) {
     return std::to_string(d.width) + "x" + std::to_string(d.height) + "@" + std::to_string(int(d.dpi));
@@ -54,9 +78,14 @@ float MinimumTouchPixels(const Device& d) {
     return 48.0f * d.dpi / 160.0f;
 }
 
-// Every tile face the board can show: four rows of six letters and every prepare layout of every
-// board class for the device's class.
-std::vector<Rect> BoardTileRects(ScreenType type) {
+// Which prepare layouts to take: every board class with every tile count, or only the pairs a level
+// has in play (one prepare row up to six loose tiles, two from seven on). A stored board class that
+// disagrees with the level's tiles can only come from a damaged saved game.
+enum class PrepareLayouts { All, AsPlayed };
+
+// Every tile face the board can show: four rows of six letters and the prepare layouts for the
+// device's class.
+std::vector<Rect> BoardTileRects(ScreenType type, PrepareLayouts layouts = PrepareLayouts::All) {
     std::vector<Rect> rects;
     const auto face = [](Vec3 c) { return Rect(c.x - kHalfTile, c.y - kHalfTile, 2 * kHalfTile, 2 * kHalfTile); };
     for (int32_t rows : {3, 4}) {
@@ -70,7 +99,9 @@ std::vector<Rect> BoardTileRects(ScreenType type) {
     helper.screenType = type;
     for (BoardSize size : {BoardSize::ThreeWordsOnePrepare, BoardSize::ThreeWordsTwoPrepare,
                            BoardSize::FourWordsOnePrepare, BoardSize::FourWordsTwoPrepare}) {
+        const bool twoRows = size == BoardSize::ThreeWordsTwoPrepare || size == BoardSize::FourWordsTwoPrepare;
         for (int32_t count = 1; count <= 12; ++count) {
+            if (layouts == PrepareLayouts::AsPlayed && twoRows != (count > 6)) continue;
             for (int32_t i = 0; i < count; ++i) rects.push_back(face(helper.PositionForTileInPrepare(count, i, int32_t(size))));
         }
     }
@@ -100,7 +131,7 @@ class SceneLayout : public testing::PlatformFixture {
 };
 
 TEST_F(SceneLayout, EachClassGetsItsTableValues) {
-    for (const Device& d : kDevices) {
+    for (const Device& d : AllDevices()) {
         SCOPED_TRACE(NameOf(d));
         logLines.clear();
         Scene scene;
@@ -127,7 +158,7 @@ TEST_F(SceneLayout, EachClassGetsItsTableValues) {
 }
 
 TEST_F(SceneLayout, TheBoardLiesInsideTheViewAndBelowTheTopBar) {
-    for (const Device& d : kDevices) {
+    for (const Device& d : AllDevices()) {
         SCOPED_TRACE(NameOf(d));
         Scene scene;
         const GameSceneObjects o = Start(scene, d);
@@ -158,7 +189,7 @@ TEST_F(SceneLayout, TheBoardLiesInsideTheViewAndBelowTheTopBar) {
 // home indicator), and no UI element takes a press meant for a tile: the UI answers before the
 // world's ray cast.
 TEST_F(SceneLayout, TheButtonsUnderThePrepareAreaLeaveEveryTileFree) {
-    for (const Device& d : kDevices) {
+    for (const Device& d : AllDevices()) {
         SCOPED_TRACE(NameOf(d));
         Scene scene;
         const GameSceneObjects o = Start(scene, d);
@@ -175,7 +206,7 @@ TEST_F(SceneLayout, TheButtonsUnderThePrepareAreaLeaveEveryTileFree) {
         }
         const Vec2 pressArea = o.templates.playableTile->GetComponent<BoxCollider2D>()->size;
         const Rect videoRect = OnScreen(video);
-        for (const Rect& face : BoardTileRects(d.expected)) {
+        for (const Rect& face : BoardTileRects(d.expected, PrepareLayouts::AsPlayed)) {
             const Vec2 centre = face.Center();
             const Rect area(centre.x - pressArea.x / 2, centre.y - pressArea.y / 2, pressArea.x, pressArea.y);
             // Screen rectangles have y down: the area's top-left is its world (x, yMax).
@@ -202,7 +233,7 @@ TEST_F(SceneLayout, TheTopBarPressAreasCoverTheirPictures) {
         return inner.x >= outer.x - 0.5f && inner.XMax() <= outer.XMax() + 0.5f && inner.y >= outer.y - 0.5f &&
                inner.YMax() <= outer.YMax() + 0.5f;
     };
-    for (const Device& d : kDevices) {
+    for (const Device& d : AllDevices()) {
         SCOPED_TRACE(NameOf(d));
         Scene scene;
         const GameSceneObjects o = Start(scene, d);
@@ -214,7 +245,7 @@ TEST_F(SceneLayout, TheTopBarPressAreasCoverTheirPictures) {
 }
 
 TEST_F(SceneLayout, TitlesAndCloseButtonsAreOnScreenAndApart) {
-    for (const Device& d : kDevices) {
+    for (const Device& d : AllDevices()) {
         SCOPED_TRACE(NameOf(d));
         Scene scene;
         const GameSceneObjects o = Start(scene, d);
@@ -242,7 +273,7 @@ TEST_F(SceneLayout, TitlesAndCloseButtonsAreOnScreenAndApart) {
 }
 
 TEST_F(SceneLayout, EveryMenuCardFitsBetweenTheTopBarAndTheBottomEdge) {
-    for (const Device& d : kDevices) {
+    for (const Device& d : AllDevices()) {
         SCOPED_TRACE(NameOf(d));
         Scene scene;
         const GameSceneObjects o = Start(scene, d);
@@ -259,7 +290,7 @@ TEST_F(SceneLayout, EveryMenuCardFitsBetweenTheTopBarAndTheBottomEdge) {
 }
 
 TEST_F(SceneLayout, EveryTouchTargetIsLargeEnoughForAFinger) {
-    for (const Device& d : kDevices) {
+    for (const Device& d : AllDevices()) {
         SCOPED_TRACE(NameOf(d));
         Scene scene;
         const GameSceneObjects o = Start(scene, d);
@@ -335,8 +366,8 @@ TEST_F(SceneLayout, AScreenChangeLaysTheSceneOutForTheNewClass) {
 TEST_F(SceneLayout, NotchedPhonesKeepTheTopBarClearOfTheStatusBar) {
     // The status bars of the notched phones: 44 pt and 47 pt at three pixels per point.
     const std::vector<std::pair<Device, float>> phones = {
-        {{1125, 2436, 458, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "", 0, {}}, 132.0f},
-        {{1170, 2532, 460, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "", 0, {}}, 141.0f}};
+        {{1125, 2436, 458, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "", 0}, 132.0f},
+        {{1170, 2532, 460, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "", 0}, 141.0f}};
     for (const auto& [d, statusBar] : phones) {
         SCOPED_TRACE(NameOf(d));
         Scene scene;
