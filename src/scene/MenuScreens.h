@@ -104,8 +104,16 @@ void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeigh
 // Puts the four titles and close buttons back to the scene's own places.
 void ResetMenuTitlesAndCloseButtons(const SubMenusObjects& menus);
 
+// Which of the maker's social pages the settings menu offers a button for.
+struct SocialPages {
+    bool facebook = false;
+    bool twitter = false;
+};
+// The pages this build names a usable address for.
+SocialPages SocialPagesOfThisBuild();
+
 SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,
-                                      gamecontroller& controller);
+                                      gamecontroller& controller, SocialPages pages = SocialPagesOfThisBuild());
 ShopMenuObjects BuildShopMenu(Scene& scene, GameObject& parent, const GamePictures& gamePictures,
                               const MenuPictures& pictures, gamecontroller& controller);
 RewardsMenuObjects BuildRewardsMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,

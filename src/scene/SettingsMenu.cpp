@@ -22,6 +22,12 @@ constexpr float kFirstRowY = -300.0f;
 constexpr float kRowStep = 188.0f;
 constexpr Vec2 kSwitchPress{190.0f, 176.0f};
 constexpr float kRowFontSize = 46.0f;
+constexpr float kCardHeight = 1300.0f;
+constexpr float kVersionY = 96.0f;  // above the card's lower edge
+// The row of social pages makes the card this much taller, and the version line moves closer to
+// the edge: the card then still fits the short phone at full size, so its rows keep their size.
+constexpr float kSocialRowGrowth = 136.0f;
+constexpr float kVersionYUnderSocialRow = 64.0f;
 
 struct Row {
     GameObject* row = nullptr;
@@ -47,8 +53,12 @@ Row MakeRow(Scene& scene, GameObject& card, const std::string& name, const std::
 
 }  // namespace
 
+SocialPages SocialPagesOfThisBuild() {
+    return {ExternalAddress::FacebookPage().has_value(), ExternalAddress::TwitterPage().has_value()};
+}
+
 SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,
-                                      gamecontroller& controller) {
+                                      gamecontroller& controller, SocialPages pages) {
     SettingsMenuObjects s;
     const menu_parts::Frame frame =
         menu_parts::MenuFrame(scene, parent, "SettingsMenu2", "SettingsMenuDim", "SettingsMenuMotion");
@@ -57,7 +67,7 @@ SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const Me
     s.motion = frame.motion;
 
     GameObject& card =
-        build::Element(scene, *frame.motion, "SettingsMenuCard", kCentre, {0.0f, 0.0f}, {980.0f, 1300.0f});
+        build::Element(scene, *frame.motion, "SettingsMenuCard", kCentre, {0.0f, 0.0f}, {980.0f, kCardHeight});
     build::Image(card, pictures.panel, Color::White(), true);
     s.card = &card;
 
@@ -107,17 +117,18 @@ SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const Me
     build::Image(latest, nullptr, Color::Clear()).preserveAspect = true;
     s.latestRewardImage = &latest;
 
-    GameObject& version =
-        build::Element(scene, card, "SettingsMenu2VersionText", {0.5f, 0.0f}, {0.0f, 96.0f}, {600.0f, 50.0f});
+    const bool facebook = pages.facebook;
+    const bool twitter = pages.twitter;
+    GameObject& version = build::Element(scene, card, "SettingsMenu2VersionText", {0.5f, 0.0f},
+                                         {0.0f, facebook || twitter ? kVersionYUnderSocialRow : kVersionY},
+                                         {600.0f, 50.0f});
     build::Label(version, "", 30.0f, palette::kFaint, false).wrap = false;
     s.versionText = &version;
 
     // The maker's social pages: a row of one or two buttons, only in a build that names a usable
-    // address for them (the card grows by the row).
-    const bool facebook = ExternalAddress::FacebookPage().has_value();
-    const bool twitter = ExternalAddress::TwitterPage().has_value();
+    // address for them.
     if (facebook || twitter) {
-        card.GetComponent<RectTransform>()->sizeDelta.y += build::kSheetToCanvas * kRowStep;
+        card.GetComponent<RectTransform>()->sizeDelta.y += build::kSheetToCanvas * kSocialRowGrowth;
         const float y = kFirstRowY - kRowStep * 5.0f;
         const float half = facebook && twitter ? kRowSize.x / 4.0f + 6.0f : 0.0f;
         const Vec2 size{facebook && twitter ? kRowSize.x / 2.0f - 12.0f : kRowSize.x, kRowSize.y};

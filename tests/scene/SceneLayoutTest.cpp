@@ -15,6 +15,8 @@
 #include "levels/BoardSize.h"
 #include "levels/LevelHelper.h"
 #include "scene/GameScene.h"
+#include "scene/MenuPictures.h"
+#include "scene/MenuScreens.h"
 #include "support/PlatformFixture.h"
 #include "ui/ScreenType.h"
 
@@ -337,6 +339,39 @@ TEST_F(SceneLayout, EveryTouchTargetIsLargeEnoughForAFinger) {
             std::printf("%s: loose tile press area %.1f px = %.1f %s\n", NameOf(d).c_str(), side, side / unit,
                         d.platform == PlatformKind::IOS ? "pt" : "dp");
         }
+    }
+}
+
+// A build that names both social pages shows them in one more settings row; the card still fits
+// every screen at a size that keeps its rows finger-sized, and the version line stays clear.
+TEST_F(SceneLayout, TheSettingsMenuWithTheSocialPagesKeepsFingerSizedRows) {
+    const MenuPictures pictures = MakeMenuPictures();
+    for (const Device& d : AllDevices()) {
+        SCOPED_TRACE(NameOf(d));
+        Scene scene;
+        const GameSceneObjects o = Start(scene, d);
+        SubMenusObjects menus;
+        menus.canvas = o.subMenus.canvas;
+        menus.settings = BuildSettingsMenu(scene, *o.subMenus.canvas, pictures, *o.controller, {true, true});
+        FitMenuCards(menus, d.width, d.height);
+        o.subMenus.canvas->SetActive(true);
+        menus.settings.menu->SetActive(true);
+        const float minimum = MinimumTouchPixels(d);
+        GameObject* facebook = menus.settings.card->Find("FaceBookButton");
+        GameObject* twitter = menus.settings.card->Find("TwitterButton");
+        ASSERT_NE(facebook, nullptr);
+        ASSERT_NE(twitter, nullptr);
+        for (UIButton* button : menus.settings.menu->GetComponentsInChildren<UIButton>(false)) {
+            const Rect r = OnScreen(&button->gameObject());
+            if (r.width >= float(d.width) * 0.9f) continue;  // the dimming
+            EXPECT_GE(std::min(r.width, r.height), minimum - 0.5f) << button->gameObject().name;
+        }
+        const Rect card = OnScreen(menus.settings.card);
+        EXPECT_GE(card.y, OnScreen(o.topBar.levelsText).YMax());
+        EXPECT_LE(card.YMax(), float(d.height));
+        const Rect version = OnScreen(menus.settings.versionText);
+        EXPECT_FALSE(Overlap(version, OnScreen(facebook)));
+        EXPECT_LE(version.YMax(), card.YMax());
     }
 }
 
