@@ -304,7 +304,8 @@ TEST_F(SceneLayout, EveryTouchTargetIsLargeEnoughForAFinger) {
         }
         o.levelCompleted.menu->SetActive(true);
         std::vector<GameObject*> targets = {o.topBar.settingsButton, o.topBar.overlayShopButton, o.topBar.hintButton,
-                                            o.startScreen.startButton, o.levelCompleted.nextButton};
+                                            o.services.videoIcon->Parent(), o.startScreen.startButton,
+                                            o.levelCompleted.nextButton};
         for (GameObject* root : {o.subMenus.canvas}) {
             for (UIButton* button : root->GetComponentsInChildren<UIButton>(false)) {
                 // The dimmings and the shop's backdrop take presses over the whole screen.
