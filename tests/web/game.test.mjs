@@ -224,6 +224,23 @@ describe("the web edition", { concurrency: false }, () => {
     }
   });
 
+  test("in a very narrow window: a 21:9 box in the middle, laid out for its shape", async () => {
+    const { page, errors } = await openGame(browser, server.url, { width: 300, height: 900, ratio: 1 });
+    try {
+      const start = await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, "the start screen");
+      const box = await page.evaluate(() => {
+        const r = canvas.getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height, canvas.width, canvas.height];
+      });
+      assert.deepEqual(box, [0, 100, 300, 700, 300, 700]);
+      const [, y] = await toPage(page, start.buttons.StartButton.at);
+      assert.ok(y > 100 && y < 800, `the play button at ${y} lies in the box`);
+      assertNoErrors(errors);
+    } finally {
+      await page.close();
+    }
+  });
+
   test("a browser that refuses to save tells the player once and plays on", async () => {
     const context = await browser.createBrowserContext();
     try {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/FixedStepClock.h"
+#include "engine/PortraitBox.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 
@@ -82,7 +83,11 @@ void GameWindow::ScreenSize(int& width, int& height) const {
         height = settings_.screenHeight;
         return;
     }
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const PortraitBox box = PortraitBox::In(outputWidth, outputHeight);
+    width = box.width;
+    height = box.height;
 }
 
 Viewport GameWindow::CurrentViewport() const {

@@ -38,7 +38,8 @@ class GameWindow {
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
-    // The size of the game's screen now (the emulated device, or the drawable).
+    // The size of the game's screen now: the emulated device, or the portrait box the drawable
+    // holds (see PortraitBox).
     void ScreenSize(int& width, int& height) const;
 
     // Runs until the window is closed. `beforeStep(scene, dt)` is called before every game step

@@ -48,14 +48,18 @@ EM_JS(void, wordfill_page_install, (), {
     const canvas = document.getElementById("canvas");
     const page = {pointer: null, frames: [], firstFrame: null};
     Module.wordfillPage = page;
-    // A portrait window is filled; a landscape one gets a portrait box in the middle.
+    // A portrait window of a phone's or tablet's shape is filled; one wider than 3:4 gets a 9:16
+    // box of its full height in the middle, one narrower than 21:9 a 21:9 box of its full width
+    // (the desktop window does the same, see PortraitBox).
     const fit = () => {
         const w = window.innerWidth, h = window.innerHeight;
         let cssW = w, cssH = h;
         if (w > h * 0.75) cssW = Math.round(h * 9 / 16);
+        else if (h > w * 7 / 3) cssH = Math.round(w * 7 / 3);
         canvas.style.width = cssW + "px";
         canvas.style.height = cssH + "px";
         canvas.style.left = Math.round((w - cssW) / 2) + "px";
+        canvas.style.top = Math.round((h - cssH) / 2) + "px";
         const ratio = window.devicePixelRatio || 1;
         const pixelsW = Math.max(1, Math.round(cssW * ratio)), pixelsH = Math.max(1, Math.round(cssH * ratio));
         if (canvas.width !== pixelsW) canvas.width = pixelsW;
