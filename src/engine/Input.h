@@ -41,7 +41,9 @@ struct InputState {
 
 // Queued input events, turned into one frame's state at a time. A frame takes at most one press
 // and one release in their order: a down and an up queued for the same frame are spread over two
-// frames, so a quick tap is always seen as a press and then a release.
+// frames, so a quick tap is always seen as a press and then a release. A release queued after
+// moves of the held pointer waits for the next frame as well, so that the frame that moved the
+// pointer is seen before the frame that lets it go.
 class InputQueue {
   public:
     void Push(const InputEvent& event) { pending_.push_back(event); }

@@ -35,6 +35,33 @@ TEST(InputQueueTest, EachFrameTakesAtMostOnePressAndOneRelease) {
     EXPECT_EQ(f4.pointer.position, Vec2(50, 60));
 }
 
+// A drag whose last moves and release arrive together (a slow frame): the frame of the moves is
+// seen first, so what follows the pointer gets to where it was let go; a release with no move
+// before it in its frame comes at once.
+TEST(InputQueueTest, AReleaseAfterMovesOfTheHeldPointerWaitsAFrame) {
+    InputQueue queue;
+    queue.Push(InputEvent::Down(10, 10));
+    EXPECT_TRUE(queue.SampleFrame().rawPointer.wentDown);
+    queue.Push(InputEvent::Move(20, 20));
+    queue.Push(InputEvent::Move(30, 30));
+    queue.Push(InputEvent::Up(30, 30));
+    InputState moved = queue.SampleFrame();
+    EXPECT_TRUE(moved.rawPointer.held);
+    EXPECT_FALSE(moved.rawPointer.wentUp);
+    EXPECT_EQ(moved.rawPointer.position, Vec2(30, 30));
+    InputState released = queue.SampleFrame();
+    EXPECT_TRUE(released.rawPointer.wentUp);
+    EXPECT_FALSE(released.rawPointer.held);
+    EXPECT_EQ(released.rawPointer.position, Vec2(30, 30));
+
+    queue.Push(InputEvent::Move(1, 1));  // a move of a pointer not held does not hold a release back
+    queue.Push(InputEvent::Down(5, 5));
+    EXPECT_TRUE(queue.SampleFrame().rawPointer.wentDown);
+    queue.Push(InputEvent::Up(5, 5));
+    EXPECT_TRUE(queue.SampleFrame().rawPointer.wentUp);
+    EXPECT_TRUE(queue.Empty());
+}
+
 TEST(InputQueueTest, BackKeyAndStrayEvents) {
     InputQueue queue;
     queue.Push(InputEvent::Up(1, 1));  // a release without a press changes nothing but the position

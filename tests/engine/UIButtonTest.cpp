@@ -80,6 +80,9 @@ TEST_F(UIButtonTest, PressAndReleaseInsideClicksAndHidesThePointerFromTheWorld) 
 
     scene.QueueInput(InputEvent::Move(600, 1000));
     scene.QueueInput(InputEvent::Up(600, 1000));
+    scene.Step(1.0f / 60.0f);  // the move; the release after it waits a frame
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(button->IsPressed());
     scene.Step(1.0f / 60.0f);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button->IsPressed());

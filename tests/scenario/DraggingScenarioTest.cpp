@@ -29,6 +29,27 @@ TEST_F(DraggingScenario, DropWindowAroundASquare) {
     EXPECT_FALSE(game().didPlaceNewWord);
 }
 
+// On a slow frame the last moves of a quick drag and its release arrive together: the tile still
+// lands where the finger let it go, not where the frame before had left it.
+TEST_F(DraggingScenario, AReleaseArrivingWithTheLastMovesStillLandsTheTile) {
+    StartPlaying();
+    GameObject* square = EmptySquare(0, 1);
+    ASSERT_NE(square, nullptr);
+    GameObject* tile = WrongTileFor(square);
+    const Vec3 at = square->WorldPosition();
+    const Vec3 lift = gamecontroller::playableTileOffset;
+    const Vec2 from = session->ScreenPointOfWorld(tile->WorldPosition());
+    const Vec2 to = session->ScreenPointOfWorld({at.x - lift.x, at.y - lift.y, 0.0f});
+    session->PointerDown(from);
+    session->Step();
+    ASSERT_EQ(game().draggingPlayableTile, tile);
+    for (int i = 1; i <= 8; ++i) session->PointerMove(from + (to - from) * (float(i) / 8.0f));
+    session->PointerUp(to);
+    session->Step(3);
+    ASSERT_EQ(game().placedPlayableTiles.size(), 1u);
+    EXPECT_EQ(tile->localPosition, (Vec3{at.x, at.y, -2.0f}));
+}
+
 TEST_F(DraggingScenario, RefusedDropGlidesHomeAndHoldsTheRoutine) {
     StartPlaying();
     GameObject* tile = Tile(0);
