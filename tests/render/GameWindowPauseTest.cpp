@@ -45,8 +45,10 @@ TEST_P(GameWindowPauseTest, LeavingTheScreenPausesTheGameWhichFlushes) {
     ASSERT_TRUE(store.HasUnflushedWrites());
     if (GetParam() == 0) {
         PushWindowEvent(window->Window(), SDL_WINDOWEVENT_MINIMIZED);
-    } else {
+    } else if (GetParam() == 1) {
         PushEvent(SDL_APP_WILLENTERBACKGROUND);
+    } else {
+        PushWindowEvent(window->Window(), SDL_WINDOWEVENT_HIDDEN);
     }
     PushEvent(SDL_QUIT);
     window->Run(session.scene(), {});
@@ -55,8 +57,9 @@ TEST_P(GameWindowPauseTest, LeavingTheScreenPausesTheGameWhichFlushes) {
     EXPECT_TRUE(session.scene().IsPaused());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, GameWindowPauseTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? std::string("Minimised") : std::string("Background"); });
+INSTANTIATE_TEST_SUITE_P(Ways, GameWindowPauseTest, ::testing::Values(0, 1, 2), [](const auto& info) {
+    return std::string(info.param == 0 ? "Minimised" : info.param == 1 ? "Background" : "Hidden");
+});
 
 }  // namespace
 }  // namespace wordfill

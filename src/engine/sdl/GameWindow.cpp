@@ -112,7 +112,8 @@ bool GameWindow::HandleEvents(Scene& scene) {
         if (event.type == SDL_QUIT) running = false;
         if (event.type == SDL_WINDOWEVENT) {
             const auto what = event.window.event;
-            if (what == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
+            // Minimised or hidden (another desktop, a closed laptop lid): nobody sees the game.
+            if ((what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) && !paused_) {
                 paused_ = true;
                 scene.SetPaused(true);
             } else if ((what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN ||

@@ -160,8 +160,10 @@ EM_JS(char*, wordfill_page_language, (), {
 
 EM_JS(void, wordfill_page_open, (const char* url), {
     const address = UTF8ToString(url);
-    const opened = window.open(address, "_blank", "noopener,noreferrer");
-    if (!opened) console.log("app shell: the browser did not open a tab for " + address);
+    // Opened without a way back to this page; with "noopener" the browser does not say whether a
+    // tab opened (the answer is always null), so none is claimed.
+    window.open(address, "_blank", "noopener,noreferrer");
+    console.log("app shell: asked the browser to open a tab for " + address);
 });
 
 // Fetched as raw bytes (one byte a character) so that the game, not the browser, judges the
