@@ -39,11 +39,12 @@ constexpr int kFingerOrder = 30;
 // The camera sits in front of everything; z only orders.
 constexpr float kCameraZ = -10.0f;
 // The background is drawn large and shown at half size, so that the screen classes' larger
-// scales (long phones, tablets) still cover their views: at the scene's scale it covers a 4:3
-// tablet's view at the camera's size 4.6, and the long phones' views at their own sizes.
+// scales (long phones, tablets) still cover their views: at the scene's scale it covers the view
+// of a tablet as wide as an unfolded foldable (height 1.15 times the width) at the camera's size
+// 4.6, and the long phones' views at their own sizes.
 constexpr float kBackgroundScale = 0.5f;
 constexpr float kSceneZoom = 5.0f;  // the camera's orthographic size before the screen class sets it
-constexpr Vec2 kBackgroundArtSize{14.0f, 20.6f};
+constexpr Vec2 kBackgroundArtSize{16.0f, 20.6f};
 
 void ApplySceneLayoutValues(const GameSceneObjects& o);
 

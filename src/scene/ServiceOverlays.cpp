@@ -201,8 +201,8 @@ ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, g
     GameObject* band = gameUI ? gameUI->Find("TopBar") : nullptr;
     if (band) {
         GameObject& videoButton = build::Element(scene, *gameUI, "VideoButton", kBottomButtonsAnchorLeft,
-                                            {kBottomButtonsEdge + kBottomButtonSize / 2.0f, kBottomButtonsY},
-                                            {kBottomButtonSize, kBottomButtonSize});
+                                            {kBottomButtonsEdge + kBottomButtonSize / 2.0f, kBottomButtonsTop},
+                                            {kBottomButtonSize, kBottomButtonSize}, {0.5f, 1.0f});
         build::Image(videoButton, nullptr, Color::White().WithAlpha(0.0f), true);
         videoButton.AddComponent<UIButton>([&controller] { controller.PressedVideoFromGame(); });
         GameObject& icon = build::Element(scene, videoButton, "VideoIcon", kCentre, {}, {136.0f, 136.0f});

@@ -124,12 +124,10 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     bar.askFriendIcon = &askIcon;
 
     // Bottom right, under the prepare area: the hint button with its lamp and price, where the
-    // eyes already are while playing. Its height is a fifth of the screen less a fixed amount,
-    // which keeps it just under the loose tiles on short screens and lifts it clear of the home
-    // indicator on long ones.
+    // eyes already are while playing.
     GameObject& hint = build::Element(scene, gameUI, "Button_Hint", kBottomButtonsAnchorRight,
-                                      {-(kBottomButtonsEdge + kBottomButtonSize / 2.0f), kBottomButtonsY},
-                                      {kBottomButtonSize, kBottomButtonSize});
+                                      {-(kBottomButtonsEdge + kBottomButtonSize / 2.0f), kBottomButtonsTop},
+                                      {kBottomButtonSize, kBottomButtonSize}, {0.5f, 1.0f});
     // The world ray cast finds the button (its rectangle as the camera sees it); its images let
     // the press through so that the UI does not swallow it.
     hint.AddComponent<BoxCollider2D>();
@@ -147,7 +145,7 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     // The price badge overlaps the lower edge of the hint button.
     GameObject& price = build::Element(scene, gameUI, "HintsValue", kBottomButtonsAnchorRight,
                                        {-(kBottomButtonsEdge + kBottomButtonSize / 2.0f),
-                                        kBottomButtonsY - kBottomButtonSize / 2.0f + 30.0f},
+                                        kBottomButtonsTop - kBottomButtonSize + 30.0f},
                                        {124.0f, 58.0f});
     build::Image(price, pictures.priceBadge);
     GameObject& priceCoin =

@@ -46,12 +46,13 @@ struct TopBarObjects {
 constexpr float kTopBarHeight = 248.0f;
 
 // The two buttons under the prepare area, the hint on the right and the video on the left (sheet
-// units): their centres lie a fifth of the way up the game UI less kBottomButtonsDrop. On short
-// screens that is just under the loose tiles; on long ones it lifts them clear of the home
+// units). Their top edges lie at the height the short phone's lowest loose tiles reach down to,
+// 12.125 % of the screen's height above its bottom edge whatever its shape; that keeps them just
+// under the tiles there, and on the long, notched screens it lifts them clear of the home
 // indicator.
-constexpr Vec2 kBottomButtonsAnchorLeft{0.0f, 0.2f};
-constexpr Vec2 kBottomButtonsAnchorRight{1.0f, 0.2f};
-constexpr float kBottomButtonsY = -277.0f;
+constexpr Vec2 kBottomButtonsAnchorLeft{0.0f, 0.12125f};
+constexpr Vec2 kBottomButtonsAnchorRight{1.0f, 0.12125f};
+constexpr float kBottomButtonsTop = -2.0f;
 constexpr float kBottomButtonsEdge = 20.0f;
 constexpr float kBottomButtonSize = 192.0f;
 

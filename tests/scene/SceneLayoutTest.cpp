@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,8 @@ const std::vector<Device> kDevices = {
     {1200, 1920, 224, PlatformKind::Android, ScreenType::LongTablet, "LongTablet", 4.7f},
 };
 
-// More devices of every class, from the smallest phones to the largest tablets: the layout must
-// hold on them too.
+// More devices of every class, from the smallest phones to the largest tablets and unfolded
+// foldables: the layout must hold on them too.
 const std::vector<Device> kMoreDevices = {
     {480, 800, 240, PlatformKind::Android, ScreenType::ShortPhone, "ShortPhone", 4.0f},
     {320, 480, 163, PlatformKind::IOS, ScreenType::ShortPhone, "ShortPhone", 4.0f},
@@ -58,14 +59,59 @@ const std::vector<Device> kMoreDevices = {
     {1284, 2778, 458, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "UltraLongPhoneBezel", 5.62f},
     {768, 1024, 163, PlatformKind::Android, ScreenType::ShortTablet, "ShortTablet", 4.6f},
     {2048, 2732, 264, PlatformKind::IOS, ScreenType::ShortTablet, "ShortTablet", 4.6f},
+    {1080, 2340, 476, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "UltraLongPhoneBezel", 5.62f},
+    {1290, 2796, 460, PlatformKind::IOS, ScreenType::UltraLongPhoneBezel, "UltraLongPhoneBezel", 5.62f},
+    {1812, 2176, 374, PlatformKind::Android, ScreenType::ShortTablet, "ShortTablet", 4.6f},  // unfolded
+    {1840, 2208, 380, PlatformKind::Android, ScreenType::ShortTablet, "ShortTablet", 4.6f},  // unfolded
     {800, 1280, 213, PlatformKind::Android, ScreenType::LongTablet, "LongTablet", 4.7f},
     {1600, 2560, 320, PlatformKind::Android, ScreenType::LongTablet, "LongTablet", 4.7f},
 };
 
-// The example devices first, then the others.
+// Made-up devices of every plausible shape, size and density: phones 2.3 to 3.4 inches wide
+// (iPhones from 1.9) with screens from 1.45 to 2.33 times as high as wide (the notched iPhones only
+// come in one shape and are left to the list above), tablets from 1.15 to 1.8.
+std::vector<Device> SweptDevices() {
+    const float cameraSizes[] = {4.0f, 4.6f, 5.28f, 5.62f, 4.6f, 4.7f};
+    const char* names[] = {"ShortPhone",          "RegularPhone", "UltraLongPhone",
+                           "UltraLongPhoneBezel", "ShortTablet",  "LongTablet"};
+    std::vector<Device> swept;
+    for (int width : {480, 720, 1080, 1440}) {
+        for (int step = 0; step * 0.05f <= 1.23f; ++step) {
+            const float ratio = 1.1f + 0.05f * float(step);
+            for (float dpi : {160.0f, 240.0f, 320.0f, 420.0f, 560.0f}) {
+                for (PlatformKind platform : {PlatformKind::Android, PlatformKind::IOS}) {
+                    const int height = int(float(width) * ratio);
+                    const float inchesWide = float(width) / dpi;
+                    const bool tablet = std::hypot(float(width), float(height)) / dpi >= 7.0f;
+                    ScreenType type;
+                    if (tablet) {
+                        if (ratio < 1.15f || ratio > 1.8f) continue;
+                        type = ratio < 1.5f ? ScreenType::ShortTablet : ScreenType::LongTablet;
+                    } else {
+                        const bool ios = platform == PlatformKind::IOS;
+                        if (ratio < 1.45f || inchesWide < (ios ? 1.9f : 2.3f) || inchesWide > 3.4f) continue;
+                        if (ios && ratio >= 1.99f) continue;
+                        type = ratio < 1.7f    ? ScreenType::ShortPhone
+                               : ratio < 1.99f ? ScreenType::RegularPhone
+                                               : ScreenType::UltraLongPhone;
+                    }
+                    swept.push_back({width, height, dpi, platform, type, names[int(type)], cameraSizes[int(type)]});
+                }
+            }
+        }
+    }
+    return swept;
+}
+
+// The example devices first, then the others; with WORDFILL_LAYOUT_SWEEP set, about three hundred
+// made-up ones too (a minute or two).
 std::vector<Device> AllDevices() {
     std::vector<Device> all = kDevices;
     all.insert(all.end(), kMoreDevices.begin(), kMoreDevices.end());
+    if (std::getenv("WORDFILL_LAYOUT_SWEEP") != nullptr) {
+        const std::vector<Device> swept = SweptDevices();
+        all.insert(all.end(), swept.begin(), swept.end());
+    }
     return all;
 }
 
