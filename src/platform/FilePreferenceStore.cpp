@@ -123,16 +123,6 @@ bool ReachedOnTheWay(const StoreValues& target, StoreValues from, const std::vec
     return false;
 }
 
-std::size_t EntryBytes(const std::string& key, const StoreValue& value) {
-    const auto* text = std::get_if<std::string>(&value);
-    return 1 + 4 + key.size() + 4 + (text ? text->size() : 0);
-}
-
-std::string TooLargeText(std::size_t bytes) {
-    return "the store needs " + std::to_string(bytes) + " bytes, over the limit of " +
-           std::to_string(kStoreMaxFileBytes);
-}
-
 }  // namespace
 
 struct FilePreferenceStore::Opened {
@@ -148,7 +138,7 @@ FilePreferenceStore::FilePreferenceStore(fs::path dataFolder)
       journalPath_(storePath_.string() + std::string(kJournalSuffix)),
       syncer_(storePath_, backupPath_, journalPath_) {
     load();
-    for (const auto& [key, value] : values_) encodedBytes_ += EntryBytes(key, value);
+    for (const auto& [key, value] : values_) encodedBytes_ += StoreEntryBytes(key, value);
 }
 
 FilePreferenceStore::~FilePreferenceStore() {
@@ -158,8 +148,8 @@ FilePreferenceStore::~FilePreferenceStore() {
 }
 
 void FilePreferenceStore::noteChange(const std::string& key, const StoreValue* before, const StoreValue* after) {
-    if (before) encodedBytes_ -= EntryBytes(key, *before);
-    if (after) encodedBytes_ += EntryBytes(key, *after);
+    if (before) encodedBytes_ -= StoreEntryBytes(key, *before);
+    if (after) encodedBytes_ += StoreEntryBytes(key, *after);
     changed_.insert(key);
     dirty_ = true;
 }
@@ -217,7 +207,7 @@ void FilePreferenceStore::flush() {
 void FilePreferenceStore::writeOut() {
     const std::size_t fileBytes = kStoreFileHeaderBytes + encodedBytes_ + kStoreFileChecksumBytes;
     if (fileBytes > kStoreMaxFileBytes) {
-        reportFlushProblem(TooLargeText(fileBytes));
+        reportFlushProblem(StoreTooLargeProblem(fileBytes));
         return;
     }
     std::string journalProblem;
@@ -305,7 +295,7 @@ void FilePreferenceStore::load() {
                 // then that base with some of the journal's records, and the base with all of them
                 // holds more. A store file that is no such step was put there by someone else and
                 // is taken as it is.
-                static const std::string empty = EncodeStoreFile({});
+                const std::string& empty = EmptyStoreFileBytes();
                 FileContent backup = ReadBounded(backupPath_, kStoreMaxFileBytes);
                 StoreDecodeResult base;
                 std::string baseBytes;
@@ -372,7 +362,7 @@ void FilePreferenceStore::replayJournal(Opened& journal, const std::string& base
 bool FilePreferenceStore::replayFromEmpty(Opened& journal) {
     // A journal begun over the empty store of a first start holds every change since: it needs no
     // store file to be replayed over.
-    static const std::string empty = EncodeStoreFile({});
+    const std::string& empty = EmptyStoreFileBytes();
     if (!journal.usable() || journal.journal.base != StoreFileIdOf(empty)) return false;
     values_.clear();
     replayJournal(journal, empty, false);

@@ -22,6 +22,11 @@ inline void AppendU32(std::string& out, uint32_t value) {
     AppendU16(out, static_cast<uint16_t>(value >> 16));
 }
 
+// Overwrites the four bytes at `at` (a length or checksum filled in once what follows is known).
+inline void StoreU32At(std::string& out, std::size_t at, uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) out[at + i] = static_cast<char>(value >> (8 * i));
+}
+
 // A length-prefixed run of bytes.
 inline void AppendBytes(std::string& out, std::string_view bytes) {
     AppendU32(out, static_cast<uint32_t>(bytes.size()));

@@ -31,12 +31,24 @@ std::string EntryFailure(uint32_t index, std::string_view what) {
 
 }  // namespace
 
+std::size_t StoreEntryBytes(const std::string& key, const StoreValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return 1 + 4 + key.size() + 4 + (text ? text->size() : 0);
+}
+
+const std::string& EmptyStoreFileBytes() {
+    static const std::string empty = EncodeStoreFile({});
+    return empty;
+}
+
+std::string StoreTooLargeProblem(std::size_t bytes) {
+    return "the store needs " + std::to_string(bytes) + " bytes, over the limit of " +
+           std::to_string(kStoreMaxFileBytes);
+}
+
 std::string EncodeStoreFile(const StoreValues& values) {
     std::size_t bodyBytes = 0;
-    for (const auto& [key, value] : values) {
-        bodyBytes += 1 + 4 + key.size() + 4;
-        if (const auto* text = std::get_if<std::string>(&value)) bodyBytes += text->size();
-    }
+    for (const auto& [key, value] : values) bodyBytes += StoreEntryBytes(key, value);
     std::string out;
     out.reserve(kStoreFileHeaderBytes + bodyBytes + kStoreFileChecksumBytes);
     out.append(kStoreFileMagic);

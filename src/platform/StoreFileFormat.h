@@ -43,6 +43,15 @@ struct StoreDecodeResult {
 // (see StoreEntryProblem); the result may still exceed kStoreMaxFileBytes when there are many.
 std::string EncodeStoreFile(const StoreValues& values);
 
+// How many bytes one entry takes in the body of a store file.
+std::size_t StoreEntryBytes(const std::string& key, const StoreValue& value);
+
+// The store file holding no entries.
+const std::string& EmptyStoreFileBytes();
+
+// Why a store of `bytes` bytes is not written: over kStoreMaxFileBytes.
+std::string StoreTooLargeProblem(std::size_t bytes);
+
 // Reads a whole store file; never throws and never trusts a length before checking it.
 StoreDecodeResult DecodeStoreFile(std::string_view bytes);
 

@@ -7,8 +7,10 @@ namespace wordfill {
 namespace {
 
 using store_bytes::AppendBytes;
+using store_bytes::AppendU16;
 using store_bytes::AppendU32;
 using store_bytes::LoadU32;
+using store_bytes::StoreU32At;
 
 // The changes of one record body, or the problem.
 std::optional<StoreChanges> DecodeRecordBody(std::string_view body, std::string& problem) {
@@ -71,9 +73,8 @@ StoreFileId StoreFileIdOf(std::string_view storeFileBytes) {
 
 std::string EncodeStoreJournalHeader(StoreFileId base) {
     std::string out(kStoreJournalMagic);
-    out.push_back(static_cast<char>(kStoreJournalVersion));
-    out.push_back(static_cast<char>(kStoreJournalVersion >> 8));
-    out.append(2, '\0');
+    AppendU16(out, kStoreJournalVersion);
+    AppendU16(out, 0);
     AppendU32(out, base.bytes);
     AppendU32(out, base.checksum);
     AppendU32(out, StoreFileChecksum(out));
@@ -95,10 +96,8 @@ void AppendStoreJournalRecord(std::string& out, const StoreChanges& changes) {
     const std::string_view body = std::string_view(out).substr(start + kStoreJournalRecordFrameBytes);
     const uint32_t length = static_cast<uint32_t>(body.size());
     const uint32_t checksum = StoreFileChecksum(body);
-    for (int i = 0; i < 4; ++i) {
-        out[start + static_cast<std::size_t>(i)] = static_cast<char>(length >> (8 * i));
-        out[start + 4 + static_cast<std::size_t>(i)] = static_cast<char>(checksum >> (8 * i));
-    }
+    StoreU32At(out, start, length);
+    StoreU32At(out, start + 4, checksum);
 }
 
 void ApplyStoreChanges(StoreValues& values, const StoreChanges& changes) {

@@ -24,11 +24,6 @@ std::string FailedText(std::string_view what, const std::filesystem::path& path)
     return std::string(what) + " " + path.string() + ": " + ErrnoText();
 }
 
-std::string TooLargeText(std::size_t bytes) {
-    return "the store needs " + std::to_string(bytes) + " bytes, over the limit of " +
-           std::to_string(kStoreMaxFileBytes);
-}
-
 }  // namespace
 
 StoreSyncer::StoreSyncer(std::filesystem::path storePath, std::filesystem::path backupPath,
@@ -64,18 +59,16 @@ std::string StoreSyncer::rewrite(const StoreValues& values, std::vector<std::str
     {
         std::lock_guard files(filesMutex_);
         std::string bytes = EncodeStoreFile(values);
-        if (bytes.size() > kStoreMaxFileBytes) return TooLargeText(bytes.size());
+        if (bytes.size() > kStoreMaxFileBytes) return StoreTooLargeProblem(bytes.size());
         // The journal in place continues the old store file or the backup; a reader that finds it
         // over this new store file sets it aside and reads this file, which holds all of it.
         std::string problem = replaceDurably(storeTempPath_, storePath_, bytes, false, notes);
         if (!problem.empty()) return problem;
-        CreatedFile journal = CreatePrivateFile(journalTempPath_);
-        for (std::string& note : journal.notes) notes.push_back(std::move(note));
-        journalTempPath_ = journal.path;
-        if (journal.fd < 0) return journal.problem;
-        const std::string header = EncodeStoreJournalHeader(StoreFileIdOf(bytes));
-        problem = WriteAllAt(journal.fd, header, 0, journal.path);
-        if (problem.empty()) problem = AppendFromNowOn(journal.fd, journal.path);
+        NewJournal started = startJournal(bytes, notes);
+        if (started.file.fd < 0 || !started.problem.empty()) return started.problem;
+        CreatedFile& journal = started.file;
+        const std::string& header = started.header;
+        problem = AppendFromNowOn(journal.fd, journal.path);
         if (problem.empty()) problem = RenameOver(journal.path, journalPath_, notes);
         if (!problem.empty()) {
             ::close(journal.fd);
@@ -98,6 +91,26 @@ std::string StoreSyncer::rewrite(const StoreValues& values, std::vector<std::str
     ++requested_;
     wake(lock);
     return {};
+}
+
+StoreSyncer::NewJournal StoreSyncer::startJournal(const std::string& storeBytes, std::vector<std::string>& notes) {
+    NewJournal started;
+    started.file = CreatePrivateFile(journalTempPath_);
+    for (std::string& note : started.file.notes) notes.push_back(std::move(note));
+    started.file.notes.clear();
+    journalTempPath_ = started.file.path;
+    if (started.file.fd < 0) {
+        started.problem = started.file.problem;
+        return started;
+    }
+    started.header = EncodeStoreJournalHeader(StoreFileIdOf(storeBytes));
+    started.problem = WriteAllAt(started.file.fd, started.header, 0, started.file.path);
+    if (!started.problem.empty()) {
+        ::close(started.file.fd);
+        ::unlink(started.file.path.c_str());
+        started.file.fd = -1;
+    }
+    return started;
 }
 
 bool StoreSyncer::hasJournal() {
@@ -235,7 +248,7 @@ void StoreSyncer::syncRound() {
 
 std::string StoreSyncer::compact(std::vector<std::string>& notes) {
     const std::string bytes = EncodeStoreFile(mirror_);
-    if (bytes.size() > kStoreMaxFileBytes) return TooLargeText(bytes.size());
+    if (bytes.size() > kStoreMaxFileBytes) return StoreTooLargeProblem(bytes.size());
     bool backupStale = false;
     {
         std::lock_guard lock(mutex_);
@@ -244,7 +257,7 @@ std::string StoreSyncer::compact(std::vector<std::string>& notes) {
     // The journal must continue the store file or the backup at every moment: while the store file
     // is replaced below, the backup holds what the journal continues.
     // A journal begun over the empty store holds everything and needs neither.
-    static const std::string empty = EncodeStoreFile({});
+    const std::string& empty = EmptyStoreFileBytes();
     if (backupStale && baseBytes_ != empty) {
         std::string problem = replaceDurably(backupTempPath_, backupPath_, baseBytes_, true, notes);
         if (problem.empty()) problem = syncFolder();
@@ -258,14 +271,12 @@ std::string StoreSyncer::compact(std::vector<std::string>& notes) {
 
     // A fresh journal over the new store file takes the journal's name, with the records that came
     // in since the fold began.
-    CreatedFile journal = CreatePrivateFile(journalTempPath_);
-    for (std::string& note : journal.notes) notes.push_back(std::move(note));
-    journalTempPath_ = journal.path;
-    if (journal.fd < 0) return journal.problem;
-    const std::string header = EncodeStoreJournalHeader(StoreFileIdOf(bytes));
-    problem = WriteAllAt(journal.fd, header, 0, journal.path);
+    NewJournal started = startJournal(bytes, notes);
+    if (started.file.fd < 0 || !started.problem.empty()) return started.problem;
+    CreatedFile& journal = started.file;
+    const std::string& header = started.header;
     int replaced = -1;
-    if (problem.empty()) {
+    {
         std::lock_guard lock(mutex_);
         uint64_t at = header.size();
         for (const Pending& pending : pending_) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/PreferenceStore.h"
+#include "platform/StoreFiles.h"
 #include "platform/StoreJournalFormat.h"
 
 namespace wordfill {
@@ -79,6 +80,14 @@ class StoreSyncer {
     std::string replaceDurably(std::filesystem::path& temp, const std::filesystem::path& target,
                                const std::string& bytes, bool sync, std::vector<std::string>& notes);
     std::string syncFolder();
+    // A new journal, not yet in place, begun with the header over the store file `storeBytes`;
+    // file.fd < 0 or a problem when it could not be made (a file made is then gone again).
+    struct NewJournal {
+        CreatedFile file;
+        std::string header;
+        std::string problem;
+    };
+    NewJournal startJournal(const std::string& storeBytes, std::vector<std::string>& notes);
     // Whether there is anything to fold into the store file. Called with mutex_ held.
     bool needsFold() const;
     // Called with mutex_ held.

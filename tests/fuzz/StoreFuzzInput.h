@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/StoreBytes.h"
 #include "platform/StoreFileFormat.h"
 #include "platform/StoreJournalFormat.h"
 
@@ -16,10 +17,7 @@ inline std::string Resealed(std::string_view bytes) {
     std::string file(bytes);
     constexpr std::size_t kFrame = kStoreFileHeaderBytes + kStoreFileChecksumBytes;
     if (file.size() < kFrame) return file;
-    auto store32 = [&file](std::size_t at, uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            file[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
-    };
+    auto store32 = [&file](std::size_t at, uint32_t value) { store_bytes::StoreU32At(file, at, value); };
     store32(12, static_cast<uint32_t>(file.size() - kFrame));
     const std::size_t sealed = file.size() - kStoreFileChecksumBytes;
     store32(sealed, StoreFileChecksum(std::string_view(file).substr(0, sealed)));
@@ -32,16 +30,8 @@ inline std::string Resealed(std::string_view bytes) {
 inline std::string ResealedJournal(std::string_view bytes, std::string_view storeFile) {
     std::string journal(bytes);
     if (journal.size() < kStoreJournalHeaderBytes) return journal;
-    auto store32 = [&journal](std::size_t at, uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            journal[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
-    };
-    auto load32 = [&journal](std::size_t at) {
-        uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = value << 8 | static_cast<uint8_t>(journal[at + static_cast<std::size_t>(i)]);
-        return value;
-    };
+    auto store32 = [&journal](std::size_t at, uint32_t value) { store_bytes::StoreU32At(journal, at, value); };
+    auto load32 = [&journal](std::size_t at) { return store_bytes::LoadU32(journal, at); };
     const StoreFileId base = StoreFileIdOf(storeFile);
     store32(8, base.bytes);
     store32(12, base.checksum);
