@@ -47,11 +47,15 @@ void GameDriver::Drag(Vec2 from, Vec2 to, int moveFrames) {
     Step();
 }
 
-void GameDriver::DragTileTo(const GameObject& tile, Vec3 worldTarget, int moveFrames) {
+GameDriver::DragPoints GameDriver::DragPointsFor(const GameObject& tile, Vec3 worldTarget) const {
     const Vec3 lift = gamecontroller::playableTileOffset;
-    const Vec2 from = ScreenPointOfWorld(tile.WorldPosition());
-    const Vec2 to = ScreenPointOfWorld({worldTarget.x - lift.x, worldTarget.y - lift.y, 0.0f});
-    Drag(from, to, moveFrames);
+    return {ScreenPointOfWorld(tile.WorldPosition()),
+            ScreenPointOfWorld({worldTarget.x - lift.x, worldTarget.y - lift.y, 0.0f})};
+}
+
+void GameDriver::DragTileTo(const GameObject& tile, Vec3 worldTarget, int moveFrames) {
+    const DragPoints points = DragPointsFor(tile, worldTarget);
+    Drag(points.from, points.to, moveFrames);
 }
 
 }  // namespace wordfill

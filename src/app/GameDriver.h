@@ -59,6 +59,13 @@ public:
     // Drags a loose tile so that it is dropped with its centre on `worldTarget` (the dragged tile
     // sits above the finger, so the finger goes below the target).
     void DragTileTo(const GameObject& tile, Vec3 worldTarget, int moveFrames = 6);
+    // Where a finger goes down on `tile` and where it lets go so that the lifted tile rides over
+    // `worldTarget` (screen pixels).
+    struct DragPoints {
+        Vec2 from;
+        Vec2 to;
+    };
+    DragPoints DragPointsFor(const GameObject& tile, Vec3 worldTarget) const;
 
 protected:
     GameDriver() = default;

@@ -63,11 +63,10 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
     state["move"] = nullptr;
     if (state["ready"]) {
         if (const auto placement = bot.NextPlacement()) {
-            const Vec3 lift = gamecontroller::playableTileOffset;
-            const Vec3 target = placement->square->WorldPosition();
-            const Vec2 from = driver.ScreenPointOfWorld(placement->tile->WorldPosition());
-            state["move"] = {{"from", Point(from)},
-                             {"to", Point(driver.ScreenPointOfWorld({target.x - lift.x, target.y - lift.y, 0.0f}))}};
+            const GameDriver::DragPoints points =
+                driver.DragPointsFor(*placement->tile, placement->square->WorldPosition());
+            const Vec2 from = points.from;
+            state["move"] = {{"from", Point(from)}, {"to", Point(points.to)}};
             // A UI element over the tile would take the press instead.
             if (const GameObject* covering = UIInput::HitTest(scene, from)) state["move"]["coveredBy"] = covering->name;
             // What a press there touches in the world: the tile itself, or something in front of it.

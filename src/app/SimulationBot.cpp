@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/ScreenPoint.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UIButton.h"
@@ -21,15 +22,6 @@ TileState* StateOf(const GameObject* object) { return object ? object->GetCompon
 
 bool Contains(const std::vector<GameObject*>& list, const GameObject* object) {
     return std::find(list.begin(), list.end(), object) != list.end();
-}
-
-// The active object of that name, as a player sees it.
-GameObject* Shown(const Scene& scene, const std::string& name) {
-    GameObject* found = nullptr;
-    scene.ForEachObject([&](GameObject& object) {
-        if (!found && object.name == name && object.IsActiveInHierarchy()) found = &object;
-    });
-    return found;
 }
 
 bool Pressable(const GameObject* object) {
@@ -301,7 +293,7 @@ bool SimulationBot::WatchVideos() {
     if (options_.videosPerLevel <= 0) return true;
     gamecontroller& game = session_.controller();
     Scene& scene = session_.scene();
-    GameObject* shopButton = Shown(scene, "OverlayShopButton");
+    GameObject* shopButton = FindActiveObject(scene, "OverlayShopButton");
     if (!Pressable(shopButton)) return Fail("the shop button is not there over the level-completed menu");
     session_.TapUI(*shopButton);
     if (!session_.StepUntil([&] { return game.IsShown(game.ShopMenu) && !game.isAnimatingAMenu; }, 5.0)) {
@@ -310,11 +302,11 @@ bool SimulationBot::WatchVideos() {
     const bool android = Platform::Device().platform == PlatformKind::Android;
     const std::string videoButtonName = android ? "ShopVideoOverlayButtonAndroid" : "ShopVideoOverlayButton";
     for (int32_t i = 0; i < options_.videosPerLevel; ++i) {
-        if (!session_.StepUntil([&] { return Pressable(Shown(scene, videoButtonName)); }, 10.0)) {
+        if (!session_.StepUntil([&] { return Pressable(FindActiveObject(scene, videoButtonName)); }, 10.0)) {
             return Fail("no rewarded video became ready");
         }
         videoRewardDue_ = true;
-        session_.TapUI(*Shown(scene, videoButtonName));
+        session_.TapUI(*FindActiveObject(scene, videoButtonName));
         // The showing pauses the app; it has ended when the app runs again.
         if (!session_.StepUntil([&] { return !scene.IsPaused() && !videoRewardDue_; }, 15.0)) {
             videoRewardDue_ = false;
@@ -322,7 +314,7 @@ bool SimulationBot::WatchVideos() {
         }
         ++videosThisLevel_;
     }
-    GameObject* close = Shown(scene, "ShopMenuCloseButton");
+    GameObject* close = FindActiveObject(scene, "ShopMenuCloseButton");
     if (!Pressable(close)) return Fail("the shop has no close button");
     session_.TapUI(*close);
     if (!session_.StepUntil([&] { return !game.IsShown(game.ShopMenu) && game.menuState == MenuState::None; }, 5.0)) {
@@ -335,7 +327,7 @@ bool SimulationBot::WatchVideos() {
 bool SimulationBot::AnswerRatingPrompt() {
     Scene& scene = session_.scene();
     session_.Step(2);
-    GameObject* later = Shown(scene, "RatePromptLaterButton");
+    GameObject* later = FindActiveObject(scene, "RatePromptLaterButton");
     if (!later) return true;
     const gamecontroller& game = session_.controller();
     nlohmann::ordered_json event = {
@@ -345,7 +337,7 @@ bool SimulationBot::AnswerRatingPrompt() {
     };
     emit_(event.dump());
     session_.TapUI(*later);
-    if (!session_.StepUntil([&] { return Shown(scene, "RatePrompt") == nullptr; }, 2.0)) {
+    if (!session_.StepUntil([&] { return FindActiveObject(scene, "RatePrompt") == nullptr; }, 2.0)) {
         return Fail("the rating prompt did not close");
     }
     return true;
