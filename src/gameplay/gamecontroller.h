@@ -433,6 +433,9 @@ private:
     TileState* TileOf(GameObject* object) const;
     bool IsPuzzleTile(const GameObject* object) const;
     static void SetText(GameObject* object, const std::string& text);
+    // The picture of the object's UI image, and whether its button takes presses (no-ops without).
+    static void SetImage(GameObject* object, const PicturePtr& picture);
+    static void SetInteractable(GameObject* object, bool interactable);
     static void SetScaleXY(GameObject* object, float x, float y);
     static void Play(AnimationSequence* sequence);
     static void Stop(AnimationSequence* sequence);

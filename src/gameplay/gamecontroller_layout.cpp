@@ -124,32 +124,10 @@ void SetLocal(GameObject* object, std::optional<Vec3> scale, std::optional<Vec3>
     if (position) object->localPosition = *position;
 }
 
-// Where the canvases and the camera last laid the screen out. The zoom and the design resolution
-// this step sets take effect when the screen is next laid out; the rectangles' own values (the top
-// bar's margins) count at once.
-struct LaidOut {
-    float orthographicSize = 0.0f;
-    Vec2 uiCanvasResolution;
-};
-
 Vec3 CoinTarget(GameObject* coinsImage, Vec2 offset) {
     const auto* rect = RectOf(coinsImage);
     const Vec3 icon = rect ? rect->WorldPosition() : Vec3{};
     return {icon.x + offset.x, icon.y + offset.y, 0.0f};
-}
-
-// The table's offsets are measured from the coin icon as it was last laid out, so the icon is
-// read with the zoom and the canvas scale of that layout.
-Vec3 CoinTargetAsLaidOut(GameObject* coinsImage, Vec2 offset, OrthographicCamera* camera, Canvas* uiCanvas,
-                         const LaidOut& laidOut) {
-    const float zoom = camera ? camera->orthographicSize : 0.0f;
-    const Vec2 resolution = uiCanvas ? uiCanvas->referenceResolution : Vec2{};
-    if (camera) camera->orthographicSize = laidOut.orthographicSize;
-    if (uiCanvas) uiCanvas->referenceResolution = laidOut.uiCanvasResolution;
-    const Vec3 target = CoinTarget(coinsImage, offset);
-    if (camera) camera->orthographicSize = zoom;
-    if (uiCanvas) uiCanvas->referenceResolution = resolution;
-    return target;
 }
 
 }  // namespace
@@ -160,15 +138,19 @@ void gamecontroller::SetupScreenAndUIPositions() {
     cheatLabelDeviceTypeIndicator = ShortCode(type);
     if (!worldCamera) worldCamera = gameObject().GetComponent<OrthographicCamera>();
 
-    Canvas* uiCanvas = CanvasOf(UICanvas);
-    LaidOut laidOut;
-    if (worldCamera) laidOut.orthographicSize = worldCamera->orthographicSize;
-    if (uiCanvas) laidOut.uiCanvasResolution = uiCanvas->referenceResolution;
-
-    positionOfCoinsToFlyTo = CoinTarget(CoinsImage, {-0.17f + 0.2f, 0.19f});
-    if (worldCamera) worldCamera->orthographicSize = 4.6f;
-
     const ClassLayout l = LayoutOf(type);
+    // The top bar's margins belong to its rectangle and count at once; the zoom and the canvases'
+    // design resolutions take effect at the screen's next layout. The table's coin offsets are
+    // measured from the coin icon as it stands in between, so it is read there. Every class sets
+    // the coin target and the zoom.
+    if (l.clearOfStatusBar) {
+        if (auto* rect = RectOf(GameUIRectTransfom)) {
+            rect->SetOffsetMax({0.0f, -58.0f});
+            rect->SetOffsetMin({0.0f, 20.0f});
+        }
+    }
+    positionOfCoinsToFlyTo = CoinTarget(CoinsImage, l.coinTargetOffset);
+
     if (AppNameLogo && l.logoY) {
         const auto* rect = RectOf(AppNameLogo);
         SetAnchored(AppNameLogo, {rect ? rect->LocalPosition().x : 0.0f, *l.logoY});
@@ -180,12 +162,6 @@ void gamecontroller::SetupScreenAndUIPositions() {
     if (worldCamera) worldCamera->orthographicSize = l.orthographicSize;
     SetLocal(Background, l.backgroundScale, l.backgroundPosition);
     SetLocal(MenuBackground, l.menuBackgroundScale, l.menuBackgroundPosition);
-    if (l.clearOfStatusBar) {
-        if (auto* rect = RectOf(GameUIRectTransfom)) {
-            rect->SetOffsetMax({0.0f, -58.0f});
-            rect->SetOffsetMin({0.0f, 20.0f});
-        }
-    }
     if (l.titlePosition) {
         for (GameObject* title : {SettingsMenu2Title, ShopMenuTitle, RewardsMenuTitle, TutorialMenuTitle}) {
             SetAnchored(title, *l.titlePosition);
@@ -195,7 +171,6 @@ void gamecontroller::SetupScreenAndUIPositions() {
          {ShopMenuCloseButton, SettingsMenuCloseButton, TutorialMenuCloseButton, RewardsMenuCloseButton}) {
         SetAnchored(close, l.closeButtonPosition);
     }
-    positionOfCoinsToFlyTo = CoinTargetAsLaidOut(CoinsImage, l.coinTargetOffset, worldCamera, uiCanvas, laidOut);
 }
 
 }  // namespace wordfill

@@ -26,14 +26,6 @@ int MedalIndex(const std::string& name) {
     return -1;
 }
 
-void SetInteractable(GameObject* object, bool interactable) {
-    if (auto* button = object ? object->GetComponent<UIButton>() : nullptr) button->interactable = interactable;
-}
-
-void SetImage(GameObject* object, const PicturePtr& picture) {
-    if (auto* image = object ? object->GetComponent<UIImage>() : nullptr) image->picture = picture;
-}
-
 void SetImageColor(GameObject* object, Color color) {
     if (auto* image = object ? object->GetComponent<UIImage>() : nullptr) image->color = color;
 }

@@ -11,13 +11,6 @@
 #include "progress/Configuration.h"
 
 namespace wordfill {
-namespace {
-
-void SetPicture(GameObject* object, const PicturePtr& picture) {
-    if (auto* image = object ? object->GetComponent<UIImage>() : nullptr) image->picture = picture;
-}
-
-}  // namespace
 
 void gamecontroller::SetLocalization() {
     const auto upper = [this](const char* key) { return Utf8ToUpper(Translate(key)); };
@@ -34,8 +27,8 @@ void gamecontroller::SetLocalization() {
     SetText(PriceOneHint,
             std::to_string(Configuration::CoinsNeededForAHint) + " " + upper("coins") + " = 1 " + upper("hint"));
     if (assetProvider) {
-        SetPicture(AppNameLogo, assetProvider->GetNameLogoSprite());
-        SetPicture(AppNameLogoMiddle, assetProvider->GetNameLogoMiddleSprite());
+        SetImage(AppNameLogo, assetProvider->GetNameLogoSprite());
+        SetImage(AppNameLogoMiddle, assetProvider->GetNameLogoMiddleSprite());
     }
     SetText(StartButtonText, upper("play"));
     SetText(GameOverLevelText, "");
@@ -52,7 +45,7 @@ void gamecontroller::SetLocalization() {
     SetText(TutorialMenuTitle, upper("howtoplay"));
     SetText(TutorialMenuDescription, Translate("howtoplaydescription"));
     SetText(ShopMenuTitle, upper("shop"));
-    if (assetProvider) SetPicture(GameOverCompletedText, assetProvider->BannerCompletedSprite());
+    if (assetProvider) SetImage(GameOverCompletedText, assetProvider->BannerCompletedSprite());
     // The banner picture is the same in every language; its words are a label on it.
     SetText(GameOverCompletedCaption, upper("levelcompleted"));
 }

@@ -9,13 +9,6 @@
 #include "ui/LocalizationHelper.h"
 
 namespace wordfill {
-namespace {
-
-void ShowToggle(GameObject* toggle, const PicturePtr& picture) {
-    if (auto* image = toggle ? toggle->GetComponent<UIImage>() : nullptr) image->picture = picture;
-}
-
-}  // namespace
 
 bool gamecontroller::SettingsSwitchesAccepted() const {
     if (menuState != MenuState::Settings) return false;
@@ -27,10 +20,10 @@ void gamecontroller::SwitchedSound() {
     auto& settings = SettingsHelper::Instance();
     if (settings.SoundIsOn()) {
         settings.SetSoundOn(false);
-        ShowToggle(SwitchSound2Button, ToggleOff);
+        SetImage(SwitchSound2Button, ToggleOff);
     } else {
         settings.SetSoundOn(true);
-        ShowToggle(SwitchSound2Button, ToggleOn);
+        SetImage(SwitchSound2Button, ToggleOn);
         // Audible now that sound is on again.
         PlayButtonPressed();
     }
@@ -38,8 +31,8 @@ void gamecontroller::SwitchedSound() {
 
 void gamecontroller::SetupMenuValues() {
     const auto& settings = SettingsHelper::Instance();
-    ShowToggle(SwitchSound2Button, settings.SoundIsOn() ? ToggleOn : ToggleOff);
-    ShowToggle(SwitchMusic2Button, settings.MusicIsOn() ? ToggleOn : ToggleOff);
+    SetImage(SwitchSound2Button, settings.SoundIsOn() ? ToggleOn : ToggleOff);
+    SetImage(SwitchMusic2Button, settings.MusicIsOn() ? ToggleOn : ToggleOff);
 }
 
 // Music is an addition of this edition: a quiet loop on its own source, which the music switch
@@ -49,11 +42,11 @@ void gamecontroller::SwitchedMusic() {
     auto& settings = SettingsHelper::Instance();
     if (settings.MusicIsOn()) {
         settings.SetMusicOn(false);
-        ShowToggle(SwitchMusic2Button, ToggleOff);
+        SetImage(SwitchMusic2Button, ToggleOff);
         if (musicSource) musicSource->Stop();
     } else {
         settings.SetMusicOn(true);
-        ShowToggle(SwitchMusic2Button, ToggleOn);
+        SetImage(SwitchMusic2Button, ToggleOn);
         PlayButtonPressed();
         PlayMusicIfOn();
     }

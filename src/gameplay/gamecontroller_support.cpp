@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
 #include "engine/UILabel.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/Log.h"
@@ -16,6 +18,14 @@ namespace wordfill {
 void gamecontroller::PlayClip(const AudioClipPtr& clip, float volume) {
     if (!SettingsHelper::Instance().SoundIsOn() || !audioSource || !clip) return;
     audioSource->PlayOneShot(clip, volume);
+}
+
+void gamecontroller::SetImage(GameObject* object, const PicturePtr& picture) {
+    if (auto* image = object ? object->GetComponent<UIImage>() : nullptr) image->picture = picture;
+}
+
+void gamecontroller::SetInteractable(GameObject* object, bool interactable) {
+    if (auto* button = object ? object->GetComponent<UIButton>() : nullptr) button->interactable = interactable;
 }
 
 void gamecontroller::SetText(GameObject* object, const std::string& text) {

@@ -18,14 +18,6 @@ namespace {
 
 constexpr const char* kStartCoinsEarned = "StartCoinsEarned";
 
-void SetPicture(GameObject* object, const PicturePtr& picture) {
-    if (auto* image = object ? object->GetComponent<UIImage>() : nullptr) image->picture = picture;
-}
-
-void SetButtonEnabled(GameObject* object, bool enabled) {
-    if (auto* button = object ? object->GetComponent<UIButton>() : nullptr) button->interactable = enabled;
-}
-
 }  // namespace
 
 void gamecontroller::SubscribeToVideoEvents() {
@@ -44,13 +36,13 @@ void gamecontroller::RewardedAdChanged(bool isAvailable) {
 }
 
 void gamecontroller::ShowVideoReadiness(bool isAvailable) {
-    SetPicture(VideoIcon, isAvailable ? HaveVideoSprite : HaveNoVideoSprite);
+    SetImage(VideoIcon, isAvailable ? HaveVideoSprite : HaveNoVideoSprite);
     const PicturePtr& buttonPicture = isAvailable ? VideoButtonEnabledSprite : VideoButtonDisabledSprite;
-    SetPicture(ShopVideoButton, buttonPicture);
-    SetPicture(ShopVideoButtonAndroid, buttonPicture);
+    SetImage(ShopVideoButton, buttonPicture);
+    SetImage(ShopVideoButtonAndroid, buttonPicture);
     for (GameObject* button : {ShopVideoButton, ShopVideoButtonAndroid, ShopVideoOverlayButton,
                                ShopVideoOverlayButtonAndroid}) {
-        SetButtonEnabled(button, isAvailable);
+        SetInteractable(button, isAvailable);
     }
 }
 

@@ -15,7 +15,6 @@ public:
     static constexpr float kQuietSeconds = 0.5f;
 
     void LateUpdate(float deltaSeconds) override;
-    bool Pulsing() const { return age_ < kSeconds; }
 
 private:
     std::string shown_;

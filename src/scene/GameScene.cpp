@@ -77,11 +77,7 @@ GameObject& BuildFingerHint(Scene& scene, const GamePictures& pictures, gamecont
 }
 
 GameObject& BuildUICanvas(Scene& scene) {
-    GameObject& canvasObject = scene.CreateObject("UICanvas");
-    auto& canvas = canvasObject.AddComponent<Canvas>();
-    canvas.referenceResolution = build::kCanvasReferenceResolution;
-    canvas.matchWidthOrHeight = 0.0f;
-    canvas.sortingOrder = kUICanvasOrder;
+    GameObject& canvasObject = build::ScreenCanvas(scene, "UICanvas", kUICanvasOrder);
     canvasObject.AddComponent<Animator>(UICanvasAnimator());
     return canvasObject;
 }

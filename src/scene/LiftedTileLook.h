@@ -19,7 +19,6 @@ public:
     const gamecontroller* controller = nullptr;
 
     void LateUpdate(float deltaSeconds) override;
-    float Lift() const { return lift_; }
 
 private:
     float lift_ = 0.0f;  // 0 resting, 1 fully lifted

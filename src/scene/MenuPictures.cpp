@@ -142,22 +142,24 @@ void MedalGlyph(Painter& p, Point c) {
     p.Fill(Path::Star({c.x, c.y + 8}, 5, 11, 5, -kPi * 0.5f), Hex(0xF0A020));
 }
 
-PicturePtr VideoButtonPicture() {
-    return MakePicture("wf.menu.video", 700, 210, 700, 210, [](Painter& p, float w, float h) {
+// The shop's video offer; without a video it is greyed and flat.
+PicturePtr VideoButtonPicture(const char* key, uint32_t base, uint32_t top, uint32_t bottom, bool lit) {
+    return MakePicture(key, 700, 210, 700, 210, [=](Painter& p, float w, float h) {
         const DrawRect body{14, 10, w - 28, h - 34};
         const Path shape = Path::RoundedRect(body, 56.0f);
-        p.DropShadow(shape, {{0, 8}, 14, {0.1f, 0.1f, 0.3f, 0.35f}});
-        p.Fill(Path::RoundedRect({body.x, body.y + 10, body.width, body.height}, 56.0f), Hex(0x6A2FC0));
-        p.Fill(shape, Vertical(body, Hex(0xB48CFF), Hex(0x8052E8)));
-        p.Bevel(shape, 5.0f, {1, 1, 1, 0.6f}, {0, 0, 0, 0.12f});
+        if (lit) p.DropShadow(shape, {{0, 8}, 14, {0.1f, 0.1f, 0.3f, 0.35f}});
+        p.Fill(Path::RoundedRect({body.x, body.y + 10, body.width, body.height}, 56.0f), Hex(base));
+        p.Fill(shape, Vertical(body, Hex(top), Hex(bottom)));
+        if (lit) p.Bevel(shape, 5.0f, {1, 1, 1, 0.6f}, {0, 0, 0, 0.12f});
     });
 }
 
-PicturePtr VideoIconPicture() {
-    return MakePicture("wf.menu.videoicon", 110, 110, 100, 100, [](Painter& p, float w, float) {
+// The in-game video badge: a play triangle on a white disc; without a video, paler and grey.
+PicturePtr VideoIconPicture(const char* key, float discAlpha, uint32_t triangle) {
+    return MakePicture(key, 110, 110, 100, 100, [=](Painter& p, float w, float) {
         const Point c{w * 0.5f, w * 0.5f};
-        p.Fill(Path::Circle(c, 40), Hex(0xFFFFFF, 0.95f));
-        p.Fill(Path::Polygon({{c.x - 12, c.y - 20}, {c.x + 22, c.y}, {c.x - 12, c.y + 20}}), Hex(0x8052E8));
+        p.Fill(Path::Circle(c, 40), Hex(0xFFFFFF, discAlpha));
+        p.Fill(Path::Polygon({{c.x - 12, c.y - 20}, {c.x + 22, c.y}, {c.x - 12, c.y + 20}}), Hex(triangle));
     });
 }
 
@@ -187,8 +189,10 @@ MenuPictures MakeMenuPictures() {
     m.howToPlayIcon = IconPicture("wf.menu.howto", Hex(0x9BE59A), Hex(0x3AAE55), QuestionGlyph);
     m.shopIcon = IconPicture("wf.menu.shop", Hex(0xFFD766), Hex(0xF59E0B), CoinGlyph);
     m.rewardsIcon = IconPicture("wf.menu.rewards", Hex(0xC6A4FF), Hex(0x7D4FE0), MedalGlyph);
-    m.videoButton = VideoButtonPicture();
-    m.videoIcon = VideoIconPicture();
+    m.videoButton = VideoButtonPicture("wf.menu.video", 0x6A2FC0, 0xB48CFF, 0x8052E8, true);
+    m.videoButtonDisabled = VideoButtonPicture("wf.menu.videodisabled", 0x77778A, 0xC4C4D0, 0xA2A2B4, false);
+    m.videoIcon = VideoIconPicture("wf.menu.videoicon", 0.95f, 0x8052E8);
+    m.videoIconUnavailable = VideoIconPicture("wf.menu.novideoicon", 0.6f, 0x9A9AA8);
     m.priceRibbon = PriceRibbonPicture();
     return m;
 }

@@ -19,8 +19,10 @@ struct MenuPictures {
     PicturePtr howToPlayIcon;
     PicturePtr shopIcon;
     PicturePtr rewardsIcon;
-    PicturePtr videoButton;    // the shop's video offer
-    PicturePtr videoIcon;      // a play triangle on a film badge
+    PicturePtr videoButton;          // the shop's video offer
+    PicturePtr videoButtonDisabled;  // the same while no video is ready
+    PicturePtr videoIcon;            // the in-game video badge: a play triangle on a disc
+    PicturePtr videoIconUnavailable; // the same while no video is ready
     PicturePtr priceRibbon;    // the plate under the hint price line
 };
 

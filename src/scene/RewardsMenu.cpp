@@ -35,7 +35,6 @@ RewardsMenuObjects BuildRewardsMenu(Scene& scene, GameObject& parent, const Menu
     build::Image(card, pictures.panel, Color::White(), true);
     r.card = &card;
     GameObject& title = menu_parts::Title(scene, card, "RewardsMenuTitle");
-    build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     r.title = &title;
     r.closeButton = &menu_parts::CloseButton(scene, card, "RewardsMenuCloseButton", pictures,
                                              &gamecontroller::CloseRewardsFromSetting, controller);

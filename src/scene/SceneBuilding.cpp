@@ -1,5 +1,6 @@
 #include "scene/SceneBuilding.h"
 
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -7,6 +8,15 @@
 #include "engine/UILabel.h"
 
 namespace wordfill::build {
+
+GameObject& ScreenCanvas(Scene& scene, std::string name, int sortingOrder) {
+    GameObject& object = scene.CreateObject(std::move(name));
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.referenceResolution = kCanvasReferenceResolution;
+    canvas.matchWidthOrHeight = 0.0f;
+    canvas.sortingOrder = sortingOrder;
+    return object;
+}
 
 GameObject& Element(Scene& scene, GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                     Vec2 pivot) {

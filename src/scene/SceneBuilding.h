@@ -24,6 +24,10 @@ constexpr Vec2 kCanvasReferenceResolution{800.0f, 600.0f};
 constexpr float kSheetToCanvas = 800.0f / 1080.0f;
 constexpr Vec2 Sheet(Vec2 v) { return {v.x * kSheetToCanvas, v.y * kSheetToCanvas}; }
 
+// One of the game's screen canvases: as wide as the screen in kCanvasReferenceResolution units,
+// drawn at `sortingOrder`.
+GameObject& ScreenCanvas(Scene& scene, std::string name, int sortingOrder);
+
 // A UI element under `parent`: both anchors at `anchor` (fractions of the parent rectangle), its
 // pivot at `pivot`, moved by `position` from the anchor point, `size` canvas units large.
 GameObject& Element(Scene& scene, GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,

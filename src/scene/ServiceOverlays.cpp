@@ -34,24 +34,6 @@ constexpr int kRatePromptOrder = 90;
 constexpr int kAdOverlayOrder = 100;
 constexpr float kCoinsEarnedSeconds = 0.96f;
 
-// The video button of the top bar without a video: the same badge, greyed.
-PicturePtr NoVideoIconPicture() {
-    return MakePicture("wf.menu.novideoicon", 110, 110, 100, 100, [](Painter& p, float w, float) {
-        const Point c{w * 0.5f, w * 0.5f};
-        p.Fill(Path::Circle(c, 40), Hex(0xFFFFFF, 0.6f));
-        p.Fill(Path::Polygon({{c.x - 12, c.y - 20}, {c.x + 22, c.y}, {c.x - 12, c.y + 20}}), Hex(0x9A9AA8));
-    });
-}
-
-PicturePtr VideoButtonDisabledPicture() {
-    return MakePicture("wf.menu.videodisabled", 700, 210, 700, 210, [](Painter& p, float w, float h) {
-        const DrawRect body{14, 10, w - 28, h - 34};
-        const Path shape = Path::RoundedRect(body, 56.0f);
-        p.Fill(Path::RoundedRect({body.x, body.y + 10, body.width, body.height}, 56.0f), Hex(0x77778A));
-        p.Fill(shape, Vertical(body, Hex(0xC4C4D0), Hex(0xA2A2B4)));
-    });
-}
-
 PicturePtr RoundedPanelPicture(const char* key, float width, float height, uint32_t top, uint32_t bottom) {
     return MakePicture(key, width, height, width, height, [top, bottom](Painter& p, float w, float h) {
         const DrawRect body{8, 8, w - 16, h - 16};
@@ -209,16 +191,8 @@ ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, g
         build::Image(icon, menuPictures.videoIcon);
         o.videoIcon = &icon;
         // What the video gives, on a badge over the button's lower edge like the hint's price.
-        GameObject& badge = build::Element(scene, videoButton, "VideoRewardBadge", kBottom, {0.0f, 30.0f},
-                                           {124.0f, 58.0f});
-        build::Image(badge, gamePictures.priceBadge);
-        GameObject& coin = build::Element(scene, badge, "VideoRewardCoin", {0.0f, 0.5f}, {30.0f, 1.0f}, {36.0f, 36.0f});
-        build::Image(coin, gamePictures.coinIcon);
-        GameObject& amount = build::Element(scene, badge, "VideoRewardText", {0.0f, 0.5f}, {50.0f, 2.0f},
-                                            {66.0f, 50.0f}, {0.0f, 0.5f});
-        build::Label(amount, "+" + std::to_string(Configuration::CoinsForVideo), 34.0f, palette::kOnButton, true,
-                     TextAlignment::MiddleLeft)
-            .wrap = false;
+        BuildCoinBadge(scene, videoButton, "VideoRewardBadge", "VideoReward", kBottom, {0.0f, 30.0f}, gamePictures,
+                       "+" + std::to_string(Configuration::CoinsForVideo));
         // Like the hint button, it shows only in play.
         if (auto* showHide = gameUI->GetComponent<ShowHideGameUI>()) showHide->videoButton = &videoButton;
         // The hidden tap area of the diagnostic label, on the level caption.
@@ -231,9 +205,9 @@ ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, g
     }
     controller.VideoIcon = o.videoIcon;
     controller.HaveVideoSprite = menuPictures.videoIcon;
-    controller.HaveNoVideoSprite = NoVideoIconPicture();
+    controller.HaveNoVideoSprite = menuPictures.videoIconUnavailable;
     controller.VideoButtonEnabledSprite = menuPictures.videoButton;
-    controller.VideoButtonDisabledSprite = VideoButtonDisabledPicture();
+    controller.VideoButtonDisabledSprite = menuPictures.videoButtonDisabled;
     AddShopOverlays(scene, controller, controller.ShopVideoButton, "", controller.ShopVideoOverlayButton,
                     controller.CoinsForVideoText);
     AddShopOverlays(scene, controller, controller.ShopVideoButtonAndroid, "Android",

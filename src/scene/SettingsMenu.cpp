@@ -72,7 +72,6 @@ SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const Me
     s.card = &card;
 
     GameObject& title = menu_parts::Title(scene, card, "SettingsMenu2Title");
-    build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     s.title = &title;
     s.closeButton = &menu_parts::CloseButton(scene, card, "SettingsMenuCloseButton", pictures,
                                              &gamecontroller::CloseSettings, controller);

@@ -72,7 +72,6 @@ ShopMenuObjects BuildShopMenu(Scene& scene, GameObject& parent, const GamePictur
     build::Image(card, pictures.panel, Color::White(), true);
     s.card = &card;
     GameObject& title = menu_parts::Title(scene, card, "ShopMenuTitle");
-    build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     s.title = &title;
     s.closeButton =
         &menu_parts::CloseButton(scene, card, "ShopMenuCloseButton", pictures, &gamecontroller::CloseShop, controller);

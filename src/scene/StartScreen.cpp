@@ -38,11 +38,7 @@ StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, 
     start.fireFlies = &fireFlies.AddComponent<ParticleSystem>();
     effects::FireFlies(*start.fireFlies, 2.5f);
 
-    GameObject& parent = scene.CreateObject("StartScreenParent");
-    auto& canvas = parent.AddComponent<Canvas>();
-    canvas.referenceResolution = build::kCanvasReferenceResolution;
-    canvas.matchWidthOrHeight = 0.0f;
-    canvas.sortingOrder = kStartCanvasOrder;
+    GameObject& parent = build::ScreenCanvas(scene, "StartScreenParent", kStartCanvasOrder);
     start.parent = &parent;
 
     GameObject& menu = build::Stretch(scene, parent, "StartMenu");

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
+#include "engine/UILabel.h"
 #include "gameplay/gamecontroller.h"
 #include "scene/MenuPictures.h"
 #include "scene/MenuScreens.h"
@@ -56,6 +57,7 @@ GameObject& Title(Scene& scene, GameObject& card, const std::string& name) {
     GameObject& anchor = build::Element(scene, card, name + "Anchor", {0.5f, 1.0f}, {0.0f, -102.0f}, {0.0f, 0.0f});
     GameObject& title = build::Element(scene, anchor, name, {0.5f, 0.5f}, {}, {590.0f, 90.0f});
     title.GetComponent<RectTransform>()->anchoredPosition = kTitlePosition;
+    build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     return title;
 }
 
@@ -107,11 +109,7 @@ void ResetMenuTitlesAndCloseButtons(const SubMenusObjects& menus) {
 SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const MenuPictures& menuPictures,
                               const MedalPictures& medals, gamecontroller& controller) {
     SubMenusObjects o;
-    GameObject& canvasObject = scene.CreateObject("SubMenus");
-    auto& canvas = canvasObject.AddComponent<Canvas>();
-    canvas.referenceResolution = build::kCanvasReferenceResolution;
-    canvas.matchWidthOrHeight = 0.0f;
-    canvas.sortingOrder = kSubMenusOrder;
+    GameObject& canvasObject = build::ScreenCanvas(scene, "SubMenus", kSubMenusOrder);
     o.canvas = &canvasObject;
 
     // Clear until the shop covers the level-completed menu; it lets every press through.

@@ -48,6 +48,18 @@ constexpr float kCoinsLeft = kCoinsRight + kCoinsWidth;  // measured from the ri
 constexpr float kShopPlus = 70.0f;
 }  // namespace
 
+CoinBadge BuildCoinBadge(Scene& scene, GameObject& parent, const std::string& name, const std::string& partsName,
+                         Vec2 anchor, Vec2 position, const GamePictures& pictures, const std::string& figure) {
+    GameObject& badge = build::Element(scene, parent, name, anchor, position, {124.0f, 58.0f});
+    build::Image(badge, pictures.priceBadge);
+    GameObject& coin = build::Element(scene, badge, partsName + "Coin", {0.0f, 0.5f}, {30.0f, 1.0f}, {36.0f, 36.0f});
+    build::Image(coin, pictures.coinIcon);
+    GameObject& text = build::Element(scene, badge, partsName + "Text", {0.0f, 0.5f}, {50.0f, 2.0f}, {66.0f, 50.0f},
+                                      {0.0f, 0.5f});
+    build::Label(text, figure, 34.0f, palette::kOnButton, true, TextAlignment::MiddleLeft).wrap = false;
+    return {&badge, &text};
+}
+
 TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures& pictures,
                           gamecontroller& controller) {
     TopBarObjects bar;
@@ -143,19 +155,12 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     bar.lampAnimator = &lamp.AddComponent<Animator>(LampAnimatorController());
 
     // The price badge overlaps the lower edge of the hint button.
-    GameObject& price = build::Element(scene, gameUI, "HintsValue", kBottomButtonsAnchorRight,
-                                       {-(kBottomButtonsEdge + kBottomButtonSize / 2.0f),
-                                        kBottomButtonsTop - kBottomButtonSize + 30.0f},
-                                       {124.0f, 58.0f});
-    build::Image(price, pictures.priceBadge);
-    GameObject& priceCoin =
-        build::Element(scene, price, "HintsValueCoin", {0.0f, 0.5f}, {30.0f, 1.0f}, {36.0f, 36.0f});
-    build::Image(priceCoin, pictures.coinIcon);
-    GameObject& priceText = build::Element(scene, price, "HintsValueText", {0.0f, 0.5f}, {50.0f, 2.0f},
-                                           {66.0f, 50.0f}, {0.0f, 0.5f});
-    build::Label(priceText, "", 34.0f, palette::kOnButton, true, TextAlignment::MiddleLeft).wrap = false;
-    bar.hintsValue = &price;
-    bar.hintsValueText = &priceText;
+    const CoinBadge price = BuildCoinBadge(scene, gameUI, "HintsValue", "HintsValue", kBottomButtonsAnchorRight,
+                                           {-(kBottomButtonsEdge + kBottomButtonSize / 2.0f),
+                                            kBottomButtonsTop - kBottomButtonSize + 30.0f},
+                                           pictures, "");
+    bar.hintsValue = price.badge;
+    bar.hintsValueText = price.text;
 
     auto& showHide = gameUI.AddComponent<ShowHideGameUI>();
     showHide.coinsUnderlay = &underlay;
@@ -165,7 +170,7 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     showHide.overlayShopButton = &shopButton;
     showHide.levelText = &levels;
     showHide.hintsButton = &hint;
-    showHide.hintsText = &price;
+    showHide.hintsText = price.badge;
     showHide.askFriendButton = &ask;
     showHide.askFriendIcon = &askIcon;
     bar.showHide = &showHide;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/GameObject.h"
 
 namespace wordfill {
@@ -55,6 +57,15 @@ constexpr Vec2 kBottomButtonsAnchorRight{1.0f, 0.12125f};
 constexpr float kBottomButtonsTop = -2.0f;
 constexpr float kBottomButtonsEdge = 20.0f;
 constexpr float kBottomButtonSize = 192.0f;
+
+// A small plate with a coin and a figure after it ("<partsName>Coin", "<partsName>Text"): the
+// hint's price and what the video gives.
+struct CoinBadge {
+    GameObject* badge = nullptr;
+    GameObject* text = nullptr;
+};
+CoinBadge BuildCoinBadge(Scene& scene, GameObject& parent, const std::string& name, const std::string& partsName,
+                         Vec2 anchor, Vec2 position, const GamePictures& pictures, const std::string& figure);
 
 TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures& pictures,
                           gamecontroller& controller);

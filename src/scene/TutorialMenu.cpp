@@ -28,7 +28,6 @@ TutorialMenuObjects BuildTutorialMenu(Scene& scene, GameObject& parent, const Me
     build::Image(card, pictures.smallPanel, Color::White(), true);
     t.card = &card;
     GameObject& title = menu_parts::Title(scene, card, "TutorialMenuTitle");
-    build::Label(title, "", 60.0f, palette::kOnButton, true).wrap = false;
     t.title = &title;
     t.closeButton = &menu_parts::CloseButton(scene, card, "TutorialMenuCloseButton", pictures,
                                              &gamecontroller::CloseHowToPlay, controller);
