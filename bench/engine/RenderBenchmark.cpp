@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessSdl.h"
 #include "engine/Engine.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -35,15 +36,6 @@ class Glide : public Cloneable<Glide, Behaviour> {
     float base = 0.0f;
     float phase = 0.0f;
 };
-
-SdlSystem& Sdl() {
-    static std::unique_ptr<SdlSystem> system = [] {
-        auto started = SdlSystem::Start({true});
-        if (!started) std::abort();
-        return started;
-    }();
-    return *system;
-}
 
 void BuildBusyLevel(Scene& scene) {
     scene.SetScreenSize(kWidth, kHeight);
@@ -82,7 +74,7 @@ void BuildBusyLevel(Scene& scene) {
 
 struct Rig {
     Rig() {
-        Sdl();
+        bench::HeadlessSdl();
         target = OffscreenTarget::Create(kWidth, kHeight);
         fonts = std::make_unique<FontLibrary>();
         renderer = std::make_unique<SceneRenderer>(target->Renderer(), *fonts);

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "QuietLog.h"
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
 #include "platform/FilePreferenceStore.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int32_t kLevels = 200;
 constexpr uint32_t kSeed = 7;
-
-struct QuietLog {
-    QuietLog() { SetLogSink([](std::string_view) {}); }
-    ~QuietLog() { SetLogSink({}); }
-};
 
 // Passes everything to the durable store and adds up the time its flushes take.
 class TimedFlushStore final : public PreferenceStore {
@@ -61,7 +57,7 @@ bool PlayLevels(GameSessionOptions options) {
 }
 
 void BM_Bot200LevelsOnDisk(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("wordfill-bot-bench-" + std::to_string(::getpid()));
     double flushSeconds = 0.0;
@@ -96,7 +92,7 @@ void BM_Bot200LevelsOnDisk(benchmark::State& state) {
 BENCHMARK(BM_Bot200LevelsOnDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Bot200LevelsInMemory(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     double wholeSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

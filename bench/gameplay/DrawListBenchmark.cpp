@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "QuietLog.h"
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
 #include "engine/DrawList.h"
@@ -21,11 +22,6 @@
 
 namespace wordfill {
 namespace {
-
-struct QuietLog {
-    QuietLog() { SetLogSink([](std::string_view) {}); }
-    ~QuietLog() { SetLogSink({}); }
-};
 
 // Drives a session frame by frame, looks at each frame's draw list and stops at a chosen frame.
 class WatchingDriver : public GameDriver {
@@ -107,7 +103,7 @@ BusiestFrame StopAtBusiestFrame() {
 }
 
 void BM_BuildDrawListBusiestFrame(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BusiestFrame busiest = StopAtBusiestFrame();
     std::vector<DrawItem> items;
     for (auto _ : state) {
@@ -125,7 +121,7 @@ BENCHMARK(BM_BuildDrawListBusiestFrame)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: every object and component of the same frame visited once.
 void BM_WalkTreeBusiestFrame(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BusiestFrame busiest = StopAtBusiestFrame();
     const Scene& scene = busiest.session->scene();
     for (auto _ : state) {

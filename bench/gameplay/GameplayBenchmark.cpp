@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "QuietLog.h"
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
 #include "gameplay/gamecontroller.h"
@@ -24,11 +25,6 @@
 
 namespace wordfill {
 namespace {
-
-struct QuietLog {
-    QuietLog() { SetLogSink([](std::string_view) {}); }
-    ~QuietLog() { SetLogSink({}); }
-};
 
 // A session that has pressed play and shows a four-word level with all its tiles in.
 std::unique_ptr<GameSession> SessionAtLevel(int32_t number, const std::string& starPattern = "9999999999") {
@@ -49,7 +45,7 @@ std::unique_ptr<GameSession> SessionAtLevel(int32_t number, const std::string& s
 
 // Clearing the board and building a four-word level (a hard catalogue level) from the pool.
 void BM_StartNextLevel(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     auto session = SessionAtLevel(61);
     gamecontroller& game = session->controller();
     for (auto _ : state) {
@@ -63,7 +59,7 @@ BENCHMARK(BM_StartNextLevel)->Unit(benchmark::kMicrosecond);
 
 // The yardstick of a level start: one level built from the words and the pattern of a hard one.
 void BM_BuildLevel(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     auto session = SessionAtLevel(61);
     const Level& shown = *session->controller().currentLevel;
     for (auto _ : state) {
@@ -75,7 +71,7 @@ BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMicrosecond);
 
 // The start of level 30, the first level of a new round of catalogues.
 void BM_StartNextLevelWithRebuild(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     auto session = SessionAtLevel(30);
     gamecontroller& game = session->controller();
     for (auto _ : state) {
@@ -89,7 +85,7 @@ BENCHMARK(BM_StartNextLevelWithRebuild)->Unit(benchmark::kMicrosecond);
 
 // One frame while a tile is dragged: the frame routine follows the pointer and finds the square.
 void BM_FrameDuringDrag(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     auto session = SessionAtLevel(61);
     gamecontroller& game = session->controller();
     GameObject* tile = game.puzzleTiles.front();
@@ -109,7 +105,7 @@ BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMicrosecond);
 
 // The yardstick of a drag frame: the same level and tree, stepped with nothing touched.
 void BM_IdleFrame(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     auto session = SessionAtLevel(61);
     for (auto _ : state) session->Step();
 }
@@ -117,7 +113,7 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame with the star countdown and the hint reminder running and nothing dragged.
 void BM_FrameWithStarCountdown(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     auto session = SessionAtLevel(61, "0000000000");
     gamecontroller& game = session->controller();
     for (auto _ : state) {
@@ -131,7 +127,7 @@ BENCHMARK(BM_FrameWithStarCountdown)->Unit(benchmark::kMicrosecond);
 
 // A whole level played by the bot from its first frame to the next button, in frames and time.
 void BM_BotPlaysALevel(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -165,7 +161,7 @@ private:
 };
 
 void BM_WorstStepLevels25To35(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     double median = 0.0;
     double p99 = 0.0;
     double firstFrame = 0.0;
@@ -210,7 +206,7 @@ void BM_WorstStepLevels25To35(benchmark::State& state) {
 BENCHMARK(BM_WorstStepLevels25To35)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
 
 void BM_FirstFrame(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     for (auto _ : state) {
         state.PauseTiming();
         GameSessionOptions options;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietLog.h"
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
 #include "platform/FilePreferenceStore.h"
@@ -53,13 +54,6 @@ void FillLikeTheGame(PreferenceStore& store) {
     store.flush();
 }
 
-struct QuietLog {
-    QuietLog() {
-        SetLogSink([](std::string_view) {});
-    }
-    ~QuietLog() { SetLogSink({}); }
-};
-
 // Keys beyond what the game keeps, to show what a flush costs as the store grows.
 void AddKeys(PreferenceStore& store, int count) {
     for (int i = 0; i < count; ++i) store.writeText("extra_" + std::to_string(i), "value&" + std::to_string(i));
@@ -70,7 +64,7 @@ void AddKeys(PreferenceStore& store, int count) {
 // with a disk sync, so the syncer has synced the previous record by the time the next comes.
 // The argument is the number of keys added to what the game keeps.
 void BM_FlushAfterOneChange(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BenchFolder folder;
     FilePreferenceStore store(folder.path());
     FillLikeTheGame(store);
@@ -105,7 +99,7 @@ BENCHMARK(BM_FlushAfterOneChange)
 
 // The worst case: flushes back to back while the syncer is busy syncing and folding.
 void BM_FlushBackToBack(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BenchFolder folder;
     FilePreferenceStore store(folder.path());
     FillLikeTheGame(store);
@@ -118,7 +112,7 @@ void BM_FlushBackToBack(benchmark::State& state) {
 BENCHMARK(BM_FlushBackToBack)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushUnchanged(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BenchFolder folder;
     FilePreferenceStore store(folder.path());
     FillLikeTheGame(store);
@@ -129,7 +123,7 @@ BENCHMARK(BM_FlushUnchanged)->Unit(benchmark::kMicrosecond);
 // For comparison only: a flush that waits until the bytes are on the disk and folded into the
 // store file and its backup, as the syncer does in the background.
 void BM_FlushAndWaitForTheDisk(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BenchFolder folder;
     FilePreferenceStore store(folder.path());
     FillLikeTheGame(store);
@@ -145,7 +139,7 @@ BENCHMARK(BM_FlushAndWaitForTheDisk)->Unit(benchmark::kMicrosecond);
 // The yardstick for the flushes above: the same bytes written the plain durable way, write, fsync
 // and rename on the caller's thread, with nothing in the background; the argument as above.
 void BM_ReferenceWriteFsyncRename(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BenchFolder folder;
     StoreValues values;
     {
@@ -173,7 +167,7 @@ BENCHMARK(BM_ReferenceWriteFsyncRename)->Arg(0)->Arg(1000)->Arg(10000)->Unit(ben
 
 // The memory path every read and write of the game takes.
 void BM_WriteAndReadInMemory(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BenchFolder folder;
     FilePreferenceStore store(folder.path());
     FillLikeTheGame(store);
@@ -189,7 +183,7 @@ BENCHMARK(BM_WriteAndReadInMemory)->Unit(benchmark::kNanosecond);
 
 // The start of the game: reading and checking the store file.
 void BM_OpenStore(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     BenchFolder folder;
     {
         FilePreferenceStore store(folder.path());
@@ -205,7 +199,7 @@ BENCHMARK(BM_OpenStore)->Unit(benchmark::kMicrosecond);
 // What the store costs the bot: 200 levels of the real game played headless from a fresh start,
 // on a fresh data folder (argument 1) beside the same seed on a store in memory (argument 0).
 void BM_BotPlays200Levels(benchmark::State& state) {
-    QuietLog quiet;
+    bench::QuietLog quiet;
     constexpr int32_t kLevels = 200;
     for (auto _ : state) {
         state.PauseTiming();

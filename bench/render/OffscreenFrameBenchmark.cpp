@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+#include "QuietLog.h"
+#include "HeadlessSdl.h"
 #include "RenderedSession.h"
 #include "app/SimulationBot.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -37,20 +39,6 @@ namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
-
-SdlSystem& Sdl() {
-    static std::unique_ptr<SdlSystem> system = [] {
-        auto started = SdlSystem::Start({true});
-        if (!started) std::abort();
-        return started;
-    }();
-    return *system;
-}
-
-struct QuietLog {
-    QuietLog() { SetLogSink([](std::string_view) {}); }
-    ~QuietLog() { SetLogSink({}); }
-};
 
 // An opaque full-screen texture with some content (a gradient), copied as it is.
 struct FullScreenCopy {
@@ -84,7 +72,7 @@ struct FullScreenCopy {
 };
 
 void BM_PlainFullScreenCopy(benchmark::State& state) {
-    Sdl();
+    bench::HeadlessSdl();
     auto target = OffscreenTarget::Create(kWidth, kHeight);
     FullScreenCopy copy(target->Renderer(), SDL_BLENDMODE_NONE);
     for (auto _ : state) copy.Copy();
@@ -92,7 +80,7 @@ void BM_PlainFullScreenCopy(benchmark::State& state) {
 BENCHMARK(BM_PlainFullScreenCopy)->Unit(benchmark::kMillisecond);
 
 void BM_BlendedFullScreenCopy(benchmark::State& state) {
-    Sdl();
+    bench::HeadlessSdl();
     auto target = OffscreenTarget::Create(kWidth, kHeight);
     FullScreenCopy copy(target->Renderer(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(copy.texture, 254);
@@ -107,8 +95,8 @@ GameSessionOptions BenchOptions() {
 }
 
 void BM_BotThreeLevelsRendered(benchmark::State& state) {
-    Sdl();
-    QuietLog quiet;
+    bench::HeadlessSdl();
+    bench::QuietLog quiet;
     for (auto _ : state) {
         auto target = OffscreenTarget::Create(kWidth, kHeight);
         bench::RenderedSession session(BenchOptions(), target->Renderer(),
@@ -143,8 +131,8 @@ void BM_BotThreeLevelsRendered(benchmark::State& state) {
 BENCHMARK(BM_BotThreeLevelsRendered)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LevelFrameUpdateAndRender(benchmark::State& state) {
-    Sdl();
-    QuietLog quiet;
+    bench::HeadlessSdl();
+    bench::QuietLog quiet;
     auto target = OffscreenTarget::Create(kWidth, kHeight);
     bench::RenderedSession session(BenchOptions(), target->Renderer(), Viewport::Fit(kWidth, kHeight, kWidth, kHeight));
     gamecontroller& game = session.controller();
@@ -179,7 +167,7 @@ namespace {
 
 // What a translucent full-screen layer (a menu's dimming) costs drawn three ways.
 void BM_TranslucentFill(benchmark::State& state) {
-    Sdl();
+    bench::HeadlessSdl();
     auto target = OffscreenTarget::Create(kWidth, kHeight);
     SDL_Renderer* renderer = target->Renderer();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -191,7 +179,7 @@ BENCHMARK(BM_TranslucentFill)->Unit(benchmark::kMillisecond);
 
 // The renderer's own blend of the same fill straight into the offscreen surface (same pixels).
 void BM_OwnTranslucentFill(benchmark::State& state) {
-    Sdl();
+    bench::HeadlessSdl();
     auto target = OffscreenTarget::Create(kWidth, kHeight);
     SDL_Surface* surface = OffscreenTarget::SurfaceOf(target->Renderer());
     for (auto _ : state) BlendFillArgb(surface, 0, 0, kWidth, kHeight, 20, 30, 60, 90);
@@ -199,7 +187,7 @@ void BM_OwnTranslucentFill(benchmark::State& state) {
 BENCHMARK(BM_OwnTranslucentFill)->Unit(benchmark::kMillisecond);
 
 void BM_TranslucentTextureCopy(benchmark::State& state) {
-    Sdl();
+    bench::HeadlessSdl();
     auto target = OffscreenTarget::Create(kWidth, kHeight);
     SDL_Renderer* renderer = target->Renderer();
     const int w = int(state.range(0)), h = w * kHeight / kWidth;

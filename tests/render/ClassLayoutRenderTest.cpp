@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LabelFit.h"
+#include "OffscreenRender.h"
 #include "SdlTestSupport.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -40,17 +41,7 @@ class ClassLayoutRender : public testing::MenuScenarioFixture, public ::testing:
     }
 
     PixelImage Render(const std::string& shot) {
-        Scene& scene = session->scene();
-        auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
-        EXPECT_TRUE(target);
-        SceneRenderer renderer(target->Renderer(), *fonts);
-        renderer.Render(scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(),
-                                             target->Height()));
-        if (const char* folder = std::getenv("WORDFILL_SAVE_RENDER_DIR")) {
-            std::filesystem::create_directories(folder);
-            target->SavePng((std::filesystem::path(folder) / (std::string(GetParam().name) + "_" + shot + ".png")).string());
-        }
-        return target->ReadPixels();
+        return testing::RenderOffscreen(session->scene(), *fonts, testing::SavedRenderPath(std::string(GetParam().name) + "_" + shot));
     }
 
     void ExpectButtonsOnScreen(GameObject& root, const PixelImage& image) {

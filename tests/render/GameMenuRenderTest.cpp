@@ -2,6 +2,7 @@
 // the coin amount are drawn where the menu puts them once the medal motion has settled.
 #include <gtest/gtest.h>
 
+#include "OffscreenRender.h"
 #include "SdlTestSupport.h"
 #include "engine/RectTransform.h"
 #include "engine/sdl/FontLibrary.h"
@@ -16,15 +17,9 @@ class GameMenuRenderTest : public testing::ScenarioFixture {
 protected:
     PixelImage Render() {
         testing::HeadlessSdl();
-        Scene& scene = session->scene();
-        auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
-        EXPECT_TRUE(target);
         FontLibrary fonts;
-        SceneRenderer renderer(target->Renderer(), fonts);
-        renderer.Render(scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(),
-                                             target->Height()));
-        if (const char* path = std::getenv("WORDFILL_SAVE_RENDER")) target->SavePng(path);
-        return target->ReadPixels();
+        const char* path = std::getenv("WORDFILL_SAVE_RENDER");
+        return testing::RenderOffscreen(session->scene(), fonts, path ? path : "");
     }
 
     // How many pixels inside an element's rectangle differ clearly from the colour at its centre's

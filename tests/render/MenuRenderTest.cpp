@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "LabelFit.h"
+#include "OffscreenRender.h"
 #include "SdlTestSupport.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -31,17 +32,7 @@ class MenuRender : public testing::MenuScenarioFixture, public ::testing::WithPa
     }
 
     PixelImage Render(const std::string& name) {
-        Scene& scene = session->scene();
-        auto target = OffscreenTarget::Create(scene.ScreenWidth(), scene.ScreenHeight());
-        EXPECT_TRUE(target);
-        SceneRenderer renderer(target->Renderer(), *fonts);
-        renderer.Render(scene, Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(),
-                                             target->Height()));
-        if (const char* folder = std::getenv("WORDFILL_SAVE_RENDER_DIR")) {
-            std::filesystem::create_directories(folder);
-            target->SavePng((std::filesystem::path(folder) / (name + ".png")).string());
-        }
-        return target->ReadPixels();
+        return testing::RenderOffscreen(session->scene(), *fonts, testing::SavedRenderPath(name));
     }
     std::unique_ptr<FontLibrary> fonts;
 };
