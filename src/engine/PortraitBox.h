@@ -6,10 +6,9 @@
 namespace wordfill {
 
 // The game is laid out for portrait screens from 3:4 to 21:9 (height to width), the shapes of the
-// phones and tablets it is made for. A desktop window of another shape shows the game in a box of
-// its own inside the window, centred, with bars around it: a window wider than 3:4 gets a 9:16
-// box of its full height (as the browser page does), one narrower than 21:9 a 21:9 box of its
-// full width.
+// phones and tablets it is made for. A desktop window or browser page of another shape shows the
+// game in a box of its own inside it, centred, with bars around it: a window wider than 3:4 gets a
+// 9:16 box of its full height, one narrower than 21:9 a 21:9 box of its full width.
 struct PortraitBox {
     int width = 0;
     int height = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "engine/PortraitBox.h"
 #include "engine/sdl/SystemLanguage.h"
 #include "platform/Log.h"
 
@@ -39,6 +40,16 @@ EMSCRIPTEN_KEEPALIVE void wordfill_web_page_state(int hidden, int leavingNow) {
     if (leavingNow && leavingHandler) leavingHandler();
 }
 
+// The game's screen inside a window of that size (CSS pixels), by the rule the desktop window
+// uses.
+EMSCRIPTEN_KEEPALIVE int wordfill_web_portrait_width(int width, int height) {
+    return wordfill::PortraitBox::In(width, height).width;
+}
+
+EMSCRIPTEN_KEEPALIVE int wordfill_web_portrait_height(int width, int height) {
+    return wordfill::PortraitBox::In(width, height).height;
+}
+
 }  // extern "C"
 
 namespace wordfill {
@@ -48,14 +59,11 @@ EM_JS(void, wordfill_page_install, (), {
     const canvas = document.getElementById("canvas");
     const page = {pointer: null, frames: [], firstFrame: null};
     Module.wordfillPage = page;
-    // A portrait window of a phone's or tablet's shape is filled; one wider than 3:4 gets a 9:16
-    // box of its full height in the middle, one narrower than 21:9 a 21:9 box of its full width
-    // (the desktop window does the same, see PortraitBox).
+    // A portrait window of a phone's or tablet's shape is filled; any other gets a box of such a
+    // shape in the middle (PortraitBox).
     const fit = () => {
         const w = window.innerWidth, h = window.innerHeight;
-        let cssW = w, cssH = h;
-        if (w > h * 0.75) cssW = Math.round(h * 9 / 16);
-        else if (h > w * 7 / 3) cssH = Math.round(w * 7 / 3);
+        const cssW = Module._wordfill_web_portrait_width(w, h), cssH = Module._wordfill_web_portrait_height(w, h);
         canvas.style.width = cssW + "px";
         canvas.style.height = cssH + "px";
         canvas.style.left = Math.round((w - cssW) / 2) + "px";
