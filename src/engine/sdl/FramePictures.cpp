@@ -1,8 +1,7 @@
 #include "engine/BackendDrawing.h"
 #include "engine/sdl/FramePictures.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "engine/DrawList.h"
 #include "engine/Scene.h"
@@ -14,11 +13,10 @@ std::vector<PreparedPictures::Request> PicturesOfFrame(const Scene& scene, const
         const bool picture = item.kind == DrawItem::Kind::Sprite || item.kind == DrawItem::Kind::Image ||
                              item.kind == DrawItem::Kind::Particle;
         if (!picture || !item.picture) continue;
-        Rect where = viewport.ToOutput(item.rect);
-        if (item.preserveAspect && item.kind != DrawItem::Kind::Particle) where = FitAspect(where, *item.picture);
-        if (where.width <= 0.0f || where.height <= 0.0f) continue;
-        requests.push_back({item.picture, std::max(1, int(std::lround(where.width))),
-                            std::max(1, int(std::lround(where.height)))});
+        // Placed as SceneRenderer places it, so the texture cache later asks for these very sizes.
+        const std::optional<PicturePlacement> placement =
+            PlacePicture(item, *item.picture, viewport.ToOutput(item.rect));
+        if (placement) requests.push_back({item.picture, placement->width, placement->height});
     }
     return requests;
 }

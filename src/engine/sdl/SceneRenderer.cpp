@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/OrthographicCamera.h"
@@ -79,11 +80,7 @@ void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Reso
         if (!item.text || item.text->empty()) return;
         out.wantedPixels = item.fontSizePixels * viewport.scale;
         TextStyle& style = out.style;
-        style.fontPixels = int(std::lround(out.wantedPixels));
-        style.bold = item.bold;
-        style.wrapWidth = item.wrap && out.where.width > 0 ? int(std::floor(out.where.width)) : 0;
-        style.horizontalPlace = HorizontalPlace(item.alignment);
-        style.lineSpacingPercent = int(std::lround(item.lineSpacing * 100.0f));
+        SetTextStyle(style, item, out.where, out.wantedPixels);
         style.colour = uint32_t(Byte(item.color.r)) << 16 | uint32_t(Byte(item.color.g)) << 8 | Byte(item.color.b);
         out.text = texts_.Get(item.source, *item.text, style);
         return;
@@ -93,12 +90,12 @@ void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Reso
         out.fill = true;
         return;
     }
-    if (item.preserveAspect) out.where = FitAspect(out.where, *picture);
-    if (out.where.width <= 0.0f || out.where.height <= 0.0f) return;
-    // The pixel size the picture covers on the output: rasterised at that size, it is drawn 1:1.
-    const int width = std::max(1, int(std::lround(out.where.width)));
-    const int height = std::max(1, int(std::lround(out.where.height)));
-    out.texture = textures_.Get(*picture, width, height, item.source);
+    const std::optional<PicturePlacement> placement = PlacePicture(item, *picture, out.where);
+    if (!placement) return;
+    out.where = placement->where;
+    out.width = placement->width;
+    out.height = placement->height;
+    out.texture = textures_.Get(*picture, out.width, out.height, item.source);
 }
 
 bool SceneRenderer::BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, Uint8 r,
@@ -115,9 +112,8 @@ bool SceneRenderer::BlendDirectly(const uint32_t* pixels, int width, int height,
                           int(rect.y), r, g, b, a, true);
 }
 
-void SceneRenderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, const Rect& where) {
-    const int width = std::max(1, int(std::lround(where.width)));
-    const int height = std::max(1, int(std::lround(where.height)));
+void SceneRenderer::DrawPicture(const DrawItem& item, const Resolved& resolved) {
+    SDL_Texture* texture = resolved.texture;
     const Uint8 alpha = Byte(item.color.a);
     SDL_SetTextureColorMod(texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
     SDL_SetTextureAlphaMod(texture, alpha);
@@ -127,13 +123,10 @@ void SceneRenderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, cons
                             alpha == 255 && textures_.IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    SDL_FRect rect = ToSdl(where);
-    if (textureWidth == width && textureHeight == height) {
-        // Made for this size: placed on whole pixels it is copied 1:1, sharp and without a
-        // stretching pass.
-        rect = {std::round(where.x + (where.width - float(width)) * 0.5f),
-                std::round(where.y + (where.height - float(height)) * 0.5f), float(width), float(height)};
-    }
+    // Made for this size, it is placed on whole pixels; otherwise it is stretched over its place.
+    const bool madeForSize = textureWidth == resolved.width && textureHeight == resolved.height;
+    const SDL_FRect rect =
+        ToSdl(madeForSize ? SnapToPixels(resolved.where, resolved.width, resolved.height) : resolved.where);
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
         const PixelImage* image = textures_.PixelsOf(texture);
@@ -151,26 +144,14 @@ void SceneRenderer::DrawPicture(const DrawItem& item, SDL_Texture* texture, cons
 
 void SceneRenderer::DrawText(const DrawItem& item, const Resolved& resolved) {
     const TextTexture* text = resolved.text;
-    const Rect& where = resolved.where;
-    // Rendered at whole pixel sizes (or at a step while the size animates); a remainder of more
-    // than a few per cent is made up by scaling, a smaller one is not worth the blur.
-    float fit = text->fontPixels > 0 ? resolved.wantedPixels / float(text->fontPixels) : 1.0f;
-    if (std::fabs(fit - 1.0f) < 0.04f) fit = 1.0f;
-    const float w = float(text->width) * fit, h = float(text->height) * fit;
-    const int horizontal = HorizontalPlace(item.alignment), vertical = VerticalPlace(item.alignment);
-    const float x = horizontal < 0   ? where.x
-                    : horizontal > 0 ? where.x + where.width - w
-                                     : where.x + (where.width - w) * 0.5f;
-    // Screen y grows downwards: "upper" is the rectangle's top.
-    const float y = vertical > 0   ? where.y
-                    : vertical < 0 ? where.y + where.height - h
-                                   : where.y + (where.height - h) * 0.5f;
+    // Rendered at whole pixel sizes (or at a step while the size animates), so the size it was
+    // set at may differ from the size wanted.
+    const SDL_FRect rect = ToSdl(
+        PlaceText(resolved.where, text->width, text->height, resolved.wantedPixels, text->fontPixels, item.alignment));
     // The colour is baked in; a white rendering (while the colour changes) is tinted.
     const bool baked = text->colour == resolved.style.colour;
     const Uint8 r = baked ? 255 : Byte(item.color.r), g = baked ? 255 : Byte(item.color.g),
                 b = baked ? 255 : Byte(item.color.b), a = Byte(item.color.a);
-    const SDL_FRect rect =
-        fit == 1.0f ? SDL_FRect{std::round(x), std::round(y), w, h} : SDL_FRect{x, y, w, h};
     if (!text->pixels.empty() && BlendDirectly(text->pixels.data(), text->width, text->height, rect, r, g, b, a)) return;
     SDL_SetTextureColorMod(text->texture, r, g, b);
     SDL_SetTextureAlphaMod(text->texture, a);
@@ -183,7 +164,7 @@ void SceneRenderer::Draw(const DrawItem& item, const Resolved& resolved) {
     } else if (resolved.fill) {
         FillRect(resolved.where, item.color);
     } else if (resolved.texture) {
-        DrawPicture(item, resolved.texture, resolved.where);
+        DrawPicture(item, resolved);
     }
 }
 

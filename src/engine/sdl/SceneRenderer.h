@@ -62,6 +62,7 @@ class SceneRenderer {
     struct Resolved {
         Rect where;                        // on the output
         SDL_Texture* texture = nullptr;    // a picture's
+        int width = 0, height = 0;         // the pixel size the picture is rasterised at
         const TextTexture* text = nullptr;
         TextStyle style;                   // a text's, as asked
         float wantedPixels = 0.0f;
@@ -69,7 +70,7 @@ class SceneRenderer {
     };
     void Resolve(const DrawItem& item, const Viewport& viewport, Resolved& out);
     void Draw(const DrawItem& item, const Resolved& resolved);
-    void DrawPicture(const DrawItem& item, SDL_Texture* texture, const Rect& where);
+    void DrawPicture(const DrawItem& item, const Resolved& resolved);
     // Blends a kept copy of a texture's pixels straight into the offscreen output when that is
     // the same and faster; false when SDL must draw it.
     bool BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, uint8_t r, uint8_t g,

@@ -4,7 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
@@ -108,18 +108,15 @@ void WebGlRenderer::Quad(unsigned int texture, const Rect& where, const Color& c
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void WebGlRenderer::DrawPicture(const DrawItem& item, const PicturePtr& picture, const Rect& where) {
-    if (where.width <= 0.0f || where.height <= 0.0f) return;
-    const int width = std::max(1, int(std::lround(where.width)));
-    const int height = std::max(1, int(std::lround(where.height)));
-    const GlTexture* texture = textures_.Get(*picture, width, height, item.source);
+void WebGlRenderer::DrawPicture(const DrawItem& item, const PicturePtr& picture) {
+    const std::optional<PicturePlacement> placement = PlacePicture(item, *picture, item.rect);
+    if (!placement) return;
+    const GlTexture* texture = textures_.Get(*picture, placement->width, placement->height, item.source);
     if (!texture) return;
-    Rect rect = where;
-    if (texture->width == width && texture->height == height) {
-        // Made for this size: on whole pixels it is copied 1:1, sharp.
-        rect = {std::round(where.x + (where.width - float(width)) * 0.5f),
-                std::round(where.y + (where.height - float(height)) * 0.5f), float(width), float(height)};
-    }
+    // Made for this size, it is placed on whole pixels (copied 1:1, sharp).
+    const bool madeForSize = texture->width == placement->width && texture->height == placement->height;
+    const Rect rect =
+        madeForSize ? SnapToPixels(placement->where, placement->width, placement->height) : placement->where;
     Quad(texture->id, rect, item.color, item.flipX, item.flipY);
 }
 
@@ -127,21 +124,11 @@ void WebGlRenderer::DrawText(const DrawItem& item) {
     if (!item.text || item.text->empty()) return;
     const Rect& where = item.rect;
     WebTextStyle style;
-    style.fontPixels = int(std::lround(item.fontSizePixels));
-    style.bold = item.bold;
-    style.wrapWidth = item.wrap && where.width > 0 ? int(std::floor(where.width)) : 0;
-    style.horizontalPlace = HorizontalPlace(item.alignment);
-    style.lineSpacingPercent = int(std::lround(item.lineSpacing * 100.0f));
+    SetTextStyle(style, item, where, item.fontSizePixels);
     const GlTexture* text = texts_.Get(item.source, *item.text, style);
     if (!text) return;
-    float fit = style.fontPixels > 0 ? item.fontSizePixels / float(style.fontPixels) : 1.0f;
-    if (std::fabs(fit - 1.0f) < 0.04f) fit = 1.0f;
-    const float w = float(text->width) * fit, h = float(text->height) * fit;
-    const int horizontal = HorizontalPlace(item.alignment), vertical = VerticalPlace(item.alignment);
-    const float x = horizontal < 0 ? where.x : horizontal > 0 ? where.x + where.width - w : where.x + (where.width - w) * 0.5f;
-    const float y = vertical > 0 ? where.y : vertical < 0 ? where.y + where.height - h : where.y + (where.height - h) * 0.5f;
-    const Rect rect = fit == 1.0f ? Rect{std::round(x), std::round(y), w, h} : Rect{x, y, w, h};
-    Quad(text->id, rect, item.color, false, false);
+    Quad(text->id, PlaceText(where, text->width, text->height, item.fontSizePixels, style.fontPixels, item.alignment),
+         item.color, false, false);
 }
 
 void WebGlRenderer::Render(const Scene& scene, int outputWidth, int outputHeight) {
@@ -168,11 +155,11 @@ void WebGlRenderer::Render(const Scene& scene, int outputWidth, int outputHeight
                 if (!item.picture) {
                     Quad(white_.id, item.rect, item.color, false, false);
                 } else {
-                    DrawPicture(item, item.picture, item.preserveAspect ? FitAspect(item.rect, *item.picture) : item.rect);
+                    DrawPicture(item, item.picture);
                 }
                 break;
             case DrawItem::Kind::Particle:
-                DrawPicture(item, item.picture ? item.picture : particleDot_, item.rect);
+                DrawPicture(item, item.picture ? item.picture : particleDot_);
                 break;
             case DrawItem::Kind::Text:
                 DrawText(item);

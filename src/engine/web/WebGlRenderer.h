@@ -32,7 +32,7 @@ class WebGlRenderer {
 
   private:
     void Quad(unsigned int texture, const Rect& where, const Color& color, bool flipX, bool flipY);
-    void DrawPicture(const DrawItem& item, const PicturePtr& picture, const Rect& where);
+    void DrawPicture(const DrawItem& item, const PicturePtr& picture);  // placed over item.rect
     void DrawText(const DrawItem& item);
 
     unsigned int program_ = 0;
