@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/SimulationBot.h"
 #include "app/SimulationCommandLine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 
@@ -38,6 +39,13 @@ int main(int argc, char** argv) {
                      "[--mistakes] [--frame-delay-us U] [--remote-settings FILE] [--analytics-out FILE]\n",
                      error.c_str());
         return 2;
+    }
+    // One copy at a time on a data folder: a second one stops before it reads or writes anything.
+    // The lock is held to the end of the run (the store shares it).
+    const auto folderLock = wordfill::DataFolderLock::Take(line->dataDir);
+    if (folderLock.inUse) {
+        std::fprintf(stderr, "wordfill-sim: %s\n", folderLock.problem.c_str());
+        return 1;
     }
     // A run whose progress would vanish is refused before it plays.
     if (const auto problem = wordfill::DataFolderProblem(line->dataDir)) {
