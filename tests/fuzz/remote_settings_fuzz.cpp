@@ -39,13 +39,23 @@ void CheckLimits(const nlohmann::json& value, int depth) {
 }
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
+// A folder of the run's own, removed when the fuzzer exits.
+struct RunFolder {
+    RunFolder() {
         std::string pattern = (fs::temp_directory_path() / "wordfill-remote-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        return fs::path(pattern);
-    }();
-    return folder;
+        path = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+const fs::path& Folder() {
+    static const RunFolder folder;
+    return folder.path;
 }
 
 void CheckTheRealOpen(const std::string& content, bool refused) {
