@@ -12,18 +12,22 @@ std::vector<CommandLineOption> SimulationOptionsTable(SimulationCommandLine& lin
     return {
         {"--data-dir", "DIR", "the folder of the game's store (needed); a killed run resumes from it",
          TakesText(line.dataDir, "a folder")},
-        {"--levels", "N", "levels to complete in this run (needed), 0 to " + std::to_string(kMaxSimulatedLevels),
+        {"--levels", "N",
+         "levels to complete in this run (needed), 0 to " + std::to_string(kMaxSimulatedLevels),
          TakesWholeNumber<int32_t>(o.levels, 0, kMaxSimulatedLevels)},
         {"--seed", "S", "fixed random sources: the same log on every run (0 to 4294967295)",
          TakesWholeNumber<uint32_t>(line.seed, 0, UINT32_MAX)},
-        {"--hints", "K", "use up to K hints a level when coins allow, 0 to " + std::to_string(kMaxHintsPerLevel),
+        {"--hints", "K",
+         "use up to K hints a level when coins allow, 0 to " + std::to_string(kMaxHintsPerLevel),
          TakesWholeNumber<int32_t>(o.hintsPerLevel, 0, kMaxHintsPerLevel)},
         {"--videos", "K",
          "watch up to K rewarded videos from the shop a level, 0 to " + std::to_string(kMaxVideosPerLevel),
          TakesWholeNumber<int32_t>(o.videosPerLevel, 0, kMaxVideosPerLevel)},
-        {"--mistakes", "", "add refused drops and a pick-up of a placed tile each level", SetsFlag(o.mistakes)},
+        {"--mistakes", "", "add refused drops and a pick-up of a placed tile each level",
+         SetsFlag(o.mistakes)},
         {"--frame-delay-us", "U",
-         "sleep U microseconds of real time after every frame, 0 to " + std::to_string(kMaxFrameDelayMicroseconds),
+         "sleep U microseconds of real time after every frame, 0 to " +
+             std::to_string(kMaxFrameDelayMicroseconds),
          TakesWholeNumber<uint32_t>(line.frameDelayMicroseconds, 0, kMaxFrameDelayMicroseconds)},
         {"--remote-settings", "FILE", "the remote settings, a JSON object (default: in the data folder)",
          TakesText(line.remoteSettingsFile, "a file name")},
@@ -38,13 +42,15 @@ std::vector<CommandLineOption> SimulationOptionsTable(SimulationCommandLine& lin
 std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const char* const* argv,
                                                                 std::string& error) {
     SimulationCommandLine line;
-    const CommandLineParse parse = ParseCommandLineWith(SimulationOptionsTable(line), ArgumentsOf(argc, argv));
+    const CommandLineParse parse =
+        ParseCommandLineWith(SimulationOptionsTable(line), ArgumentsOf(argc, argv));
     if (parse.help) {
         line.showHelp = true;
         return line;
     }
     std::vector<std::string> errors = parse.errors;
-    if (!parse.Given("--data-dir")) errors.push_back("--data-dir is needed: the folder where the game's store lives");
+    if (!parse.Given("--data-dir"))
+        errors.push_back("--data-dir is needed: the folder where the game's store lives");
     if (!parse.Given("--levels")) errors.push_back("--levels is needed");
     if (errors.empty()) return line;
     error.clear();

@@ -36,9 +36,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
 class SaveIsolationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("wordfill-save-isolation-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("wordfill-save-isolation-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         home = root / "home";
         temporary = root / "tmp";
@@ -50,8 +49,8 @@ class SaveIsolationTest : public ::testing::Test {
                        {"TMPDIR", temporary.string()}};
         // A player's real save, where the window game keeps it: a few levels played.
         playersSave = home / ".local" / "share" / "Wordfill" / "Wordfill";
-        const auto played = RunChild(WORDFILL_SIM_PATH, {"--data-dir", playersSave.string(), "--levels", "3",
-                                                         "--seed", "11"});
+        const auto played = RunChild(WORDFILL_SIM_PATH,
+                                     {"--data-dir", playersSave.string(), "--levels", "3", "--seed", "11"});
         ASSERT_EQ(played.exitCode, 0) << played.err;
         ASSERT_TRUE(fs::exists(playersSave / "prefs.bin"));
     }
@@ -83,7 +82,8 @@ TEST_F(SaveIsolationTest, OffscreenRunsNeverTouchThePlayersSaveAndLeaveNoFolderB
             const auto result = RunChild(WORDFILL_GAME_PATH, arguments, environment);
             ASSERT_EQ(result.exitCode, 0) << c.name << " run " << run << ":\n" << result.err;
             EXPECT_EQ(Snapshot(home), saveBefore) << c.name << " run " << run << " changed the player's save";
-            EXPECT_TRUE(fs::is_empty(temporary)) << c.name << " run " << run << " left its data folder behind";
+            EXPECT_TRUE(fs::is_empty(temporary))
+                << c.name << " run " << run << " left its data folder behind";
             EXPECT_NE(result.err.find("a fresh one for this offscreen run"), std::string::npos) << result.err;
             if (fs::exists(picture)) picturesWritten.push_back(ReadWholeFile(picture));
         }
@@ -97,10 +97,11 @@ TEST_F(SaveIsolationTest, OffscreenRunsNeverTouchThePlayersSaveAndLeaveNoFolderB
 TEST_F(SaveIsolationTest, AnOffscreenRunWithADataDirKeepsWhatItPlayedThere) {
     const fs::path chosen = root / "chosen";
     const auto saveBefore = Snapshot(home);
-    const auto result = RunChild(WORDFILL_GAME_PATH,
-                                 {"--autoplay", "--seed", "5", "--screenshot", (pictures / "chosen.png").string(), "--at",
-                                  "20", "--data-dir", chosen.string()},
-                                 environment);
+    const auto result =
+        RunChild(WORDFILL_GAME_PATH,
+                 {"--autoplay", "--seed", "5", "--screenshot", (pictures / "chosen.png").string(), "--at",
+                  "20", "--data-dir", chosen.string()},
+                 environment);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(Snapshot(home), saveBefore);
     // The bot played into the named folder, and the folder stays for the next run: its store
