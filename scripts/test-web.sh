@@ -6,6 +6,7 @@
 # build-web/web-figures.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-web-deps.sh --tests
 scripts/build-web.sh
 export PUPPETEER_SKIP_DOWNLOAD=1
 cd tests/web

@@ -181,6 +181,9 @@ describe("the web edition", { concurrency: false }, () => {
   });
 
   test("with a mouse in a landscape window: a portrait box with bars, and tiles drag", async () => {
+    // The game plays in one tab at a time: the phone-sized page makes way.
+    await game.page.close();
+    game = null;
     const { page, log, errors } = await openGame(browser, server.url, { width: 1280, height: 720, ratio: 1, touch: false });
     try {
       const start = await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, "the start screen");
