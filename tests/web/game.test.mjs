@@ -3,13 +3,13 @@
 // store a test leaves is the next test's.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
-  launchBrowser, openGame, probe, repository, serveSite, site, steadyMove, toPage, touchDrag, touchTap, waitForState,
+  launchBrowser, openGame, probe, repository, saveFigures, serveSite, steadyMove, toPage, touchDrag, touchTap, waitForState,
 } from "./support.mjs";
 
 const kStoreKey = "wordfill.store";
@@ -93,8 +93,7 @@ describe("the web edition", { concurrency: false }, () => {
     await game?.page.close();
     await browser?.close();
     await server?.close();
-    writeFileSync(join(site, "..", "web-figures.json"), JSON.stringify(figures, null, 2) + "\n");
-    console.log("figures: " + JSON.stringify(figures));
+    saveFigures(figures);
   });
 
   test("the start screen renders with the desktop edition's layout", async () => {

@@ -122,8 +122,8 @@ void Frame() {
         g.scene.Step(g.clock.StepSeconds());
     }
     g.renderer->Render(g.scene, width, height);
-    // After the frame's steps, so that the scene is awake and its handlers are registered.
-    if (g.pendingRemoteSettings) {
+    // Once the scene is awake (its first step), so that the controller's update handler is there.
+    if (g.pendingRemoteSettings && g.scene.IsAwake()) {
         const std::string content = std::move(*g.pendingRemoteSettings);
         g.pendingRemoteSettings.reset();
         TakeRemoteSettings(content);
