@@ -383,6 +383,8 @@ public:
 
     // --- translations ---
     std::string Translate(const std::string& key) const;
+    // The translation in the capitals of the table's language.
+    std::string TranslateUpper(const std::string& key) const;
     void SetLocalization();
 
     // --- timed sequences ---
