@@ -94,6 +94,16 @@ TEST_F(SaveIsolationTest, OffscreenRunsNeverTouchThePlayersSaveAndLeaveNoFolderB
     }
 }
 
+TEST_F(SaveIsolationTest, WithoutATemporaryFolderItStopsRatherThanFallBackOnTheSave) {
+    auto noTemporary = environment;
+    noTemporary["TMPDIR"] = (root / "missing").string();
+    const auto saveBefore = Snapshot(home);
+    const auto result = RunChild(WORDFILL_GAME_PATH, {"--exit-after-first-frame"}, noTemporary);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("temporary"), std::string::npos) << result.err;
+    EXPECT_EQ(Snapshot(home), saveBefore);
+}
+
 TEST_F(SaveIsolationTest, AnOffscreenRunWithADataDirKeepsWhatItPlayedThere) {
     const fs::path chosen = root / "chosen";
     const auto saveBefore = Snapshot(home);
