@@ -19,6 +19,7 @@
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
+#include "app/StopRequest.h"
 #include "app/TemporaryDataFolder.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
@@ -194,7 +195,7 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     const int64_t steps = std::llround(*options.screenshotAtSeconds / double(step));
     int64_t stepped = 0;
     const auto frame = [&] {
-        if (stepped >= steps) return false;
+        if (stepped >= steps || StopRequested()) return false;
         remoteSettings.Poll();
         script.QueueDue(scene, step);
         scene.Step(step);
@@ -204,6 +205,10 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     };
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
+    }
+    if (StopRequested()) {
+        Log("screenshot: stopped by a signal at " + std::to_string(scene.time) + " s; no picture written");
+        return 1;
     }
     PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
     renderer.Render(scene, viewport);
@@ -228,6 +233,8 @@ int Run(const AppOptions& options) {
     InputScriptPlayer script(std::move(events));
 
     const bool offscreen = options.RunsOffscreen();
+    // Before the folder is made, so that a signal at any moment after it still removes it.
+    if (offscreen) StopOnInterrupt();
     // Made before the store and removed after it: an offscreen run without --data-dir leaves no trace.
     const bool onTemporaryFolder = offscreen && !options.dataDir;
     std::string temporaryFolderError;

@@ -9,6 +9,7 @@
 
 #include "app/DataFolderCheck.h"
 #include "app/GameSession.h"
+#include "app/HeldBackLog.h"
 #include "app/SimulationBot.h"
 #include "app/SimulationCommandLine.h"
 #include "platform/DataFolderLock.h"
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     const auto line = wordfill::ParseSimulationCommandLine(argc, argv, error);
     if (!line) {
         std::istringstream problems(error);
-        for (std::string problem; std::getline(problems, problem);) std::fprintf(stderr, "wordfill-sim: %s\n", problem.c_str());
+        for (std::string problem; std::getline(problems, problem);)
+            std::fprintf(stderr, "wordfill-sim: %s\n", problem.c_str());
         std::fputs(wordfill::SimulationUsage().c_str(), stderr);
         return 2;
     }
@@ -52,13 +54,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The game's diagnostic lines go to standard error with --verbose only; the tool's own errors
-    // always do. A failed run says how many lines were held back.
-    size_t quietLines = 0;
-    if (!line->verbose) wordfill::SetLogSink([&quietLines](std::string_view) { ++quietLines; });
-    const auto heldBack = [&] {
-        if (quietLines > 0)
-            std::fprintf(stderr, "wordfill-sim: the game logged %zu diagnostic lines; --verbose shows them\n", quietLines);
-    };
+    // always do, and a failed run shows the last lines held back.
+    static wordfill::HeldBackLog heldBackLog;  // outlives every line the game can log
+    if (!line->verbose) wordfill::SetLogSink([](std::string_view text) { heldBackLog.Add(text); });
+    const auto heldBack = [] { heldBackLog.Report(stderr, "wordfill-sim"); };
     // A run whose progress would vanish is refused before it plays.
     if (const auto problem = wordfill::DataFolderProblem(line->dataDir)) {
         std::fprintf(stderr, "wordfill-sim: the game's progress cannot be saved: %s\n", problem->c_str());
