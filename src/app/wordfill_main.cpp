@@ -233,10 +233,11 @@ int Run(const AppOptions& options) {
     InputScriptPlayer script(std::move(events));
 
     const bool offscreen = options.RunsOffscreen();
-    // Before the folder is made, so that a signal at any moment after it still removes it.
+    // Before the folder is made, so that a signal at any moment after it still removes it. (A window
+    // leaves SIGINT and SIGTERM to SDL, which turns them into a quit.)
     if (offscreen) StopOnInterrupt();
-    // Made before the store and removed after it: an offscreen run without --data-dir leaves no trace.
-    const bool onTemporaryFolder = offscreen && !options.dataDir;
+    // Made before the store and removed after it: such a run without --data-dir leaves no trace.
+    const bool onTemporaryFolder = options.KeepsOffThePlayersSave() && !options.dataDir;
     std::string temporaryFolderError;
     const auto temporaryFolder = onTemporaryFolder ? TemporaryDataFolder::Create(temporaryFolderError)
                                                    : std::optional<TemporaryDataFolder>();
@@ -245,7 +246,7 @@ int Run(const AppOptions& options) {
             std::fprintf(stderr, "wordfill: %s\n", temporaryFolderError.c_str());
             return 1;
         }
-        Log("data folder: " + temporaryFolder->Path().string() + ", a fresh one for this offscreen run, removed at exit");
+        Log("data folder: " + temporaryFolder->Path().string() + ", a fresh one for this run, removed at exit");
     }
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;

@@ -86,7 +86,7 @@ TEST_F(SaveIsolationTest, OffscreenRunsNeverTouchThePlayersSaveAndLeaveNoFolderB
             EXPECT_EQ(Snapshot(home), saveBefore) << c.name << " run " << run << " changed the player's save";
             EXPECT_TRUE(fs::is_empty(temporary))
                 << c.name << " run " << run << " left its data folder behind";
-            EXPECT_NE(result.err.find("a fresh one for this offscreen run"), std::string::npos) << result.err;
+            EXPECT_NE(result.err.find("a fresh one for this run"), std::string::npos) << result.err;
             if (fs::exists(picture)) picturesWritten.push_back(ReadWholeFile(picture));
         }
         if (!picturesWritten.empty()) {
@@ -142,7 +142,7 @@ TEST_F(SaveIsolationTest, AnOffscreenRunWithADataDirKeepsWhatItPlayedThere) {
     SetLogSink({});
     EXPECT_GE(store.readInt("completedlevel"), 1);
     EXPECT_GE(store.readInt("key_curent_currency"), 120);
-    EXPECT_EQ(result.err.find("a fresh one for this offscreen run"), std::string::npos);
+    EXPECT_EQ(result.err.find("a fresh one for this run"), std::string::npos);
 }
 
 }  // namespace
