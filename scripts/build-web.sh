@@ -3,7 +3,7 @@
 # content-hashed file names, the web app manifest and the service worker.
 #   scripts/build-web.sh [--out FOLDER]   the site folder (default build-web/site/), made anew
 set -euo pipefail
-usage() { sed -n '2,4p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; }
 out=build-web/site
 while [ $# -gt 0 ]; do
     case "$1" in

@@ -9,7 +9,7 @@ packages=(emscripten node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev 
 case "${1:-}" in
     "") ;;
     --tests) packages+=(chromium) ;;
-    -h|--help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
     *) echo "install-web-deps.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
 esac
 [ $# -le 1 ] || { echo "install-web-deps.sh: one argument at most (try --help)" >&2; exit 2; }

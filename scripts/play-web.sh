@@ -17,7 +17,7 @@ while [ $# -gt 0 ]; do
             [ $# -ge 2 ] && [[ "$2" =~ ^[0-9]+$ ]] && [ "$2" -ge 1 ] && [ "$2" -le 65535 ] ||
                 { echo "play-web.sh: --port needs a number from 1 to 65535" >&2; exit 2; }
             port="$2"; next_free=""; shift 2 ;;
-        -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
         *) echo "play-web.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
     esac
 done
