@@ -83,7 +83,7 @@ describe("the site's figures", { concurrency: false }, () => {
         await context.close();
       }
     }
-    figures.firstFrameMs = { firstVisit: Math.round(median(first)), repeatVisit: Math.round(median(repeat)),
+    figures.navigationToFirstFrameMs = { firstVisit: Math.round(median(first)), repeatVisit: Math.round(median(repeat)),
                              bareWebGl2: Math.round(median(bare)), runs: kRuns };
     assert.ok(median(repeat) < median(first) * 2, "a repeat visit is not slower than a first one");
   });

@@ -52,6 +52,10 @@ async function pressCardButton(page, selector) {
   await page.click(`${selector} button`);
 }
 
+// The placed tiles as a set: a resumed level lists them in the store's order, not in the order
+// they were placed.
+const tiles = (state) => [...state.placed].sort((a, b) => a.row - b.row || a.column - b.column);
+
 async function frameCount(page) {
   return page.evaluate(() => Module.wordfillPage?.frames.length ?? 0);
 }
@@ -145,7 +149,7 @@ describe("the site as an app", { concurrency: false }, () => {
         await firstFrame(visit.page);
         await pressPlay(visit.page);
         const resumed = await waitForState(visit.page, (s) => s.level === 1 && s.ready, "level 1 resumed offline");
-        assert.deepEqual(resumed.placed, placed.placed);
+        assert.deepEqual(tiles(resumed), tiles(placed));
         assert.ok(Date.now() - started < 20000);
         // The remote settings came from the worker's copy; the console saw no failed request.
         assert.ok(visit.log.some((line) => line.startsWith("remote settings: read")));
@@ -216,7 +220,7 @@ describe("the site as an app", { concurrency: false }, () => {
         assert.equal(await cardShown(a.page, kElsewhere), "Игра продолжается в другой вкладке");
         await pressPlay(b.page);
         const inB = await waitForState(b.page, (s) => s.level === 1 && s.ready, "level 1 in tab B");
-        assert.deepEqual(inB.placed, afterA2.placed);
+        assert.deepEqual(tiles(inB), tiles(afterA2));
         assert.ok(afterA2.placed.length === afterA.placed.length + 1);
         const stoppedAt = await frameCount(a.page);
         // B finishes level 1 (its last tile), goes on to level 2 and places a tile there.
@@ -236,14 +240,14 @@ describe("the site as an app", { concurrency: false }, () => {
         await b.page.waitForSelector(`${kElsewhere}:not([hidden])`, { timeout: 20000 });
         await pressPlay(a.page);
         const back = await waitForState(a.page, (s) => s.level === 2 && s.ready, "B's level 2 in tab A");
-        assert.deepEqual(back.placed, afterB.placed);
+        assert.deepEqual(tiles(back), tiles(afterB));
         // B, stopped, leaving the page writes nothing over A's progress.
         await b.page.close({ runBeforeUnload: true });
         const last = await placeOneTile(a.page);
         await a.page.reload({ waitUntil: "load" });
         await pressPlay(a.page);
         const reloaded = await waitForState(a.page, (s) => s.level === 2 && s.ready, "level 2 after a reload");
-        assert.deepEqual(reloaded.placed, last.placed);
+        assert.deepEqual(tiles(reloaded), tiles(last));
         assert.deepEqual([...a.errors, ...b.errors], []);
       });
     });
