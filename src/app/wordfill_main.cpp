@@ -22,8 +22,8 @@
 #include "app/StopRequest.h"
 #include "app/TemporaryDataFolder.h"
 #include "engine/FixedStepClock.h"
-#include "engine/audio/BackgroundSynthesis.h"
 #include "engine/Scene.h"
+#include "engine/audio/BackgroundSynthesis.h"
 #include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FramePictures.h"
@@ -33,12 +33,13 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlShell.h"
 #include "engine/sdl/SdlSystem.h"
+#include "platform/AppShell.h"
+#include "platform/Clock.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/AppShell.h"
-#include "platform/Clock.h"
 #include "scene/GameScene.h"
 #include "services/FileRemoteSettings.h"
 #include "services/JsonLinesAnalytics.h"
@@ -253,6 +254,12 @@ int Run(const AppOptions& options) {
     SeedRandomSources(options);
 
     const std::string folder = temporaryFolder ? temporaryFolder->Path().string() : DataFolder(options);
+    // One copy at a time on a data folder: a second one stops before it reads or writes anything.
+    const auto folderLock = DataFolderLock::Take(folder);
+    if (folderLock.inUse) {
+        std::fprintf(stderr, "wordfill: %s\n", folderLock.problem.c_str());
+        return 1;
+    }
     FilePreferenceStore store(folder);
 
     Scene scene;

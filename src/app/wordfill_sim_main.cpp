@@ -12,6 +12,7 @@
 #include "app/HeldBackLog.h"
 #include "app/SimulationBot.h"
 #include "app/SimulationCommandLine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 
@@ -44,6 +45,13 @@ int main(int argc, char** argv) {
     if (line->showHelp) {
         std::fputs(wordfill::SimulationUsage().c_str(), stdout);
         return 0;
+    }
+    // One copy at a time on a data folder: a second one stops before it reads or writes anything.
+    // The lock is held to the end of the run (the store shares it).
+    const auto folderLock = wordfill::DataFolderLock::Take(line->dataDir);
+    if (folderLock.inUse) {
+        std::fprintf(stderr, "wordfill-sim: %s\n", folderLock.problem.c_str());
+        return 1;
     }
     // The game's diagnostic lines go to standard error with --verbose only; the tool's own errors
     // always do, and a failed run shows the last lines held back.
