@@ -58,4 +58,18 @@ void GameDriver::DragTileTo(const GameObject& tile, Vec3 worldTarget, int moveFr
     Drag(points.from, points.to, moveFrames);
 }
 
+void GameDriver::TapTileTo(const GameObject& tile, Vec3 worldTarget) {
+    const auto tap = [this](Vec2 at) {
+        PointerDown(at);
+        Step();
+        PointerUp(at);
+        Step();
+    };
+    tap(ScreenPointOfWorld(tile.WorldPosition()));
+    // A tap that missed the tile (it was still moving in) lifts nothing; a second tap would then
+    // pick up whatever lies under it.
+    if (controller_->draggingPlayableTile != &tile) return;
+    tap(ScreenPointOfWorld(worldTarget));
+}
+
 }  // namespace wordfill

@@ -66,8 +66,11 @@ public:
         Vec2 to;
     };
     DragPoints DragPointsFor(const GameObject& tile, Vec3 worldTarget) const;
+    // With tap to place on: taps the loose tile, then taps `worldTarget` (a square, or a place off
+    // the board that sends the tile home). When the first tap lifts nothing, no second tap follows.
+    void TapTileTo(const GameObject& tile, Vec3 worldTarget);
 
-protected:
+  protected:
     GameDriver() = default;
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;

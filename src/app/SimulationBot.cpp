@@ -12,6 +12,7 @@
 #include "gameplay/gamecontroller.h"
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
+#include "progress/AccessibilityOptions.h"
 #include "progress/Configuration.h"
 #include "progress/ScoreManager.h"
 
@@ -41,6 +42,8 @@ SimulationBot::SimulationBot(GameDriver& session, SimulationOptions options,
 SimulationBot::~SimulationBot() { session_.SetBeforeFlush({}); }
 
 bool SimulationBot::Run() {
+    if (options_.playBy == PlayBy::Tap && !AccessibilityOptions::TapToPlace())
+        AccessibilityOptions::SetTapToPlace(true);
     if (!PressPlay()) return false;
     for (int32_t played = 0; played < options_.levels && !session_.Stopped(); ++played) {
         if (!PlayLevel()) return false;
@@ -187,8 +190,16 @@ bool SimulationBot::PlaceNextTile() {
     // tile taken off, as a player would do; so does a board where no loose tile fits.
     const auto placement = NextPlacement();
     if (!placement) return TakeOffWrongTile();
-    session_.DragTileTo(*placement->tile, placement->square->WorldPosition());
+    MoveTile(*placement->tile, placement->square->WorldPosition());
     return true;
+}
+
+void SimulationBot::MoveTile(const GameObject& tile, Vec3 worldTarget) {
+    if (options_.playBy == PlayBy::Tap) {
+        session_.TapTileTo(tile, worldTarget);
+    } else {
+        session_.DragTileTo(tile, worldTarget);
+    }
 }
 
 // A tile on a square that wants another letter (left by a mistake before the app was closed) is
@@ -201,7 +212,7 @@ bool SimulationBot::TakeOffWrongTile() {
         const std::string& wanted = game.currentLevel->puzzleWords[static_cast<size_t>(state->placedRow)];
         const auto letters = Utf8Characters(wanted);
         if (Utf8ToUpper(letters[static_cast<size_t>(state->placedColumn)]) == Utf8ToUpper(state->Letter)) continue;
-        session_.DragTileTo(*tile, {0.0f, -4.5f, 0.0f});
+        MoveTile(*tile, {0.0f, -4.5f, 0.0f});
         return true;
     }
     return false;
@@ -237,18 +248,18 @@ void SimulationBot::MakeMistakes() {
     auto loose = LooseTilesInPrepare();
     if (loose.empty()) return;
     // A drop far from every square glides the tile home.
-    session_.DragTileTo(*loose.front(), {0.0f, -4.5f, 0.0f});
+    MoveTile(*loose.front(), {0.0f, -4.5f, 0.0f});
     session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
     // A tile placed and picked up again goes back into the prepare area.
     loose = LooseTilesInPrepare();
     GameObject* square = loose.empty() ? nullptr : SquareFor(*loose.front());
     if (!square) return;
     GameObject* tile = loose.front();
-    session_.DragTileTo(*tile, square->WorldPosition());
+    MoveTile(*tile, square->WorldPosition());
     session_.StepUntil([&] { return ReadyForInput() || game.gameIsPlayingLevelCompletedAnimations; }, 5.0);
     if (game.gameIsPlayingLevelCompletedAnimations || !Contains(game.placedPlayableTiles, tile)) return;
     if (const TileState* state = StateOf(tile); state && state->IsCorrect) return;
-    session_.DragTileTo(*tile, {0.0f, -4.5f, 0.0f});
+    MoveTile(*tile, {0.0f, -4.5f, 0.0f});
     session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
 }
 

@@ -12,11 +12,16 @@ namespace wordfill {
 
 class GameObject;
 
+// How the bot moves tiles: dragging them, or tapping a tile and then its square with tap to place
+// switched on.
+enum class PlayBy { Drag, Tap };
+
 struct SimulationOptions {
     int32_t levels = 1;   // levels to complete in this run
     int32_t hintsPerLevel = 0;
     int32_t videosPerLevel = 0;  // rewarded videos watched from the shop on each level-completed menu
     bool mistakes = false;
+    PlayBy playBy = PlayBy::Drag;
     double maxSecondsPerLevel = 600.0;  // a level that takes longer is reported as stuck
 };
 
@@ -59,6 +64,8 @@ private:
     bool AnswerRatingPrompt();
     void MakeMistakes();
     bool PlaceNextTile();
+    // Moves a loose tile so that it lands on `worldTarget`, by the chosen input method.
+    void MoveTile(const GameObject& tile, Vec3 worldTarget);
     bool TakeOffWrongTile();
     bool WaitForNextAndPress();
     void ReportLevelStarted();

@@ -52,6 +52,15 @@ std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const 
                 error = "--videos needs a whole number of 0 or more, got '" + std::string(value) + "'";
                 return std::nullopt;
             }
+        } else if (flag == "--play-by") {
+            if (value == "drag") {
+                line.options.playBy = PlayBy::Drag;
+            } else if (value == "tap") {
+                line.options.playBy = PlayBy::Tap;
+            } else {
+                error = "--play-by needs drag or tap, got '" + std::string(value) + "'";
+                return std::nullopt;
+            }
         } else if (flag == "--remote-settings" || flag == "--analytics-out") {
             if (value.empty()) {
                 error = std::string(flag) + " needs a file name";

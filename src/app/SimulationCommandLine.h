@@ -19,7 +19,7 @@ struct SimulationCommandLine {
 };
 
 // Parses `--data-dir DIR --levels N [--seed S] [--hints K] [--videos K] [--mistakes] [--frame-delay-us U]
-// [--remote-settings FILE] [--analytics-out FILE]`; on a bad command line
+// [--remote-settings FILE] [--analytics-out FILE] [--play-by drag|tap]`; on a bad command line
 // gives none and sets `error`.
 std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const char* const* argv, std::string& error);
 

@@ -34,8 +34,10 @@ int main(int argc, char** argv) {
     const auto line = wordfill::ParseSimulationCommandLine(argc, argv, error);
     if (!line) {
         std::fprintf(stderr,
-                     "wordfill-sim: %s\nusage: wordfill-sim --data-dir DIR --levels N [--seed S] [--hints K] [--videos K] "
-                     "[--mistakes] [--frame-delay-us U] [--remote-settings FILE] [--analytics-out FILE]\n",
+                     "wordfill-sim: %s\nusage: wordfill-sim --data-dir DIR --levels N [--seed S] [--hints K] "
+                     "[--videos K] "
+                     "[--mistakes] [--frame-delay-us U] [--remote-settings FILE] [--analytics-out FILE] "
+                     "[--play-by drag|tap]\n",
                      error.c_str());
         return 2;
     }

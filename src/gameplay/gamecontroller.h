@@ -77,6 +77,14 @@ public:
     std::vector<SpriteRenderer*> boardTilesTemporaryChangedZOrder;
     std::vector<TextComponent*> boardLettersTemporaryChangedZOrder;
 
+    // --- tap to place ---
+    // The dragged tile was picked up by a tap: it waits, lifted, for a tap on a square.
+    bool isTapSelectedTile = false;
+    // Where the pointer went down on the dragged tile (world units), to tell a tap from a drag.
+    Vec3 pickUpPointerWorld{};
+    // Where the dragged tile sat, lifted, right after it was picked up.
+    Vec3 pickUpTilePosition{};
+
     // --- stars ---
     int32_t kSTARS_PER_X_GAMES = 4;
     float kSTARS_TIME = 50.0f;
@@ -203,6 +211,14 @@ public:
     Vec3 positionOfCoinsToFlyTo{0.0f, 4.5f, -2.0f};
     GameObject* GameOverText = nullptr;
 
+    // the accessibility page
+    GameObject* AccessibilityMenu = nullptr;
+    GameObject* AccessibilityMenuTitle = nullptr;
+    GameObject* AccessibilityMenuCloseButton = nullptr;
+    GameObject* SettingsMenu2AccessibilityText = nullptr;
+    GameObject* TapToPlaceText = nullptr;
+    GameObject* TapToPlaceSwitch = nullptr;  // shows ToggleOn or ToggleOff
+
     // level-completed menu
     GameObject* GameOverMenuBackground = nullptr;
     GameObject* GameOverLevelText = nullptr;
@@ -258,6 +274,8 @@ public:
     AnimationSequence* RewardsFromSettingsOutDirector = nullptr;
     AnimationSequence* ShopMenuFromGameOverInDirector = nullptr;
     AnimationSequence* ShopMenuFromGameOverOutDirector = nullptr;
+    AnimationSequence* AccessibilityFromSettingsInDirector = nullptr;
+    AnimationSequence* AccessibilityFromSettingsOutDirector = nullptr;
 
     // --- life cycle ---
     void Awake() override;
@@ -366,6 +384,17 @@ public:
     void PlayButtonPressed();
     bool IsShown(const GameObject* object) const;
 
+    // --- accessibility page and options ---
+    void OpenAccessibilityFromSettings();
+    void CloseAccessibility();
+    void SwitchedTapToPlace();
+    void SetupAccessibilityValues();
+    void SetAccessibilityLocalization();
+    // Tap to place: what a press does while the dragged tile waits for its square.
+    void TapSelectedTileStep();
+    // True when the release ends a tap on the dragged tile and tap to place takes it.
+    bool KeepTileSelectedOnRelease();
+
     // --- screen layout ---
     void SetupScreenAndUIPositions();
 
@@ -411,6 +440,7 @@ public:
     Coroutine DisableShopMenu(float delaySeconds);
     Coroutine DisableRewardsMenu(float delaySeconds);
     Coroutine DisableHowToPlayMenu(float delaySeconds);
+    Coroutine DisableAccessibilityMenu(float delaySeconds);
     Coroutine EnableBackButtonAfterDelay(float delaySeconds);
     Coroutine EnableStartButtonAfterDelay(float delaySeconds);
     Coroutine DisableCoinsForVideoText(float delaySeconds);
@@ -427,6 +457,10 @@ private:
     void PickUpStep();
     void DragAndDropStep();
     void SendTileBack(GameObject* tile);
+    // Drops the dragged tile on `target` (none: it is sent home), as a release does.
+    void DropDraggedTile(GameObject* target);
+    // The empty square whose drop window holds the world point, the first in board order.
+    GameObject* EmptySquareAt(Vec3 world) const;
     void ResetPreviousPlacable();
     void PlayClip(const AudioClipPtr& clip, float volume);
     void StartCoinCounter(int32_t from, int32_t to, float durationSeconds);

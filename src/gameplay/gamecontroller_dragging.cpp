@@ -83,7 +83,12 @@ void gamecontroller::PickUpStep() {
             return;
         }
         draggingPlayableTile = touched;
+        isTapSelectedTile = false;
+        if (const OrthographicCamera* camera = scene().MainCamera()) {
+            pickUpPointerWorld = camera->ScreenToWorldPoint(scene().Input().pointer.position);
+        }
         touched->localPosition += playableTileOffset;
+        pickUpTilePosition = touched->localPosition;
         BringTileToFrontOrBack(touched, true);
         if (onBoard != placedPlayableTiles.end()) {
             // Picking a tile off the board removes its saved record at once, and for good: a level
@@ -102,6 +107,10 @@ void gamecontroller::PickUpStep() {
 }
 
 void gamecontroller::DragAndDropStep() {
+    if (isTapSelectedTile) {
+        TapSelectedTileStep();
+        return;
+    }
     const PointerInput& pointer = scene().Input().pointer;
     GameObject* target = PlacebleEmptyGridTile();
     if (!pointer.wentUp) {
@@ -121,6 +130,11 @@ void gamecontroller::DragAndDropStep() {
         return;
     }
 
+    if (KeepTileSelectedOnRelease()) return;
+    DropDraggedTile(target);
+}
+
+void gamecontroller::DropDraggedTile(GameObject* target) {
     if (!target) {
         SendTileBack(draggingPlayableTile);
         return;
@@ -149,6 +163,21 @@ void gamecontroller::DragAndDropStep() {
     } else if (!didPlaceNewWord) {
         PlayPlaceSound();
     }
+}
+
+GameObject* gamecontroller::EmptySquareAt(Vec3 world) const {
+    if (!boardBuilt) return nullptr;
+    // The finger meets the squares where they are drawn: the board may still be growing in.
+    for (GameObject* square : emptyTilesOnBoard) {
+        const Vec3 at = square->WorldPosition();
+        const GameObject* board = square->Parent();
+        const Vec3 scale = board ? board->WorldScale() : Vec3{1.0f, 1.0f, 1.0f};
+        if (std::fabs(world.x - at.x) <= kDropWindowX * std::fabs(scale.x) &&
+            std::fabs(world.y - at.y) <= kDropWindowY * std::fabs(scale.y)) {
+            return square;
+        }
+    }
+    return nullptr;
 }
 
 void gamecontroller::ResetPreviousPlacable() {

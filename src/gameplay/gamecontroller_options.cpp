@@ -12,7 +12,8 @@ namespace wordfill {
 
 bool gamecontroller::SettingsSwitchesAccepted() const {
     if (menuState != MenuState::Settings) return false;
-    return !(IsShown(TutorialMenu) || IsShown(ShopMenu) || IsShown(RewardsMenu));
+    return !(IsShown(TutorialMenu) || IsShown(ShopMenu) || IsShown(RewardsMenu) ||
+             IsShown(AccessibilityMenu));
 }
 
 void gamecontroller::SwitchedSound() {
@@ -33,6 +34,7 @@ void gamecontroller::SetupMenuValues() {
     const auto& settings = SettingsHelper::Instance();
     SetImage(SwitchSound2Button, settings.SoundIsOn() ? ToggleOn : ToggleOff);
     SetImage(SwitchMusic2Button, settings.MusicIsOn() ? ToggleOn : ToggleOff);
+    SetupAccessibilityValues();
 }
 
 // Music is an addition of this edition: a quiet loop on its own source, which the music switch

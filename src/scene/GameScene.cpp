@@ -199,6 +199,15 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.RewardsFromSettingsOutDirector = d.rewardsFromSettingsOut;
     c.ShopMenuFromGameOverInDirector = d.shopMenuFromGameOverIn;
     c.ShopMenuFromGameOverOutDirector = d.shopMenuFromGameOverOut;
+
+    c.SettingsMenu2AccessibilityText = m.settings.accessibilityText;
+    c.AccessibilityMenu = m.accessibility.menu;
+    c.AccessibilityMenuTitle = m.accessibility.title;
+    c.AccessibilityMenuCloseButton = m.accessibility.closeButton;
+    c.TapToPlaceText = m.accessibility.tapToPlaceText;
+    c.TapToPlaceSwitch = m.accessibility.tapToPlaceSwitch;
+    c.AccessibilityFromSettingsInDirector = d.accessibilityFromSettingsIn;
+    c.AccessibilityFromSettingsOutDirector = d.accessibilityFromSettingsOut;
 }
 
 // The word-language list: the cells come from the pool into a hidden panel of the menus' canvas,

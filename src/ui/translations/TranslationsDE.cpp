@@ -64,4 +64,12 @@ std::string_view TranslationsDE::RateMessage() const { return "Bitte bewerte uns
 std::string_view TranslationsDE::RateConfirmation() const { return "Bewerten"; }
 std::string_view TranslationsDE::RateLater() const { return "Später"; }
 
+// The accessibility page.
+std::string_view TranslationsDE::Accessibility() const {
+    return "Barrierefreiheit";
+}
+std::string_view TranslationsDE::TapToPlace() const {
+    return "Antippen";
+}
+
 }  // namespace wordfill

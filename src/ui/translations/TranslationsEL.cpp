@@ -64,4 +64,12 @@ std::string_view TranslationsEL::RateMessage() const { return "Βαθμολόγ�
 std::string_view TranslationsEL::RateConfirmation() const { return "Βαθμολόγηση"; }
 std::string_view TranslationsEL::RateLater() const { return "Αργότερα"; }
 
+// The accessibility page.
+std::string_view TranslationsEL::Accessibility() const {
+    return "Προσβασιμότητα";
+}
+std::string_view TranslationsEL::TapToPlace() const {
+    return "Με ένα πάτημα";
+}
+
 }  // namespace wordfill

@@ -63,4 +63,12 @@ std::string_view TranslationsEN::RateMessage() const { return "Please rate our a
 std::string_view TranslationsEN::RateConfirmation() const { return "Rate"; }
 std::string_view TranslationsEN::RateLater() const { return "Later"; }
 
+// The accessibility page.
+std::string_view TranslationsEN::Accessibility() const {
+    return "Accessibility";
+}
+std::string_view TranslationsEN::TapToPlace() const {
+    return "Tap to place";
+}
+
 }  // namespace wordfill

@@ -64,4 +64,12 @@ std::string_view TranslationsHU::RateMessage() const { return "Kérjük, érték
 std::string_view TranslationsHU::RateConfirmation() const { return "Értékelés"; }
 std::string_view TranslationsHU::RateLater() const { return "Később"; }
 
+// The accessibility page.
+std::string_view TranslationsHU::Accessibility() const {
+    return "Kisegítés";
+}
+std::string_view TranslationsHU::TapToPlace() const {
+    return "Koppintással";
+}
+
 }  // namespace wordfill

@@ -64,4 +64,12 @@ std::string_view TranslationsNL::RateMessage() const { return "Geef onze app een
 std::string_view TranslationsNL::RateConfirmation() const { return "Beoordelen"; }
 std::string_view TranslationsNL::RateLater() const { return "Later"; }
 
+// The accessibility page.
+std::string_view TranslationsNL::Accessibility() const {
+    return "Toegankelijkheid";
+}
+std::string_view TranslationsNL::TapToPlace() const {
+    return "Tik en plaats";
+}
+
 }  // namespace wordfill

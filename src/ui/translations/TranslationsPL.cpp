@@ -62,4 +62,12 @@ std::string_view TranslationsPL::RateMessage() const { return "Oceń naszą apli
 std::string_view TranslationsPL::RateConfirmation() const { return "Oceń"; }
 std::string_view TranslationsPL::RateLater() const { return "Później"; }
 
+// The accessibility page.
+std::string_view TranslationsPL::Accessibility() const {
+    return "Dostępność";
+}
+std::string_view TranslationsPL::TapToPlace() const {
+    return "Dotknij i połóż";
+}
+
 }  // namespace wordfill

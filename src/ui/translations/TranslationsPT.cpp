@@ -63,4 +63,12 @@ std::string_view TranslationsPT::RateMessage() const { return "Por favor, avalie
 std::string_view TranslationsPT::RateConfirmation() const { return "Avaliar"; }
 std::string_view TranslationsPT::RateLater() const { return "Mais tarde"; }
 
+// The accessibility page.
+std::string_view TranslationsPT::Accessibility() const {
+    return "Acessibilidade";
+}
+std::string_view TranslationsPT::TapToPlace() const {
+    return "Tocar e pôr";
+}
+
 }  // namespace wordfill

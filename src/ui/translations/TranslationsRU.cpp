@@ -67,4 +67,12 @@ std::string_view TranslationsRU::RateMessage() const {
 std::string_view TranslationsRU::RateConfirmation() const { return "оценить"; }
 std::string_view TranslationsRU::RateLater() const { return "позже"; }
 
+// The accessibility page.
+std::string_view TranslationsRU::Accessibility() const {
+    return "доступность";
+}
+std::string_view TranslationsRU::TapToPlace() const {
+    return "ход касанием";
+}
+
 }  // namespace wordfill

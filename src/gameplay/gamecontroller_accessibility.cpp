@@ -1,0 +1,105 @@
+// The accessibility page opened from settings, its switches, and tap to place: a tap lifts a
+// loose tile, and the next tap drops it on a square through the same drop as a drag.
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/OrthographicCamera.h"
+#include "engine/Scene.h"
+#include "gameplay/gamecontroller.h"
+#include "platform/Utf8.h"
+#include "progress/AccessibilityOptions.h"
+
+namespace wordfill {
+namespace {
+
+// The page slides in and out like the other screens opened from settings.
+constexpr float kAccessibilityCloseSeconds = 0.3f;
+// A release this close to where the finger went down (world units) ends a tap, not a drag.
+constexpr float kTapSlopWorld = 0.25f;
+
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void gamecontroller::OpenAccessibilityFromSettings() {
+    if (isAnimatingAMenu || menuState != MenuState::Settings) return;
+    if (IsShown(ShopMenu) || IsShown(TutorialMenu) || IsShown(RewardsMenu) || IsShown(AccessibilityMenu))
+        return;
+    Show(SubMenus, true);
+    Show(AccessibilityMenu, true);
+    Stop(AccessibilityFromSettingsOutDirector);
+    Play(AccessibilityFromSettingsInDirector);
+    menuState = MenuState::SettingsAndAccessibility;
+    PlayButtonPressed();
+}
+
+void gamecontroller::CloseAccessibility() {
+    if (isAnimatingAMenu || menuState != MenuState::SettingsAndAccessibility) return;
+    PlayButtonPressed();
+    AndroidBackButtonIsDisabled = true;
+    Stop(AccessibilityFromSettingsInDirector);
+    Play(AccessibilityFromSettingsOutDirector);
+    menuState = MenuState::Settings;
+    isAnimatingAMenu = true;
+    StartCoroutine(DisableAccessibilityMenu(kAccessibilityCloseSeconds));
+    StartCoroutine(EnableBackButtonAfterDelay(kAccessibilityCloseSeconds));
+}
+
+Coroutine gamecontroller::DisableAccessibilityMenu(float delaySeconds) {
+    ++menuClosesRunning;
+    co_await WaitForSeconds(delaySeconds);
+    MenuCloseEnded();
+    Show(AccessibilityMenu, false);
+    AndroidBackButtonIsDisabled = false;
+    menuState = MenuState::Settings;
+}
+
+void gamecontroller::SwitchedTapToPlace() {
+    if (menuState != MenuState::SettingsAndAccessibility || !IsShown(AccessibilityMenu)) return;
+    const bool on = !AccessibilityOptions::TapToPlace();
+    AccessibilityOptions::SetTapToPlace(on);
+    SetImage(TapToPlaceSwitch, on ? ToggleOn : ToggleOff);
+    PlayButtonPressed();
+}
+
+void gamecontroller::SetupAccessibilityValues() {
+    SetImage(TapToPlaceSwitch, AccessibilityOptions::TapToPlace() ? ToggleOn : ToggleOff);
+}
+
+void gamecontroller::SetAccessibilityLocalization() {
+    SetText(SettingsMenu2AccessibilityText, Utf8ToUpper(Translate("accessibility")));
+    SetText(AccessibilityMenuTitle, Utf8ToUpper(Translate("accessibility")));
+    SetText(TapToPlaceText, Utf8ToUpper(Translate("taptoplace")));
+}
+
+bool gamecontroller::KeepTileSelectedOnRelease() {
+    if (!draggingPlayableTile || !AccessibilityOptions::TapToPlace()) return false;
+    const OrthographicCamera* camera = scene().MainCamera();
+    if (!camera) return false;
+    const Vec3 at = camera->ScreenToWorldPoint(scene().Input().pointer.position);
+    if (std::hypot(at.x - pickUpPointerWorld.x, at.y - pickUpPointerWorld.y) > kTapSlopWorld) return false;
+    // A tap: the tile stays lifted over the place it was picked from until the next tap.
+    draggingPlayableTile->localPosition = pickUpTilePosition;
+    ResetPreviousPlacable();
+    isTapSelectedTile = true;
+    return true;
+}
+
+void gamecontroller::TapSelectedTileStep() {
+    if (!scene().Input().pointer.wentDown) return;
+    const OrthographicCamera* camera = scene().MainCamera();
+    if (!camera) return;
+    const Vec3 at = camera->ScreenToWorldPoint(scene().Input().pointer.position);
+    isTapSelectedTile = false;
+    // A tap on the lifted tile itself, or anywhere but an empty square, puts it back home; a tap
+    // on a square drops it there as a release would, full squares sending it home too.
+    if (PointerHitTest() == draggingPlayableTile) {
+        SendTileBack(draggingPlayableTile);
+        return;
+    }
+    DropDraggedTile(EmptySquareAt(at));
+}
+
+}  // namespace wordfill
