@@ -28,6 +28,11 @@ void GameDriver::PointerMove(Vec2 screen) { scene_->QueueInput(InputEvent::Move(
 void GameDriver::PointerUp(Vec2 screen) { scene_->QueueInput(InputEvent::Up(screen.x, screen.y)); }
 void GameDriver::BackKey() { scene_->QueueInput(InputEvent::BackKey()); }
 
+void GameDriver::PressKey(FocusKey key, bool shift) {
+    scene_->QueueInput(InputEvent::KeyDown(key, shift));
+    Step();
+}
+
 void GameDriver::TapUI(const GameObject& element) {
     const Vec2 at = ScreenPointOfUI(element);
     PointerDown(at);

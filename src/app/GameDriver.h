@@ -52,6 +52,8 @@ public:
     void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
     void BackKey();
+    // A focus key going down, and the frame that sees it.
+    void PressKey(FocusKey key, bool shift = false);
     // A press and release on a UI element, one frame apart.
     void TapUI(const GameObject& element);
     // Presses at `from`, moves to `to` over a few frames and releases there (screen pixels).

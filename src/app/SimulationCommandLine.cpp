@@ -12,30 +12,37 @@ std::vector<CommandLineOption> SimulationOptionsTable(SimulationCommandLine& lin
     return {
         {"--data-dir", "DIR", "the folder of the game's store (needed); a killed run resumes from it",
          TakesText(line.dataDir, "a folder")},
-        {"--levels", "N", "levels to complete in this run (needed), 0 to " + std::to_string(kMaxSimulatedLevels),
+        {"--levels", "N",
+         "levels to complete in this run (needed), 0 to " + std::to_string(kMaxSimulatedLevels),
          TakesWholeNumber<int32_t>(o.levels, 0, kMaxSimulatedLevels)},
         {"--seed", "S", "fixed random sources: the same log on every run (0 to 4294967295)",
          TakesWholeNumber<uint32_t>(line.seed, 0, UINT32_MAX)},
-        {"--hints", "K", "use up to K hints a level when coins allow, 0 to " + std::to_string(kMaxHintsPerLevel),
+        {"--hints", "K",
+         "use up to K hints a level when coins allow, 0 to " + std::to_string(kMaxHintsPerLevel),
          TakesWholeNumber<int32_t>(o.hintsPerLevel, 0, kMaxHintsPerLevel)},
         {"--videos", "K",
          "watch up to K rewarded videos from the shop a level, 0 to " + std::to_string(kMaxVideosPerLevel),
          TakesWholeNumber<int32_t>(o.videosPerLevel, 0, kMaxVideosPerLevel)},
-        {"--mistakes", "", "add refused drops and a pick-up of a placed tile each level", SetsFlag(o.mistakes)},
+        {"--mistakes", "", "add refused drops and a pick-up of a placed tile each level",
+         SetsFlag(o.mistakes)},
         {"--play-by", "HOW",
-         "drag (the default) or tap: tap switches tap to place on and taps each tile, then its square",
+         "drag (the default), tap (tap to place on: a tap on each tile, then on its square) or keys\n"
+         "(the keyboard alone: Tab to a tile or button, Enter)",
          [&o](const std::string& value) {
              if (value == "drag") {
                  o.playBy = PlayBy::Drag;
              } else if (value == "tap") {
                  o.playBy = PlayBy::Tap;
+             } else if (value == "keys") {
+                 o.playBy = PlayBy::Keys;
              } else {
-                 return "expected drag or tap, got '" + value + "'";
+                 return "expected drag, tap or keys, got '" + value + "'";
              }
              return std::string();
          }},
         {"--frame-delay-us", "U",
-         "sleep U microseconds of real time after every frame, 0 to " + std::to_string(kMaxFrameDelayMicroseconds),
+         "sleep U microseconds of real time after every frame, 0 to " +
+             std::to_string(kMaxFrameDelayMicroseconds),
          TakesWholeNumber<uint32_t>(line.frameDelayMicroseconds, 0, kMaxFrameDelayMicroseconds)},
         {"--remote-settings", "FILE", "the remote settings, a JSON object (default: in the data folder)",
          TakesText(line.remoteSettingsFile, "a file name")},

@@ -394,6 +394,15 @@ public:
     void TapSelectedTileStep();
     // True when the release ends a tap on the dragged tile and tap to place takes it.
     bool KeepTileSelectedOnRelease();
+    // Keyboard play: the board takes presses now (what the frame routine needs to reach its
+    // pick-up or drop step).
+    bool TakesBoardInput() const;
+    // Enter on a loose tile: lifts it as a tap does (or puts it home when it is the lifted one).
+    void KeyboardActivateTile(GameObject* tile);
+    // Enter on an empty square: drops the lifted tile there; with none lifted, cannot do.
+    void KeyboardActivateSquare(GameObject* square);
+    // Enter on the hint button: the hint, as a touch on it would give.
+    void KeyboardPressHint();
 
     // --- screen layout ---
     void SetupScreenAndUIPositions();
@@ -459,6 +468,8 @@ private:
     void SendTileBack(GameObject* tile);
     // Drops the dragged tile on `target` (none: it is sent home), as a release does.
     void DropDraggedTile(GameObject* target);
+    // Lifts a loose tile off the prepare area or the board (cannot do for a locked one).
+    bool PickUpTile(GameObject* tile);
     // The empty square whose drop window holds the world point, the first in board order.
     GameObject* EmptySquareAt(Vec3 world) const;
     void ResetPreviousPlacable();

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
+#include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/Utf8.h"
 #include "progress/AccessibilityOptions.h"
@@ -100,6 +101,46 @@ void gamecontroller::TapSelectedTileStep() {
         return;
     }
     DropDraggedTile(EmptySquareAt(at));
+}
+
+bool gamecontroller::TakesBoardInput() const {
+    if (scene().IsPaused() || !currentLevel) return false;
+    if (isAnimatingBackToPrepare || isAnimatingWordCompleted) return false;
+    return !isWaiting && menuState == MenuState::None;
+}
+
+void gamecontroller::KeyboardActivateTile(GameObject* tile) {
+    if (!TakesBoardInput() || !IsPuzzleTile(tile)) return;
+    if (draggingPlayableTile == tile) {
+        isTapSelectedTile = false;
+        SendTileBack(tile);
+        return;
+    }
+    if (draggingPlayableTile) {
+        // Another tile is lifted: it goes home at once, so that the new one can be lifted now.
+        GameObject* lifted = draggingPlayableTile;
+        isTapSelectedTile = false;
+        ResetPreviousPlacable();
+        if (TileState* state = TileOf(lifted)) lifted->localPosition = state->originalPosition;
+        isAnimatingBackToPrepare = true;
+        AnimatingBackToPrepareEnded();
+    }
+    if (PickUpTile(tile)) isTapSelectedTile = true;
+}
+
+void gamecontroller::KeyboardActivateSquare(GameObject* square) {
+    if (!TakesBoardInput()) return;
+    if (!draggingPlayableTile) {
+        PlayCantDo();
+        return;
+    }
+    isTapSelectedTile = false;
+    DropDraggedTile(square);
+}
+
+void gamecontroller::KeyboardPressHint() {
+    if (!TakesBoardInput() || draggingPlayableTile) return;
+    PressedHintsButton();
 }
 
 }  // namespace wordfill

@@ -76,27 +76,7 @@ void gamecontroller::PickUpStep() {
     GameObject* touched = PointerHitTest();
     if (!touched) return;
     if (IsPuzzleTile(touched)) {
-        TileState* state = TileOf(touched);
-        const auto onBoard = std::find(placedPlayableTiles.begin(), placedPlayableTiles.end(), touched);
-        if (onBoard != placedPlayableTiles.end() && state && state->IsCorrect) {
-            PlayCantDo();
-            return;
-        }
-        draggingPlayableTile = touched;
-        isTapSelectedTile = false;
-        if (const OrthographicCamera* camera = scene().MainCamera()) {
-            pickUpPointerWorld = camera->ScreenToWorldPoint(scene().Input().pointer.position);
-        }
-        touched->localPosition += playableTileOffset;
-        pickUpTilePosition = touched->localPosition;
-        BringTileToFrontOrBack(touched, true);
-        if (onBoard != placedPlayableTiles.end()) {
-            // Picking a tile off the board removes its saved record at once, and for good: a level
-            // resumed after the app was killed has the tile at home, where the drag ends it.
-            if (state) state->RemoveFromPlacedOnBoard();
-            Platform::Store().flush();
-            placedPlayableTiles.erase(onBoard);
-        }
+        PickUpTile(touched);
         return;
     }
     if (touched->name == "Button_Hint") {
@@ -104,6 +84,31 @@ void gamecontroller::PickUpStep() {
     } else {
         PlayCantDo();
     }
+}
+
+bool gamecontroller::PickUpTile(GameObject* touched) {
+    TileState* state = TileOf(touched);
+    const auto onBoard = std::find(placedPlayableTiles.begin(), placedPlayableTiles.end(), touched);
+    if (onBoard != placedPlayableTiles.end() && state && state->IsCorrect) {
+        PlayCantDo();
+        return false;
+    }
+    draggingPlayableTile = touched;
+    isTapSelectedTile = false;
+    if (const OrthographicCamera* camera = scene().MainCamera()) {
+        pickUpPointerWorld = camera->ScreenToWorldPoint(scene().Input().pointer.position);
+    }
+    touched->localPosition += playableTileOffset;
+    pickUpTilePosition = touched->localPosition;
+    BringTileToFrontOrBack(touched, true);
+    if (onBoard != placedPlayableTiles.end()) {
+        // Picking a tile off the board removes its saved record at once, and for good: a level
+        // resumed after the app was killed has the tile at home, where the drag ends it.
+        if (state) state->RemoveFromPlacedOnBoard();
+        Platform::Store().flush();
+        placedPlayableTiles.erase(onBoard);
+    }
+    return true;
 }
 
 void gamecontroller::DragAndDropStep() {

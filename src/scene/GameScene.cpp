@@ -10,17 +10,16 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
 #include "engine/Timeline.h"
+#include "engine/UIImage.h"
 #include "engine/UILabel.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/gamecontroller.h"
 #include "progress/AssetProvider.h"
-#include "services/AnalyticsManager.h"
-#include "ui/MenuManager.h"
-#include "engine/UIImage.h"
 #include "scene/Backgrounds.h"
 #include "scene/FingerGuide.h"
 #include "scene/GamePictures.h"
 #include "scene/GameSounds.h"
+#include "scene/KeyboardFocusLook.h"
 #include "scene/LiftedTileLook.h"
 #include "scene/MedalPictures.h"
 #include "scene/MenuDirectors.h"
@@ -28,6 +27,8 @@
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "services/AnalyticsManager.h"
+#include "ui/MenuManager.h"
 
 namespace wordfill {
 
@@ -318,6 +319,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     WireLevelCompleted(controller, o.levelCompleted, pictures, medals);
     WireDirectors(controller, o.directors);
     WireMenus(controller, o.subMenus, menuPictures, o.menuDirectors);
+    o.keyboard = &BuildKeyboardFocus(scene, controllerObject, controller);
 
     controller.assetProvider = o.assets;
     controller.audioSource = o.audio;

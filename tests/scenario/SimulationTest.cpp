@@ -162,9 +162,9 @@ void ExpectTheLoggedCoinsAddUp(const SimRun& run) {
 
 // With refused drops, pick-ups and hints the log still accounts for every coin: a mistake that
 // completes the star row logs the coins it paid, and a medal paid with the completion is not taken
-// for star coins. Tapping tiles into place instead of dragging them accounts the same way.
+// for star coins. Tapping tiles into place, or playing by the keyboard, accounts the same way.
 TEST_F(SimulationTest, WithMistakesAndHintsTheLoggedCoinsAddUp) {
-    for (const char* playBy : {"drag", "tap"}) {
+    for (const char* playBy : {"drag", "tap", "keys"}) {
         for (const char* seed : {"5", "6"}) {
             SCOPED_TRACE(std::string("seed ") + seed + ", played by " + playBy);
             fs::remove_all(dataDir);
@@ -178,10 +178,10 @@ TEST_F(SimulationTest, WithMistakesAndHintsTheLoggedCoinsAddUp) {
     }
 }
 
-// Without mistakes the bot taps what it would drag, so a run by taps logs the same levels, words,
-// coins and medals as the run by drags of the same seed; only the level times and the stored
-// option differ.
-TEST_F(SimulationTest, ARunByTapsLogsWhatTheRunByDragsLogs) {
+// Without mistakes the bot taps, or reaches with Tab and presses with Enter, what it would drag
+// and tap, so a run by taps or keys logs the same levels, words, coins and medals as the run by
+// drags of the same seed; only the level times and the stored tap-to-place option differ.
+TEST_F(SimulationTest, RunsByTapsAndByKeysLogWhatTheRunByDragsLogs) {
     const auto comparable = [](SimRun run) {
         for (auto& event : run.events) {
             event.erase("seconds");
@@ -191,12 +191,15 @@ TEST_F(SimulationTest, ARunByTapsLogsWhatTheRunByDragsLogs) {
     };
     const SimRun drags = Run("--levels 12 --seed 3 --hints 1");
     ASSERT_EQ(drags.exitCode, 0) << drags.output;
-    fs::remove_all(dataDir);
-    const SimRun taps = Run("--levels 12 --seed 3 --hints 1 --play-by tap");
-    ASSERT_EQ(taps.exitCode, 0) << taps.output;
-    EXPECT_EQ(Of(taps, "store").at(0)["values"]["taptoplace"], 1);
-    EXPECT_EQ(comparable(taps), comparable(drags));
-    EXPECT_EQ(Of(taps, "level_completed").size(), 12u);
+    EXPECT_EQ(Of(drags, "level_completed").size(), 12u);
+    for (const char* playBy : {"tap", "keys"}) {
+        SCOPED_TRACE(playBy);
+        fs::remove_all(dataDir);
+        const SimRun run = Run(std::string("--levels 12 --seed 3 --hints 1 --play-by ") + playBy);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Of(run, "store").at(0)["values"].contains("taptoplace"), std::string(playBy) == "tap");
+        EXPECT_EQ(comparable(run), comparable(drags));
+    }
 }
 
 TEST_F(SimulationTest, AFrameDelayOutsideItsRangeIsRefused) {
@@ -408,8 +411,8 @@ TEST_F(SimulationTest, BadServiceOptionsAreRefused) {
 }
 
 TEST_F(SimulationTest, AnUnknownWayOfPlayingIsRefusedBeforeAnythingIsStored) {
-    for (const char* arguments :
-         {"--play-by", "--play-by walk", "--play-by ''", "--play-by TAP", "--play-by tap,drag"}) {
+    for (const char* arguments : {"--play-by", "--play-by walk", "--play-by ''", "--play-by TAP",
+                                  "--play-by tap,drag", "--play-by keyboard"}) {
         SCOPED_TRACE(arguments);
         fs::remove_all(dataDir);
         const SimRun run = Run(std::string("--levels 1 ") + arguments);
