@@ -218,6 +218,10 @@ public:
     GameObject* SettingsMenu2AccessibilityText = nullptr;
     GameObject* TapToPlaceText = nullptr;
     GameObject* TapToPlaceSwitch = nullptr;  // shows ToggleOn or ToggleOff
+    GameObject* SoundVolumeText = nullptr;
+    GameObject* SoundVolumeButton = nullptr;  // its label shows the level, e.g. "75 %"
+    GameObject* MusicVolumeText = nullptr;
+    GameObject* MusicVolumeButton = nullptr;
 
     // level-completed menu
     GameObject* GameOverMenuBackground = nullptr;
@@ -390,6 +394,11 @@ public:
     void SwitchedTapToPlace();
     void SetupAccessibilityValues();
     void SetAccessibilityLocalization();
+    // The volume buttons step their level: 100, 75, 50, 25 and round again.
+    void PressedSoundVolume();
+    void PressedMusicVolume();
+    // The music loop's volume at the stored music level.
+    float MusicVolume() const;
     // Tap to place: what a press does while the dragged tile waits for its square.
     void TapSelectedTileStep();
     // True when the release ends a tap on the dragged tile and tap to place takes it.

@@ -1,7 +1,9 @@
 // The accessibility page opened from settings, its switches, and tap to place: a tap lifts a
 // loose tile, and the next tap drops it on a square through the same drop as a drag.
 #include <cmath>
+#include <string>
 
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
@@ -65,14 +67,56 @@ void gamecontroller::SwitchedTapToPlace() {
     PlayButtonPressed();
 }
 
+namespace {
+
+std::string PercentText(int32_t percent) {
+    return std::to_string(percent) + " %";
+}
+
+GameObject* LabelOf(GameObject* button) {
+    return button ? button->Find(button->name + "Label") : nullptr;
+}
+
+}  // namespace
+
 void gamecontroller::SetupAccessibilityValues() {
     SetImage(TapToPlaceSwitch, AccessibilityOptions::TapToPlace() ? ToggleOn : ToggleOff);
+    SetText(LabelOf(SoundVolumeButton), PercentText(AccessibilityOptions::SoundVolumePercent()));
+    SetText(LabelOf(MusicVolumeButton), PercentText(AccessibilityOptions::MusicVolumePercent()));
+}
+
+void gamecontroller::PressedSoundVolume() {
+    if (menuState != MenuState::SettingsAndAccessibility || !IsShown(AccessibilityMenu)) return;
+    const int32_t percent =
+        AccessibilityOptions::NextVolumePercent(AccessibilityOptions::SoundVolumePercent());
+    AccessibilityOptions::SetSoundVolumePercent(percent);
+    SetText(LabelOf(SoundVolumeButton), PercentText(percent));
+    // Heard at the new level, so the player can judge it.
+    PlayButtonPressed();
+}
+
+void gamecontroller::PressedMusicVolume() {
+    if (menuState != MenuState::SettingsAndAccessibility || !IsShown(AccessibilityMenu)) return;
+    const int32_t percent =
+        AccessibilityOptions::NextVolumePercent(AccessibilityOptions::MusicVolumePercent());
+    AccessibilityOptions::SetMusicVolumePercent(percent);
+    SetText(LabelOf(MusicVolumeButton), PercentText(percent));
+    // The loop starts again at the new level, so that it is heard at once.
+    PlayMusicIfOn();
+    PlayButtonPressed();
+}
+
+float gamecontroller::MusicVolume() const {
+    const int32_t percent = AccessibilityOptions::MusicVolumePercent();
+    return percent == 100 ? kMusicVolume : kMusicVolume * float(percent) / 100.0f;
 }
 
 void gamecontroller::SetAccessibilityLocalization() {
     SetText(SettingsMenu2AccessibilityText, Utf8ToUpper(Translate("accessibility")));
     SetText(AccessibilityMenuTitle, Utf8ToUpper(Translate("accessibility")));
     SetText(TapToPlaceText, Utf8ToUpper(Translate("taptoplace")));
+    SetText(SoundVolumeText, Utf8ToUpper(Translate("soundvolume")));
+    SetText(MusicVolumeText, Utf8ToUpper(Translate("musicvolume")));
 }
 
 bool gamecontroller::KeepTileSelectedOnRelease() {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
 #include "gameplay/gamecontroller.h"
+#include "progress/AccessibilityOptions.h"
 #include "progress/SettingsHelper.h"
 #include "services/ExternalAddress.h"
 #include "ui/LocalizationHelper.h"
@@ -58,7 +59,7 @@ void gamecontroller::PlayMusicIfOn() {
     if (!SettingsHelper::Instance().MusicIsOn() || !musicSource || !Music1) return;
     musicSource->clip = Music1;
     musicSource->loop = true;
-    musicSource->volume = kMusicVolume;
+    musicSource->volume = MusicVolume();
     musicSource->Stop();
     musicSource->Play();
 }

@@ -24,6 +24,29 @@ void WriteSwitch(const std::string& key, bool isOn) {
     store.flush();
 }
 
+bool IsVolumePercent(int32_t percent) {
+    return percent == 25 || percent == 50 || percent == 75 || percent == 100;
+}
+
+int32_t ReadVolume(const std::string& key) {
+    const auto& store = Platform::Store();
+    if (!store.contains(key)) return 100;
+    const int32_t value = store.readInt(key);
+    if (IsVolumePercent(value)) return value;
+    Log(key + " is not 25, 50, 75 or 100; the level stays 100");
+    return 100;
+}
+
+void WriteVolume(const std::string& key, int32_t percent) {
+    if (!IsVolumePercent(percent)) {
+        Log(key + " not written: " + std::to_string(percent) + " is not 25, 50, 75 or 100");
+        return;
+    }
+    auto& store = Platform::Store();
+    store.writeInt(key, percent);
+    store.flush();
+}
+
 }  // namespace
 
 bool AccessibilityOptions::TapToPlace() {
@@ -32,6 +55,26 @@ bool AccessibilityOptions::TapToPlace() {
 
 void AccessibilityOptions::SetTapToPlace(bool isOn) {
     WriteSwitch(KeyTapToPlace, isOn);
+}
+
+int32_t AccessibilityOptions::SoundVolumePercent() {
+    return ReadVolume(KeySoundVolume);
+}
+
+int32_t AccessibilityOptions::MusicVolumePercent() {
+    return ReadVolume(KeyMusicVolume);
+}
+
+void AccessibilityOptions::SetSoundVolumePercent(int32_t percent) {
+    WriteVolume(KeySoundVolume, percent);
+}
+
+void AccessibilityOptions::SetMusicVolumePercent(int32_t percent) {
+    WriteVolume(KeyMusicVolume, percent);
+}
+
+int32_t AccessibilityOptions::NextVolumePercent(int32_t percent) {
+    return IsVolumePercent(percent) && percent > 25 ? percent - 25 : 100;
 }
 
 }  // namespace wordfill

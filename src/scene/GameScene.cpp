@@ -207,6 +207,10 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.AccessibilityMenuCloseButton = m.accessibility.closeButton;
     c.TapToPlaceText = m.accessibility.tapToPlaceText;
     c.TapToPlaceSwitch = m.accessibility.tapToPlaceSwitch;
+    c.SoundVolumeText = m.accessibility.soundVolumeText;
+    c.SoundVolumeButton = m.accessibility.soundVolumeButton;
+    c.MusicVolumeText = m.accessibility.musicVolumeText;
+    c.MusicVolumeButton = m.accessibility.musicVolumeButton;
     c.AccessibilityFromSettingsInDirector = d.accessibilityFromSettingsIn;
     c.AccessibilityFromSettingsOutDirector = d.accessibilityFromSettingsOut;
 }

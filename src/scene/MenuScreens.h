@@ -95,6 +95,10 @@ struct AccessibilityMenuObjects {
     GameObject* closeButton = nullptr;  // "AccessibilityMenuCloseButton"
     GameObject* tapToPlaceText = nullptr;
     GameObject* tapToPlaceSwitch = nullptr;  // "TapToPlaceSwitch"
+    GameObject* soundVolumeText = nullptr;
+    GameObject* soundVolumeButton = nullptr;  // "SoundVolumeButton", its level on "SoundVolumeButtonLabel"
+    GameObject* musicVolumeText = nullptr;
+    GameObject* musicVolumeButton = nullptr;  // "MusicVolumeButton"
 };
 
 // The canvas "SubMenus" above every other canvas (hidden until a menu opens), holding in drawing

@@ -255,5 +255,60 @@ TEST_F(Accessibility, WithTheOptionOffATapLiftsNothingAndPlacesNothing) {
     EXPECT_FALSE(store.contains(AccessibilityOptions::KeyTapToPlace));
 }
 
+TEST_F(Accessibility, TheVolumeButtonsStepTheLevelsOfTheCuesAndTheMusicAndKeepThem) {
+    InAccessibility();
+    const auto label = [&](GameObject* button) {
+        return button->Find(button->name + "Label")->GetComponent<UILabel>()->text;
+    };
+    EXPECT_EQ(label(game().SoundVolumeButton), "100 %");
+    EXPECT_FALSE(store.contains(AccessibilityOptions::KeySoundVolume)) << "nothing is written at the default";
+    const float click = 0.2f;  // the button sound's own volume
+    for (int32_t expected : {75, 50, 25, 100, 75}) {
+        Tap("SoundVolumeButton");
+        EXPECT_EQ(label(game().SoundVolumeButton), std::to_string(expected) + " %");
+        EXPECT_EQ(store.Flushed().at(AccessibilityOptions::KeySoundVolume), StoreValue{expected});
+        const auto clicks = session->audio().PlaysOf("buttonCloseAudio");
+        ASSERT_FALSE(clicks.empty());
+        EXPECT_FLOAT_EQ(clicks.back().volume, click * float(expected) / 100.0f) << "heard at the new level";
+    }
+    Tap("MusicVolumeButton");
+    Tap("MusicVolumeButton");
+    EXPECT_EQ(label(game().MusicVolumeButton), "50 %");
+    std::vector<AudioCommand> music;
+    for (const AudioCommand& c : session->audio().commands) {
+        if (c.sourceName == "MusicSource" && c.kind == AudioCommand::Kind::Play) music.push_back(c);
+    }
+    ASSERT_FALSE(music.empty());
+    EXPECT_FLOAT_EQ(music.back().volume, gamecontroller::kMusicVolume * 0.5f)
+        << "the loop plays on at the new level";
+
+    // After a restart the levels are kept: the page shows them, the loop and the cues use them.
+    KillAndRestart();
+    ConnectAnalytics();
+    OnStartScreen();
+    float loop = 0.0f;
+    for (const AudioCommand& c : session->audio().commands) {
+        if (c.sourceName == "MusicSource" && c.kind == AudioCommand::Kind::Play) loop = c.volume;
+    }
+    EXPECT_FLOAT_EQ(loop, gamecontroller::kMusicVolume * 0.5f);
+    const auto start = session->audio().PlaysOf("StartMenuAudio");
+    ASSERT_FALSE(start.empty());
+    EXPECT_FLOAT_EQ(start.back().volume, 0.4f * 0.75f);
+    InAccessibility();
+    EXPECT_EQ(label(game().SoundVolumeButton), "75 %");
+    EXPECT_EQ(label(game().MusicVolumeButton), "50 %");
+
+    // A damaged level plays at 100 % with a log line.
+    store.writeText(AccessibilityOptions::KeySoundVolume, "loud");
+    store.writeInt(AccessibilityOptions::KeyMusicVolume, 60);
+    logLines.clear();
+    EXPECT_EQ(AccessibilityOptions::SoundVolumePercent(), 100);
+    EXPECT_EQ(AccessibilityOptions::MusicVolumePercent(), 100);
+    EXPECT_TRUE(Logged("soundvolume is not 25, 50, 75 or 100"));
+    EXPECT_TRUE(Logged("musicvolume is not 25, 50, 75 or 100"));
+    AccessibilityOptions::SetMusicVolumePercent(33);
+    EXPECT_EQ(store.readInt(AccessibilityOptions::KeyMusicVolume), 60) << "a level that is none is refused";
+}
+
 }  // namespace
 }  // namespace wordfill

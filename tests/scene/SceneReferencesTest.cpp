@@ -286,7 +286,9 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
                                             "RatePromptLaterButton",
                                             "SettingsMenuAccessibilityButton",
                                             "AccessibilityMenuCloseButton",
-                                            "TapToPlaceSwitch"};
+                                            "TapToPlaceSwitch",
+                                            "SoundVolumeButton",
+                                            "MusicVolumeButton"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
     // The ask-a-friend badge takes no press.

@@ -24,6 +24,8 @@ struct PageText {
 const std::vector<PageText> kPageTexts = {
     {"accessibility", "Accessibility", "доступность"},
     {"taptoplace", "Tap to place", "ход касанием"},
+    {"soundvolume", "Sound level", "уровень звука"},
+    {"musicvolume", "Music level", "уровень музыки"},
 };
 
 const std::vector<Language> kOtherTables = {Language::Dutch,     Language::German, Language::Greek,

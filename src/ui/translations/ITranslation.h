@@ -61,7 +61,9 @@
     X(RateLater, "ratelater")                                 \
     /* the accessibility page */                              \
     X(Accessibility, "accessibility")                         \
-    X(TapToPlace, "taptoplace")
+    X(TapToPlace, "taptoplace") \
+    X(SoundVolume, "soundvolume") \
+    X(MusicVolume, "musicvolume")
 
 // The declarations of a table that answers every property.
 #define WORDFILL_TRANSLATION_OVERRIDES                                                  \

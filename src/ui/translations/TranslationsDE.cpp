@@ -65,11 +65,9 @@ std::string_view TranslationsDE::RateConfirmation() const { return "Bewerten"; }
 std::string_view TranslationsDE::RateLater() const { return "Später"; }
 
 // The accessibility page.
-std::string_view TranslationsDE::Accessibility() const {
-    return "Barrierefreiheit";
-}
-std::string_view TranslationsDE::TapToPlace() const {
-    return "Antippen";
-}
+std::string_view TranslationsDE::Accessibility() const { return "Barrierefreiheit"; }
+std::string_view TranslationsDE::TapToPlace() const { return "Antippen"; }
+std::string_view TranslationsDE::SoundVolume() const { return "Tonpegel"; }
+std::string_view TranslationsDE::MusicVolume() const { return "Musikpegel"; }
 
 }  // namespace wordfill

@@ -65,11 +65,9 @@ std::string_view TranslationsEL::RateConfirmation() const { return "Βαθμολ
 std::string_view TranslationsEL::RateLater() const { return "Αργότερα"; }
 
 // The accessibility page.
-std::string_view TranslationsEL::Accessibility() const {
-    return "Προσβασιμότητα";
-}
-std::string_view TranslationsEL::TapToPlace() const {
-    return "Με ένα πάτημα";
-}
+std::string_view TranslationsEL::Accessibility() const { return "Προσβασιμότητα"; }
+std::string_view TranslationsEL::TapToPlace() const { return "Με ένα πάτημα"; }
+std::string_view TranslationsEL::SoundVolume() const { return "Ένταση ήχου"; }
+std::string_view TranslationsEL::MusicVolume() const { return "Ένταση μουσικής"; }
 
 }  // namespace wordfill

@@ -64,11 +64,9 @@ std::string_view TranslationsEN::RateConfirmation() const { return "Rate"; }
 std::string_view TranslationsEN::RateLater() const { return "Later"; }
 
 // The accessibility page.
-std::string_view TranslationsEN::Accessibility() const {
-    return "Accessibility";
-}
-std::string_view TranslationsEN::TapToPlace() const {
-    return "Tap to place";
-}
+std::string_view TranslationsEN::Accessibility() const { return "Accessibility"; }
+std::string_view TranslationsEN::TapToPlace() const { return "Tap to place"; }
+std::string_view TranslationsEN::SoundVolume() const { return "Sound level"; }
+std::string_view TranslationsEN::MusicVolume() const { return "Music level"; }
 
 }  // namespace wordfill

@@ -65,11 +65,9 @@ std::string_view TranslationsHU::RateConfirmation() const { return "Értékelés
 std::string_view TranslationsHU::RateLater() const { return "Később"; }
 
 // The accessibility page.
-std::string_view TranslationsHU::Accessibility() const {
-    return "Kisegítés";
-}
-std::string_view TranslationsHU::TapToPlace() const {
-    return "Koppintással";
-}
+std::string_view TranslationsHU::Accessibility() const { return "Kisegítés"; }
+std::string_view TranslationsHU::TapToPlace() const { return "Koppintással"; }
+std::string_view TranslationsHU::SoundVolume() const { return "Hangerő"; }
+std::string_view TranslationsHU::MusicVolume() const { return "Zene hangereje"; }
 
 }  // namespace wordfill

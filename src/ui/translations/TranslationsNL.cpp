@@ -65,11 +65,9 @@ std::string_view TranslationsNL::RateConfirmation() const { return "Beoordelen";
 std::string_view TranslationsNL::RateLater() const { return "Later"; }
 
 // The accessibility page.
-std::string_view TranslationsNL::Accessibility() const {
-    return "Toegankelijkheid";
-}
-std::string_view TranslationsNL::TapToPlace() const {
-    return "Tik en plaats";
-}
+std::string_view TranslationsNL::Accessibility() const { return "Toegankelijkheid"; }
+std::string_view TranslationsNL::TapToPlace() const { return "Tik en plaats"; }
+std::string_view TranslationsNL::SoundVolume() const { return "Geluidsniveau"; }
+std::string_view TranslationsNL::MusicVolume() const { return "Muziekniveau"; }
 
 }  // namespace wordfill

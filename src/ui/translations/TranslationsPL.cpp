@@ -63,11 +63,9 @@ std::string_view TranslationsPL::RateConfirmation() const { return "Oceń"; }
 std::string_view TranslationsPL::RateLater() const { return "Później"; }
 
 // The accessibility page.
-std::string_view TranslationsPL::Accessibility() const {
-    return "Dostępność";
-}
-std::string_view TranslationsPL::TapToPlace() const {
-    return "Dotknij i połóż";
-}
+std::string_view TranslationsPL::Accessibility() const { return "Dostępność"; }
+std::string_view TranslationsPL::TapToPlace() const { return "Dotknij i połóż"; }
+std::string_view TranslationsPL::SoundVolume() const { return "Poziom dźwięku"; }
+std::string_view TranslationsPL::MusicVolume() const { return "Poziom muzyki"; }
 
 }  // namespace wordfill

@@ -64,11 +64,9 @@ std::string_view TranslationsPT::RateConfirmation() const { return "Avaliar"; }
 std::string_view TranslationsPT::RateLater() const { return "Mais tarde"; }
 
 // The accessibility page.
-std::string_view TranslationsPT::Accessibility() const {
-    return "Acessibilidade";
-}
-std::string_view TranslationsPT::TapToPlace() const {
-    return "Tocar e pôr";
-}
+std::string_view TranslationsPT::Accessibility() const { return "Acessibilidade"; }
+std::string_view TranslationsPT::TapToPlace() const { return "Tocar e pôr"; }
+std::string_view TranslationsPT::SoundVolume() const { return "Nível do som"; }
+std::string_view TranslationsPT::MusicVolume() const { return "Nível da música"; }
 
 }  // namespace wordfill

@@ -68,11 +68,9 @@ std::string_view TranslationsRU::RateConfirmation() const { return "оценит
 std::string_view TranslationsRU::RateLater() const { return "позже"; }
 
 // The accessibility page.
-std::string_view TranslationsRU::Accessibility() const {
-    return "доступность";
-}
-std::string_view TranslationsRU::TapToPlace() const {
-    return "ход касанием";
-}
+std::string_view TranslationsRU::Accessibility() const { return "доступность"; }
+std::string_view TranslationsRU::TapToPlace() const { return "ход касанием"; }
+std::string_view TranslationsRU::SoundVolume() const { return "уровень звука"; }
+std::string_view TranslationsRU::MusicVolume() const { return "уровень музыки"; }
 
 }  // namespace wordfill
