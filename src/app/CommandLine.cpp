@@ -12,7 +12,9 @@ const CommandLineOption* Find(const std::vector<CommandLineOption>& table, std::
     return nullptr;
 }
 
-bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
+bool IsHelp(std::string_view word) {
+    return word == "--help" || word == "-h";
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ std::string CommandLineUsage(std::string_view synopsis, const std::vector<Comman
                              std::string_view footer) {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& option : table) {
-        rows.emplace_back(option.name + (option.valueName.empty() ? "" : " " + option.valueName), option.help);
+        rows.emplace_back(option.name + (option.valueName.empty() ? "" : " " + option.valueName),
+                          option.help);
     }
     rows.emplace_back("--help, -h", "this text");
     size_t width = 0;

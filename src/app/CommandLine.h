@@ -64,12 +64,13 @@ std::function<std::string(const std::string&)> TakesText(Target& target, std::st
 // A row's `apply` for a whole number from `lowest` to `highest`: each count has an upper bound, so
 // that a run always ends.
 template <typename Number, typename Target>
-std::function<std::string(const std::string&)> TakesWholeNumber(Target& target, Number lowest, Number highest) {
+std::function<std::string(const std::string&)> TakesWholeNumber(Target& target, Number lowest,
+                                                                Number highest) {
     return [&target, lowest, highest](const std::string& value) {
         Number number{};
         if (!ParseNumber(std::string_view(value), number) || number < lowest || number > highest) {
-            return "expected a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
-                   ", got '" + value + "'";
+            return "expected a whole number from " + std::to_string(lowest) + " to " +
+                   std::to_string(highest) + ", got '" + value + "'";
         }
         target = number;
         return std::string();

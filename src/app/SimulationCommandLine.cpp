@@ -57,13 +57,15 @@ std::vector<CommandLineOption> SimulationOptionsTable(SimulationCommandLine& lin
 std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const char* const* argv,
                                                                 std::string& error) {
     SimulationCommandLine line;
-    const CommandLineParse parse = ParseCommandLineWith(SimulationOptionsTable(line), ArgumentsOf(argc, argv));
+    const CommandLineParse parse =
+        ParseCommandLineWith(SimulationOptionsTable(line), ArgumentsOf(argc, argv));
     if (parse.help) {
         line.showHelp = true;
         return line;
     }
     std::vector<std::string> errors = parse.errors;
-    if (!parse.Given("--data-dir")) errors.push_back("--data-dir is needed: the folder where the game's store lives");
+    if (!parse.Given("--data-dir"))
+        errors.push_back("--data-dir is needed: the folder where the game's store lives");
     if (!parse.Given("--levels")) errors.push_back("--levels is needed");
     if (errors.empty()) return line;
     error.clear();

@@ -29,7 +29,8 @@ std::optional<TemporaryDataFolder> TemporaryDataFolder::Create(std::string& erro
     return TemporaryDataFolder(std::filesystem::path(name.data()));
 }
 
-TemporaryDataFolder::TemporaryDataFolder(TemporaryDataFolder&& other) noexcept : path_(std::move(other.path_)) {
+TemporaryDataFolder::TemporaryDataFolder(TemporaryDataFolder&& other) noexcept
+    : path_(std::move(other.path_)) {
     other.path_.clear();
 }
 
@@ -38,7 +39,8 @@ TemporaryDataFolder::~TemporaryDataFolder() {
     // remove_all does not follow links inside the folder: only what the run wrote goes.
     std::error_code code;
     std::filesystem::remove_all(path_, code);
-    if (code) Log("data folder: cannot remove the temporary folder " + path_.string() + ": " + code.message());
+    if (code)
+        Log("data folder: cannot remove the temporary folder " + path_.string() + ": " + code.message());
 }
 
 }  // namespace wordfill

@@ -167,6 +167,7 @@ void gamecontroller::DropDraggedTile(GameObject* target) {
         LevelEndSteps();
     } else if (!didPlaceNewWord) {
         PlayPlaceSound();
+        if (squareState) AnswerFullWrongRow(squareState->PuzzleRow);
     }
 }
 

@@ -60,8 +60,8 @@ TEST(CommandLineRulesTest, RefusesEachMistakeWithOneLine) {
         {{"--count", "1e2"}, {"--count: expected a whole number from 0 to 100, got '1e2'"}},
         {{"--count", " 5"}, {"--count: expected a whole number from 0 to 100, got ' 5'"}},
         {{"--folder", ""}, {"--folder: expected a folder, got an empty word"}},
-        {{"--count", "x", "--count", "3"}, {"--count: expected a whole number from 0 to 100, got 'x'",
-                                            "--count is given twice"}},
+        {{"--count", "x", "--count", "3"},
+         {"--count: expected a whole number from 0 to 100, got 'x'", "--count is given twice"}},
     };
     for (const Case& c : cases) {
         Parsed p;
@@ -72,8 +72,8 @@ TEST(CommandLineRulesTest, RefusesEachMistakeWithOneLine) {
 }
 
 TEST(CommandLineRulesTest, HelpAnywhereAsksForTheUsageAlone) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"--count", "5", "--help"}, {"yes", "-h"}}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"--count", "5", "--help"}, {"yes", "-h"}}) {
         Parsed p;
         EXPECT_TRUE(ParseCommandLineWith(Table(p), arguments).help) << ::testing::PrintToString(arguments);
     }

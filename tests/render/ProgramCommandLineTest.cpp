@@ -22,16 +22,20 @@ struct Program {
     const char* binary;
     const char* name;
 };
-const std::vector<Program> kPrograms = {
-    {WORDFILL_BINARY, "wordfill"}, {WORDFILL_SIM_BINARY, "wordfill-sim"}, {WORDFILL_LEVELS_BINARY, "wordfill-levels"}};
+const std::vector<Program> kPrograms = {{WORDFILL_BINARY, "wordfill"},
+                                        {WORDFILL_SIM_BINARY, "wordfill-sim"},
+                                        {WORDFILL_LEVELS_BINARY, "wordfill-levels"}};
 
-size_t Lines(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
+size_t Lines(const std::string& text) {
+    return size_t(std::count(text.begin(), text.end(), '\n'));
+}
 
 class ProgramCommandLineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("wordfill_program_command_line_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("wordfill_program_command_line_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -41,8 +45,8 @@ class ProgramCommandLineTest : public ::testing::Test {
 
 TEST_F(ProgramCommandLineTest, HelpShowsTheUsageOnStandardOutput) {
     for (const Program& program : kPrograms) {
-        for (const std::vector<std::string>& arguments :
-             std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"--seed", "1", "--help"}, {"--nonsense", "-h"}}) {
+        for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+                 {"--help"}, {"-h"}, {"--seed", "1", "--help"}, {"--nonsense", "-h"}}) {
             SCOPED_TRACE(std::string(program.name) + " " + ::testing::PrintToString(arguments));
             const auto run = RunChild(program.binary, arguments, {}, 30);
             EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -72,10 +76,18 @@ TEST_F(ProgramCommandLineTest, EveryWrongCommandLineIsRefusedWithOneReason) {
         {sim, {"--data-dir", data, "--levels", "1", "yes"}, "unknown argument \"yes\""},
         {sim, {"--data-dir", data, "--levels", "1", "--levels", "2"}, "--levels is given twice"},
         {sim, {"--data-dir", data, "--levels", "1", "--mistakes", "--mistakes"}, "--mistakes is given twice"},
-        {sim, {"--data-dir", data, "--levels", "1", "--videos", "2147483647"}, "--videos: expected a whole number from 0 to 100"},
-        {sim, {"--data-dir", data, "--levels", "1", "--videos", "101"}, "--videos: expected a whole number from 0 to 100"},
-        {sim, {"--data-dir", data, "--levels", "1", "--hints", "101"}, "--hints: expected a whole number from 0 to 100"},
-        {sim, {"--data-dir", data, "--levels", "1000001"}, "--levels: expected a whole number from 0 to 1000000"},
+        {sim,
+         {"--data-dir", data, "--levels", "1", "--videos", "2147483647"},
+         "--videos: expected a whole number from 0 to 100"},
+        {sim,
+         {"--data-dir", data, "--levels", "1", "--videos", "101"},
+         "--videos: expected a whole number from 0 to 100"},
+        {sim,
+         {"--data-dir", data, "--levels", "1", "--hints", "101"},
+         "--hints: expected a whole number from 0 to 100"},
+        {sim,
+         {"--data-dir", data, "--levels", "1000001"},
+         "--levels: expected a whole number from 0 to 1000000"},
         {sim, {"--data-dir", "--levels", "1"}, "--data-dir needs a value"},
         {sim, {"--levels", "1"}, "--data-dir is needed"},
         {levels, {"--from", "1", "--to", "3", "yes"}, "unknown argument \"yes\""},
@@ -100,46 +112,52 @@ TEST_F(ProgramCommandLineTest, TheLargestCountsStillFinish) {
     // The bounds are counts a run gets through: a level with a hundred videos and a hundred hints
     // ends, as does the widest preview.
     const auto sim = RunChild(WORDFILL_SIM_BINARY,
-                              {"--data-dir", (folder / "data").string(), "--levels", "1", "--seed", "3", "--videos", "100",
-                               "--hints", "100"},
+                              {"--data-dir", (folder / "data").string(), "--levels", "1", "--seed", "3",
+                               "--videos", "100", "--hints", "100"},
                               {}, 280);
     ASSERT_EQ(sim.exitCode, 0) << sim.err;
     EXPECT_NE(sim.out.find("\"event\":\"level_completed\""), std::string::npos);
-    const auto levels = RunChild(WORDFILL_LEVELS_BINARY, {"--from", "2147383648", "--to", "2147483647"}, {}, 280);
+    const auto levels =
+        RunChild(WORDFILL_LEVELS_BINARY, {"--from", "2147383648", "--to", "2147483647"}, {}, 280);
     ASSERT_EQ(levels.exitCode, 0) << levels.err.substr(0, 2000);
     EXPECT_EQ(Lines(levels.out), 100000u);
 }
 
 TEST_F(ProgramCommandLineTest, ToolsLogOnlyWithVerbose) {
-    const auto quiet = RunChild(WORDFILL_LEVELS_BINARY, {"--from", "1", "--to", "1000", "--seed", "9"}, {}, 120);
+    const auto quiet =
+        RunChild(WORDFILL_LEVELS_BINARY, {"--from", "1", "--to", "1000", "--seed", "9"}, {}, 120);
     ASSERT_EQ(quiet.exitCode, 0);
     EXPECT_EQ(Lines(quiet.out), 1000u);
     EXPECT_EQ(quiet.err, "");
-    const auto verbose =
-        RunChild(WORDFILL_LEVELS_BINARY, {"--from", "1", "--to", "1000", "--seed", "9", "--verbose"}, {}, 120);
+    const auto verbose = RunChild(WORDFILL_LEVELS_BINARY,
+                                  {"--from", "1", "--to", "1000", "--seed", "9", "--verbose"}, {}, 120);
     ASSERT_EQ(verbose.exitCode, 0);
     EXPECT_TRUE(verbose.out == quiet.out) << "--verbose changes standard error only";
     EXPECT_GT(Lines(verbose.err), 100u);
 
-    const auto simQuiet = RunChild(WORDFILL_SIM_BINARY, {"--data-dir", (folder / "a").string(), "--levels", "2", "--seed", "4"});
+    const auto simQuiet = RunChild(WORDFILL_SIM_BINARY,
+                                   {"--data-dir", (folder / "a").string(), "--levels", "2", "--seed", "4"});
     ASSERT_EQ(simQuiet.exitCode, 0) << simQuiet.err;
     EXPECT_EQ(simQuiet.err, "");
-    const auto simVerbose = RunChild(WORDFILL_SIM_BINARY,
-                                     {"--data-dir", (folder / "b").string(), "--levels", "2", "--seed", "4", "--verbose"});
+    const auto simVerbose = RunChild(WORDFILL_SIM_BINARY, {"--data-dir", (folder / "b").string(), "--levels",
+                                                           "2", "--seed", "4", "--verbose"});
     ASSERT_EQ(simVerbose.exitCode, 0) << simVerbose.err;
     EXPECT_TRUE(simVerbose.out == simQuiet.out) << "--verbose changes standard error only";
     EXPECT_NE(simVerbose.err.find("get next level 2"), std::string::npos) << simVerbose.err.substr(0, 2000);
     // An error is printed without --verbose, with a word on the lines held back.
     const auto refused = RunChild(WORDFILL_SIM_BINARY, {"--data-dir", "/dev/null", "--levels", "1"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.err.find("wordfill-sim: the game's progress cannot be saved"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("wordfill-sim: the game's progress cannot be saved"), std::string::npos)
+        << refused.err;
 }
 
 TEST_F(ProgramCommandLineTest, AWindowGameWithoutADisplayStopsWithExit1) {
     // Without a display SDL would fall back to a driver that shows nothing.
     const auto run = RunChild(WORDFILL_BINARY, {"--data-dir", (folder / "data").string()},
-                              {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
-                               {"SDL_VIDEODRIVER", std::nullopt}, {"XDG_RUNTIME_DIR", folder.string()}},
+                              {{"DISPLAY", std::nullopt},
+                               {"WAYLAND_DISPLAY", std::nullopt},
+                               {"SDL_VIDEODRIVER", std::nullopt},
+                               {"XDG_RUNTIME_DIR", folder.string()}},
                               60);
     EXPECT_EQ(run.exitCode, 1) << "-1 means it ran unseen until killed\n" << run.err;
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;

@@ -4,9 +4,9 @@
 // arguments as given (no shell), some variables of the environment replaced, its standard output
 // and standard error caught in full.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -40,9 +41,14 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
 
 // `environment` sets the named variables (replacing those of this process), or removes those given
 // no value; the rest of this process's environment is passed on.
+using ChildEnvironment = std::map<std::string, std::optional<std::string>>;
+
 // A child still running after `timeoutSeconds` is killed and counts as not having exited (-1).
-inline ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
-                            const std::map<std::string, std::optional<std::string>>& environment = {}, double timeoutSeconds = 120) {
+// Once `ready(standardErrorSoFar)` is true while the child runs, it is sent `signalNumber` (once).
+inline ChildResult RunChildAndSignal(const std::string& program, const std::vector<std::string>& arguments,
+                                     const ChildEnvironment& environment,
+                                     const std::function<bool(const std::string&)>& ready, int signalNumber,
+                                     double timeoutSeconds = 120) {
     namespace fs = std::filesystem;
     const fs::path outputs = fs::temp_directory_path() / ("wordfill-child-" + std::to_string(::getpid()));
     fs::create_directories(outputs);
@@ -70,8 +76,10 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     ChildResult result;
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
@@ -79,8 +87,14 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
     if (spawned == 0) {
         int status = 0;
         bool exited = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+        bool signalled = false;
         while (!exited) {
+            if (ready && !signalled && ready(ReadWholeFile(errPath))) {
+                ::kill(pid, signalNumber);
+                signalled = true;
+            }
             const pid_t waited = ::waitpid(pid, &status, WNOHANG);
             if (waited == pid) {
                 exited = true;
@@ -102,6 +116,11 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
     }
     fs::remove_all(outputs);
     return result;
+}
+
+inline ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
+                            const ChildEnvironment& environment = {}, double timeoutSeconds = 120) {
+    return RunChildAndSignal(program, arguments, environment, nullptr, 0, timeoutSeconds);
 }
 
 }  // namespace wordfill::testing
