@@ -7,6 +7,7 @@
 #include "engine/UIButton.h"
 #include "engine/UILabel.h"
 #include "platform/Log.h"
+#include "progress/Edition.h"
 
 namespace wordfill {
 
@@ -65,7 +66,7 @@ void SimulatedAdService::PressedSkip() {
 void SimulatedAdService::ShowCountdown() {
     const int left = static_cast<int>(std::ceil(kVideoSeconds - shownSeconds_));
     if (auto* label = countdownText ? countdownText->GetComponent<UILabel>() : nullptr) {
-        label->text = "Осталось " + std::to_string(left < 1 ? 1 : left) + " с";
+        label->text = FillIn(ThisEdition().texts.adSecondsLeft, std::to_string(left < 1 ? 1 : left));
     }
     if (skipButton) skipButton->SetActive(shownSeconds_ >= kSkippableAfterSeconds);
 }
