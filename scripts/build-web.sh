@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build-web/site/ (incremental; one optimised configuration).
+# Takes no arguments; WORDFILL_JOBS sets the parallel jobs (default 8).
 set -euo pipefail
+usage() { sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; }
+case "${1:-}" in
+    -h|--help) usage; exit 0 ;;
+    "") ;;
+    *) echo "build-web.sh: unknown argument $1 (it takes none)" >&2; usage >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 scripts/install-web-deps.sh
 # The emscripten package's JS optimiser needs Debian's acorn on node's module path.

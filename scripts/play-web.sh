@@ -9,7 +9,7 @@ build_only=false
 for argument in "$@"; do
     case "$argument" in
         --build-only) build_only=true ;;
-        -h|--help) sed -n '2,6p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
         *) echo "play-web.sh: unknown argument $argument (try --help)" >&2; exit 2 ;;
     esac
 done

@@ -3,8 +3,14 @@
 # into tests/web/ (never a browser of its own) and runs tests/web/ in Debian's headless chromium.
 # They compare the start screen with the desktop build's offscreen render, so build-test/ (or
 # build/, or WORDFILL_DESKTOP_BINARY) must hold a wordfill binary. The figures land in
-# build-web/web-figures.json.
+# build-web/web-figures.json. Takes no arguments.
 set -euo pipefail
+usage() { sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; }
+case "${1:-}" in
+    -h|--help) usage; exit 0 ;;
+    "") ;;
+    *) echo "test-web.sh: unknown argument $1 (it takes none)" >&2; usage >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 scripts/build-web.sh
 export PUPPETEER_SKIP_DOWNLOAD=1

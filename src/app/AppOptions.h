@@ -37,6 +37,10 @@ struct AppOptions {
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
     bool exitAfterFirstFrame = false;            // --exit-after-first-frame: start-up time, offscreen
     bool showHelp = false;                       // --help
+
+    // A run that opens no window. It plays on a fresh temporary data folder unless --data-dir names
+    // one, so it never touches the player's save; every offscreen mode belongs here.
+    bool RunsOffscreen() const { return screenshotPath.has_value() || exitAfterFirstFrame; }
 };
 
 struct CommandLineResult {

@@ -19,6 +19,7 @@
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
+#include "app/TemporaryDataFolder.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
 #include "engine/audio/BackgroundSynthesis.h"
@@ -227,13 +228,25 @@ int Run(const AppOptions& options) {
     }
     InputScriptPlayer script(std::move(events));
 
-    const bool offscreen = options.screenshotPath.has_value() || options.exitAfterFirstFrame;
+    const bool offscreen = options.RunsOffscreen();
+    // Made before the store and removed after it: an offscreen run without --data-dir leaves no trace.
+    const bool onTemporaryFolder = offscreen && !options.dataDir;
+    std::string temporaryFolderError;
+    const auto temporaryFolder = onTemporaryFolder ? TemporaryDataFolder::Create(temporaryFolderError)
+                                                   : std::optional<TemporaryDataFolder>();
+    if (onTemporaryFolder) {
+        if (!temporaryFolder) {
+            std::fprintf(stderr, "wordfill: %s\n", temporaryFolderError.c_str());
+            return 1;
+        }
+        Log("data folder: " + temporaryFolder->Path().string() + ", a fresh one for this offscreen run, removed at exit");
+    }
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;
     times.Mark("sdl");
     SeedRandomSources(options);
 
-    const std::string folder = DataFolder(options);
+    const std::string folder = temporaryFolder ? temporaryFolder->Path().string() : DataFolder(options);
     FilePreferenceStore store(folder);
 
     Scene scene;

@@ -35,6 +35,18 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(const Options& options) {
         Log(std::string("SDL could not start: ") + SDL_GetError());
         return nullptr;
     }
+    if (!options.headless) {
+        // Without a display SDL falls back to a driver that shows nothing, and a window game would
+        // run unseen until killed. Only a driver asked for by name is taken as meant.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && (!asked || SDL_strcasecmp(asked, driver.c_str()) != 0)) {
+            Log("no display: SDL found none and fell back to its \"" + driver +
+                "\" video driver, which shows nothing. Start the game on a desktop, under xvfb-run -a, or with "
+                "SDL_VIDEODRIVER=" + driver + " to run it unseen on purpose.");
+            return nullptr;
+        }
+    }
     if (TTF_Init() != 0) {
         Log(std::string("SDL_ttf could not start: ") + TTF_GetError());
         return nullptr;
