@@ -12,6 +12,7 @@ case "${1:-}" in
     *) echo "test-web.sh: unknown argument $1 (it takes none)" >&2; usage >&2; exit 2 ;;
 esac
 cd "$(dirname "$0")/.."
+scripts/install-web-deps.sh --tests
 scripts/build-web.sh
 export PUPPETEER_SKIP_DOWNLOAD=1
 cd tests/web
@@ -21,4 +22,4 @@ if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
 fi
 # The desktop binary is built with sanitizers in the test build; its offscreen render is one run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-node --test --test-concurrency=1 game.test.mjs
+node --test --test-concurrency=1 game.test.mjs start.test.mjs

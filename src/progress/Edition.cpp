@@ -25,35 +25,29 @@ constexpr std::array<Edition, 3> kEditions = {{
      Make<WordsRussian>,
      "Wordfill",
      "",
-     {"РЕКЛАМА", "Это заглушка рекламного ролика.\nВ настольной версии настоящей рекламы нет.", "Пропустить",
-      "Осталось {} с", "Прогресс не сохранится",
+     {"Прогресс не сохранится",
       "Папка для сохранений недоступна:\n{}\n\nИграть можно, но после выхода из игры прогресс будет потерян.",
       "Браузер не даёт этой странице сохранять данные (личный режим или нет места).\n\n"
-      "Играть можно, но после закрытия страницы прогресс будет потерян.",
-      "Игра не запускается", "Этот браузер не поддерживает WebGL 2."}},
+      "Играть можно, но после закрытия страницы прогресс будет потерян."}},
     {"en",
      "WORDFILL",
      Make<WordsEnglish>,
      "Wordfill-en",
      "en:",
-     {"ADVERTISEMENT", "This stands in for an advertisement.\nThe desktop edition shows no real ads.", "Skip",
-      "{} s left", "Progress will not be saved",
+     {"Progress will not be saved",
       "The save folder cannot be used:\n{}\n\nYou can play, but your progress is lost when the game closes.",
       "The browser does not let this page keep data (private browsing or no space left).\n\n"
-      "You can play, but your progress is lost when the page closes.",
-      "The game cannot start", "This browser does not support WebGL 2."}},
+      "You can play, but your progress is lost when the page closes."}},
     {"nl",
      "WOORDVULLER",
      Make<WordsDutch>,
      "Wordfill-nl",
      "nl:",
-     {"RECLAME", "Dit staat in voor een reclamefilmpje.\nDe desktopversie toont geen echte reclame.",
-      "Overslaan", "Nog {} s", "Voortgang wordt niet bewaard",
+     {"Voortgang wordt niet bewaard",
       "De map voor het opslaan is niet bruikbaar:\n{}\n\nJe kunt spelen, maar je voortgang gaat verloren als "
       "het spel sluit.",
       "De browser laat deze pagina geen gegevens bewaren (privévenster of geen ruimte).\n\n"
-      "Je kunt spelen, maar je voortgang gaat verloren als de pagina sluit.",
-      "Het spel kan niet starten", "Deze browser ondersteunt geen WebGL 2."}},
+      "Je kunt spelen, maar je voortgang gaat verloren als de pagina sluit."}},
 }};
 
 }  // namespace

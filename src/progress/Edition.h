@@ -12,15 +12,9 @@ namespace wordfill {
 // The few texts the app shows besides the translation tables, in the edition's language. "{}"
 // marks where a value goes (FillIn).
 struct EditionTexts {
-    std::string_view adBadge;             // the headline of the stand-in for a rewarded video
-    std::string_view adStandIn;           // what the stand-in is
-    std::string_view adSkip;              // its skip button
-    std::string_view adSecondsLeft;       // its countdown, "{}" the whole seconds
     std::string_view saveProblemTitle;    // when progress cannot be saved ...
     std::string_view desktopSaveProblem;  // ... on the desktop, "{}" the reason
     std::string_view webSaveProblem;      // ... in the browser
-    std::string_view noWebGlTitle;        // the browser cannot draw the game
-    std::string_view noWebGlMessage;
 };
 
 // What sets one edition of the game apart from another: the single language of its interface, the

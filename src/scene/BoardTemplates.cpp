@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
+#include "gameplay/ShakeMotion.h"
 #include "gameplay/HintInfo.h"
 #include "gameplay/MoveScript.h"
 #include "gameplay/TileState.h"
@@ -64,6 +65,7 @@ GameObject& PlayableTileTemplate(Scene& scene, GameObject& root, const GamePictu
     AddLetter(scene, tile, palette::kTileLetter, board_order::kLooseTileText);
     AddCompletedSparkle(scene, tile, pictures);
     tile.AddComponent<LiftedTileLook>();
+    tile.AddComponent<ShakeMotion>();
     return tile;
 }
 
@@ -71,6 +73,7 @@ GameObject& EmptyTileTemplate(Scene& scene, GameObject& root, const GamePictures
     GameObject& square = scene.CreateObject("EmptyTile", &root);
     AddLooks(square, pictures);
     build::Sprite(scene, &square, "Tile", {}, pictures.emptySquare, board_order::kEmptySquare);
+    square.AddComponent<ShakeMotion>();
     return square;
 }
 
@@ -82,6 +85,7 @@ GameObject& PlacedTileTemplate(Scene& scene, GameObject& root, const GamePicture
     build::Sprite(scene, &square, "Tile", {}, pictures.letterSquare, board_order::kLetterSquare);
     AddLetter(scene, square, palette::kSquareLetter, board_order::kLetterSquareText);
     AddCompletedSparkle(scene, square, pictures);
+    square.AddComponent<ShakeMotion>();
     return square;
 }
 

@@ -143,17 +143,5 @@ TEST_F(EditionRenderTest, TheLevelCompletedMenuShowsTheEditionsWords) {
     ExpectEveryLabelFits(game().GameOverMenu);
 }
 
-// The stand-in for a rewarded video speaks the edition's language, and its words fit.
-TEST_F(EditionRenderTest, TheVideoStandInSpeaksTheEditionsLanguage) {
-    GameObject* overlay = nullptr;
-    session->scene().ForEachObject([&](GameObject& object) {
-        if (!overlay && object.name == "AdOverlay") overlay = &object;
-    });
-    ASSERT_NE(overlay, nullptr);
-    GameObject* badge = overlay->Find("AdBadge");
-    EXPECT_EQ(TextOf(badge), std::string(ThisEdition().texts.adBadge));
-    ExpectEveryLabelFits(overlay);
-}
-
 }  // namespace
 }  // namespace wordfill
