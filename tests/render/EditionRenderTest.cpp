@@ -34,7 +34,7 @@ const EditionTexts& Expected() {
     static const std::vector<EditionTexts> editions = {
         {"ru", "СЛОВОБУКВА", "ИГРАТЬ", "УРОВЕНЬ 1", "ДАЛЕЕ", "УРОВЕНЬ ПРОЙДЕН!"},
         {"en", "WORDFILL", "PLAY", "LEVEL 1", "NEXT", "COMPLETED !"},
-        {"nl", "WOORDVULLER", "SPELEN", "NIVEAU 1", "VOLGENDE", "VOLTOOID!"},
+        {"nl", "WOORDVULLER", "SPEEL", "NIVEAU 1", "VOLGENDE", "VOLTOOID!"},
     };
     for (const auto& edition : editions) {
         if (edition.code == ThisEdition().code) return edition;
