@@ -19,6 +19,7 @@
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
+#include "app/StopRequest.h"
 #include "app/TemporaryDataFolder.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
@@ -34,6 +35,7 @@
 #include "engine/sdl/SdlSystem.h"
 #include "platform/AppShell.h"
 #include "platform/Clock.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -195,7 +197,7 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     const int64_t steps = std::llround(*options.screenshotAtSeconds / double(step));
     int64_t stepped = 0;
     const auto frame = [&] {
-        if (stepped >= steps) return false;
+        if (stepped >= steps || StopRequested()) return false;
         remoteSettings.Poll();
         script.QueueDue(scene, step);
         scene.Step(step);
@@ -205,6 +207,10 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     };
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
+    }
+    if (StopRequested()) {
+        Log("screenshot: stopped by a signal at " + std::to_string(scene.time) + " s; no picture written");
+        return 1;
     }
     PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
     renderer.Render(scene, viewport);
@@ -229,8 +235,11 @@ int Run(const AppOptions& options) {
     InputScriptPlayer script(std::move(events));
 
     const bool offscreen = options.RunsOffscreen();
-    // Made before the store and removed after it: an offscreen run without --data-dir leaves no trace.
-    const bool onTemporaryFolder = offscreen && !options.dataDir;
+    // Before the folder is made, so that a signal at any moment after it still removes it. (A window
+    // leaves SIGINT and SIGTERM to SDL, which turns them into a quit.)
+    if (offscreen) StopOnInterrupt();
+    // Made before the store and removed after it: such a run without --data-dir leaves no trace.
+    const bool onTemporaryFolder = options.KeepsOffThePlayersSave() && !options.dataDir;
     std::string temporaryFolderError;
     const auto temporaryFolder = onTemporaryFolder ? TemporaryDataFolder::Create(temporaryFolderError)
                                                    : std::optional<TemporaryDataFolder>();
@@ -239,7 +248,7 @@ int Run(const AppOptions& options) {
             std::fprintf(stderr, "wordfill: %s\n", temporaryFolderError.c_str());
             return 1;
         }
-        Log("data folder: " + temporaryFolder->Path().string() + ", a fresh one for this offscreen run, removed at exit");
+        Log("data folder: " + temporaryFolder->Path().string() + ", a fresh one for this run, removed at exit");
     }
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;
@@ -247,6 +256,12 @@ int Run(const AppOptions& options) {
     SeedRandomSources(options);
 
     const std::string folder = temporaryFolder ? temporaryFolder->Path().string() : DataFolder(options);
+    // One copy at a time on a data folder: a second one stops before it reads or writes anything.
+    const auto folderLock = DataFolderLock::Take(folder);
+    if (folderLock.inUse) {
+        std::fprintf(stderr, "wordfill: %s\n", folderLock.problem.c_str());
+        return 1;
+    }
     FilePreferenceStore store(folder);
 
     Scene scene;

@@ -9,8 +9,10 @@
 
 #include "app/DataFolderCheck.h"
 #include "app/GameSession.h"
+#include "app/HeldBackLog.h"
 #include "app/SimulationBot.h"
 #include "app/SimulationCommandLine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
     const auto line = wordfill::ParseSimulationCommandLine(argc, argv, error);
     if (!line) {
         std::istringstream problems(error);
-        for (std::string problem; std::getline(problems, problem);) std::fprintf(stderr, "wordfill-sim: %s\n", problem.c_str());
+        for (std::string problem; std::getline(problems, problem);)
+            std::fprintf(stderr, "wordfill-sim: %s\n", problem.c_str());
         std::fputs(wordfill::SimulationUsage().c_str(), stderr);
         return 2;
     }
@@ -43,14 +46,18 @@ int main(int argc, char** argv) {
         std::fputs(wordfill::SimulationUsage().c_str(), stdout);
         return 0;
     }
+    // One copy at a time on a data folder: a second one stops before it reads or writes anything.
+    // The lock is held to the end of the run (the store shares it).
+    const auto folderLock = wordfill::DataFolderLock::Take(line->dataDir);
+    if (folderLock.inUse) {
+        std::fprintf(stderr, "wordfill-sim: %s\n", folderLock.problem.c_str());
+        return 1;
+    }
     // The game's diagnostic lines go to standard error with --verbose only; the tool's own errors
-    // always do. A failed run says how many lines were held back.
-    size_t quietLines = 0;
-    if (!line->verbose) wordfill::SetLogSink([&quietLines](std::string_view) { ++quietLines; });
-    const auto heldBack = [&] {
-        if (quietLines > 0)
-            std::fprintf(stderr, "wordfill-sim: the game logged %zu diagnostic lines; --verbose shows them\n", quietLines);
-    };
+    // always do, and a failed run shows the last lines held back.
+    static wordfill::HeldBackLog heldBackLog;  // outlives every line the game can log
+    if (!line->verbose) wordfill::SetLogSink([](std::string_view text) { heldBackLog.Add(text); });
+    const auto heldBack = [] { heldBackLog.Report(stderr, "wordfill-sim"); };
     // A run whose progress would vanish is refused before it plays.
     if (const auto problem = wordfill::DataFolderProblem(line->dataDir)) {
         std::fprintf(stderr, "wordfill-sim: the game's progress cannot be saved: %s\n", problem->c_str());

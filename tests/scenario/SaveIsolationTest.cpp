@@ -3,6 +3,7 @@
 // player's save: the save stays byte for byte as it was, two runs give the same picture, and the
 // temporary data folder of each run is gone when it ends.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using wordfill::testing::ReadWholeFile;
 using wordfill::testing::RunChild;
+using wordfill::testing::RunChildAndSignal;
 
 // Every file under `root` with its bytes (folders as empty entries), so that a new, removed or
 // changed file shows as a difference.
@@ -84,7 +86,7 @@ TEST_F(SaveIsolationTest, OffscreenRunsNeverTouchThePlayersSaveAndLeaveNoFolderB
             EXPECT_EQ(Snapshot(home), saveBefore) << c.name << " run " << run << " changed the player's save";
             EXPECT_TRUE(fs::is_empty(temporary))
                 << c.name << " run " << run << " left its data folder behind";
-            EXPECT_NE(result.err.find("a fresh one for this offscreen run"), std::string::npos) << result.err;
+            EXPECT_NE(result.err.find("a fresh one for this run"), std::string::npos) << result.err;
             if (fs::exists(picture)) picturesWritten.push_back(ReadWholeFile(picture));
         }
         if (!picturesWritten.empty()) {
@@ -92,6 +94,35 @@ TEST_F(SaveIsolationTest, OffscreenRunsNeverTouchThePlayersSaveAndLeaveNoFolderB
             EXPECT_EQ(picturesWritten[0], picturesWritten[1]) << c.name << ": two runs, two pictures";
         }
     }
+}
+
+TEST_F(SaveIsolationTest, AnInterruptedRunStillRemovesItsFolder) {
+    // A long bot run stopped by Ctrl+C or a plain kill in the middle of its play ends at its next
+    // frame, writes no picture and removes its data folder.
+    for (const int signalNumber : {SIGINT, SIGTERM}) {
+        const fs::path picture = pictures / ("stopped" + std::to_string(signalNumber) + ".png");
+        const auto result = RunChildAndSignal(
+            WORDFILL_GAME_PATH,
+            {"--autoplay", "--seed", "5", "--screenshot", picture.string(), "--at", "3600"}, environment,
+            [](const std::string& err) {
+                return err.find("autoplay: {\"event\":\"level_started\",\"number\":2,") != std::string::npos;
+            },
+            signalNumber);
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_NE(result.err.find("stopped by a signal"), std::string::npos) << result.err;
+        EXPECT_FALSE(fs::exists(picture));
+        EXPECT_TRUE(fs::is_empty(temporary)) << "signal " << signalNumber << " left the data folder behind";
+    }
+}
+
+TEST_F(SaveIsolationTest, WithoutATemporaryFolderItStopsRatherThanFallBackOnTheSave) {
+    auto noTemporary = environment;
+    noTemporary["TMPDIR"] = (root / "missing").string();
+    const auto saveBefore = Snapshot(home);
+    const auto result = RunChild(WORDFILL_GAME_PATH, {"--exit-after-first-frame"}, noTemporary);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("temporary"), std::string::npos) << result.err;
+    EXPECT_EQ(Snapshot(home), saveBefore);
 }
 
 TEST_F(SaveIsolationTest, AnOffscreenRunWithADataDirKeepsWhatItPlayedThere) {
@@ -111,7 +142,7 @@ TEST_F(SaveIsolationTest, AnOffscreenRunWithADataDirKeepsWhatItPlayedThere) {
     SetLogSink({});
     EXPECT_GE(store.readInt("completedlevel"), 1);
     EXPECT_GE(store.readInt("key_curent_currency"), 120);
-    EXPECT_EQ(result.err.find("a fresh one for this offscreen run"), std::string::npos);
+    EXPECT_EQ(result.err.find("a fresh one for this run"), std::string::npos);
 }
 
 }  // namespace

@@ -22,25 +22,32 @@ resolve() {
     esac
 }
 
-# The help of a program, once: a script's or a built binary's, or cmake's and ctest's own.
-declare -A helps
+# The help of a program, asked once and kept in a file (the checks run in subshells): a script's or
+# a built binary's, or cmake's and ctest's own.
+helps=$(mktemp -d)
+trap 'rm -rf "$helps"' EXIT
 help_of() {
-    local program=$1 path text
-    if [ -z "${helps[$program]+set}" ]; then
+    local program=$1 kept
+    kept="$helps/$(printf '%s' "$program" | tr '/ ' '__')"
+    if [ ! -f "$kept" ]; then
         case "$program" in
-            cmake | ctest) text=$("$program" --help 2>&1) ;;
-            "cmake --build") text=$(cmake --build 2>&1) ;;
-            wordfill | wordfill-sim | wordfill-levels) text=$(timeout 20 "$build/src/app/$program" --help 2>&1) ;;
+            cmake | ctest) "$program" --help >"$kept" 2>&1 ;;
+            "cmake --build") cmake --build >"$kept" 2>&1 ;;
+            wordfill | wordfill-sim | wordfill-levels) timeout 20 "$build/src/app/$program" --help >"$kept" 2>&1 ;;
             *)
-                path=$(resolve "$program")
-                text=$(timeout 20 "$path" --help 2>&1)
+                timeout 20 "$(resolve "$program")" --help >"$kept" 2>&1
                 # play.sh passes the game's options on.
-                [ "$program" = scripts/play.sh ] && text+=$(timeout 20 "$build/src/app/wordfill" --help 2>&1)
+                [ "$program" = scripts/play.sh ] && timeout 20 "$build/src/app/wordfill" --help >>"$kept" 2>&1
                 ;;
         esac
-        helps[$program]=$text
     fi
-    printf '%s' "${helps[$program]}"
+    cat "$kept"
+}
+
+# Every program's and script's help together.
+every_help() {
+    local program
+    for program in wordfill wordfill-sim wordfill-levels scripts/*.sh; do help_of "$program"; echo; done
 }
 
 # One command line: VAR=value words first, then the program, then its words.
@@ -121,6 +128,12 @@ for document in README.md TESTING.md CONTRIBUTING.md; do
             [ -n "$span" ] || continue
             [[ "$span" =~ $path_pattern ]] && check_path "$where" "$span"
             first=${span%% *}
+            # An option on its own belongs to one of the programs or scripts.
+            if [[ "$first" =~ ^--[a-z][a-z0-9-]*$ ]]; then
+                checked=$((checked + 1))
+                grep -qE -- "(^|[^a-z-])${first}([^a-z-]|$)" <<<"$(every_help)" ||
+                    fail "$where: no program or script has the option $first"
+            fi
             case "$first" in
                 wordfill | wordfill-sim | wordfill-levels | scripts/*.sh)
                     [ "$document" = CONTRIBUTING.md ] || check_command "$where" "${span//[\[\]]/ }" ;;

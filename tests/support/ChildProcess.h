@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -40,10 +41,14 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
 
 // `environment` sets the named variables (replacing those of this process), or removes those given
 // no value; the rest of this process's environment is passed on.
+using ChildEnvironment = std::map<std::string, std::optional<std::string>>;
+
 // A child still running after `timeoutSeconds` is killed and counts as not having exited (-1).
-inline ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
-                            const std::map<std::string, std::optional<std::string>>& environment = {},
-                            double timeoutSeconds = 120) {
+// Once `ready(standardErrorSoFar)` is true while the child runs, it is sent `signalNumber` (once).
+inline ChildResult RunChildAndSignal(const std::string& program, const std::vector<std::string>& arguments,
+                                     const ChildEnvironment& environment,
+                                     const std::function<bool(const std::string&)>& ready, int signalNumber,
+                                     double timeoutSeconds = 120) {
     namespace fs = std::filesystem;
     const fs::path outputs = fs::temp_directory_path() / ("wordfill-child-" + std::to_string(::getpid()));
     fs::create_directories(outputs);
@@ -84,7 +89,12 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
         bool exited = false;
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+        bool signalled = false;
         while (!exited) {
+            if (ready && !signalled && ready(ReadWholeFile(errPath))) {
+                ::kill(pid, signalNumber);
+                signalled = true;
+            }
             const pid_t waited = ::waitpid(pid, &status, WNOHANG);
             if (waited == pid) {
                 exited = true;
@@ -106,6 +116,11 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
     }
     fs::remove_all(outputs);
     return result;
+}
+
+inline ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
+                            const ChildEnvironment& environment = {}, double timeoutSeconds = 120) {
+    return RunChildAndSignal(program, arguments, environment, nullptr, 0, timeoutSeconds);
 }
 
 }  // namespace wordfill::testing
