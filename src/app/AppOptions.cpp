@@ -92,6 +92,21 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                     errors.push_back("--at: expected seconds from 0 to 3600, got \"" + *v + "\"");
                 }
             }
+        } else if (flag == "--timedemo") {
+            if (auto v = value()) {
+                double seconds = 0;
+                if (ParseNumber(std::string_view(*v), seconds) && std::isfinite(seconds) && seconds > 0 &&
+                    seconds <= 3600) {
+                    options.timedemoSeconds = seconds;
+                } else {
+                    errors.push_back("--timedemo: expected seconds of game time above 0 and up to 3600, got \"" +
+                                     *v + "\"");
+                }
+            }
+        } else if (flag == "--window") {
+            options.timedemoWindow = true;
+        } else if (flag == "--plot") {
+            if (auto v = value()) options.plotPath = *v;
         } else if (flag == "--input") {
             if (auto v = value()) options.inputScriptPath = *v;
         } else if (flag == "--remote-settings") {
@@ -120,6 +135,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (options.screenshotPath) errors.push_back("--exit-after-first-frame cannot go with --screenshot");
         if (options.inputScriptPath) errors.push_back("--exit-after-first-frame cannot go with --input");
         if (options.autoplay) errors.push_back("--exit-after-first-frame cannot go with --autoplay");
+    }
+    // A timedemo is a run of its own: the bot plays from the start and every frame is timed.
+    if (options.timedemoSeconds) {
+        if (options.screenshotPath) errors.push_back("--timedemo cannot go with --screenshot");
+        if (options.exitAfterFirstFrame) errors.push_back("--timedemo cannot go with --exit-after-first-frame");
+        if (options.inputScriptPath) errors.push_back("--timedemo cannot go with --input");
+    } else {
+        if (options.timedemoWindow) errors.push_back("--window needs --timedemo SECONDS");
+        if (options.plotPath) errors.push_back("--plot needs --timedemo SECONDS");
     }
     return result;
 }
@@ -150,6 +174,11 @@ std::string UsageText() {
            "step\n"
            "                                  of the start took and exit (no display needed, no file "
            "written)\n"
+           "  --timedemo S [--window] [--plot FILE.png]\n"
+           "                                  the bot plays S seconds of game time, every frame rendered "
+           "(offscreen,\n"
+           "                                  or in a window); prints the frame times' figures as one JSON "
+           "line\n"
            "exit status: 0 done, 1 the game could not run (no window, an unreadable --input, a failed "
            "screenshot),\n"
            "2 a bad command line\n";

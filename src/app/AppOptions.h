@@ -33,6 +33,9 @@ struct AppOptions {
     std::optional<uint32_t> seed;                // --seed S: fixed random sources
     std::optional<std::string> remoteSettingsPath;  // --remote-settings FILE
     std::optional<std::string> analyticsPath;       // --analytics-out FILE
+    std::optional<double> timedemoSeconds;       // --timedemo SECONDS: the bot plays, every frame timed
+    std::optional<std::string> plotPath;         // --plot FILE.png: the timedemo's frame times drawn
+    bool timedemoWindow = false;                 // --window: the timedemo in a real window
     bool autoplay = false;                       // --autoplay: the simulation bot plays
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
     bool exitAfterFirstFrame = false;            // --exit-after-first-frame: start-up time, offscreen

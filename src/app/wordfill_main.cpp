@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
+#include "app/Timedemo.h"
 #include "engine/FixedStepClock.h"
 #include "engine/audio/BackgroundSynthesis.h"
 #include "engine/Scene.h"
@@ -57,6 +59,25 @@ std::string DataFolder(const AppOptions& options) {
     Log(std::string("no data folder from SDL (") + SDL_GetError() + "); using ./wordfill-data");
     return "wordfill-data";
 }
+
+// A fresh folder removed at exit, for a timedemo that leaves the player's own progress alone.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wordfill-timedemo-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        if (!path_.empty()) std::filesystem::remove_all(path_, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 DeviceInfo EmulatedDevice(const DeviceSpec& spec) {
     DeviceInfo info;
@@ -210,6 +231,68 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     return 0;
 }
 
+// The bot plays for the asked game time offscreen, every frame stepped, rendered and flushed, and
+// each frame's work on this thread is timed; the figures close the run (see FinishTimedemo).
+int RunTimedemoOffscreen(const AppOptions& options, Scene& scene, gamecontroller& controller, ManualClock& clock,
+                         FileRemoteSettings& remoteSettings) {
+    const int width = scene.ScreenWidth(), height = scene.ScreenHeight();
+    const auto target = OffscreenTarget::Create(width, height);
+    if (!target) return 1;
+    FontLibrary fonts;
+    SceneRenderer renderer(target->Renderer(), fonts);
+    const Viewport viewport = Viewport::Fit(width, height, width, height);
+    // As at a real start, the first frame's pictures are drawn side by side ahead of it.
+    PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
+    TimedemoRecorder recorder(renderer);
+    const float step = FixedStepClock::kDefaultStepSeconds;
+    const int64_t steps = std::max<int64_t>(1, std::llround(*options.timedemoSeconds / double(step)));
+    int64_t stepped = 0;
+    const auto frame = [&] {
+        if (stepped >= steps) return false;
+        recorder.BeginFrame();
+        remoteSettings.Poll();
+        scene.Step(step);
+        clock.seconds = scene.time;
+        renderer.Render(scene, viewport);
+        SDL_RenderFlush(target->Renderer());
+        recorder.EndFrame();
+        ++stepped;
+        return true;
+    };
+    Autoplay(scene, controller, frame);
+    while (frame()) {
+    }
+    return FinishTimedemo(recorder.Figures(), MedianFullScreenCopyMs(target->Renderer(), width, height),
+                          options.plotPath);
+}
+
+// The same in a real window at its frame rate; closing the window ends the demo early.
+int RunTimedemoInWindow(const AppOptions& options, Scene& scene, gamecontroller& controller, GameWindow& window,
+                        const std::function<void(Scene&, float)>& beforeStep) {
+    TimedemoRecorder recorder(window.Drawer());
+    const float step = FixedStepClock::kDefaultStepSeconds;
+    const int64_t steps = std::max<int64_t>(1, std::llround(*options.timedemoSeconds / double(step)));
+    int64_t stepped = 0;
+    bool closed = false;
+    const auto frame = [&] {
+        if (closed || stepped >= steps) return false;
+        if (!window.StepFrame(scene, step, beforeStep)) {
+            closed = true;
+            return false;
+        }
+        recorder.AddFrame(window.LastFrameCpuMs());
+        ++stepped;
+        return true;
+    };
+    Autoplay(scene, controller, frame);
+    while (frame()) {
+    }
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(window.Renderer(), &outputWidth, &outputHeight);
+    return FinishTimedemo(recorder.Figures(), MedianFullScreenCopyMs(window.Renderer(), outputWidth, outputHeight),
+                          options.plotPath);
+}
+
 int Run(const AppOptions& options) {
     StartTimes times;
     // A script that cannot play is refused before anything starts.
@@ -225,13 +308,22 @@ int Run(const AppOptions& options) {
     }
     InputScriptPlayer script(std::move(events));
 
-    const bool offscreen = options.screenshotPath.has_value() || options.exitAfterFirstFrame;
+    const bool offscreen = options.screenshotPath.has_value() || options.exitAfterFirstFrame ||
+                           (options.timedemoSeconds && !options.timedemoWindow);
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;
     times.Mark("sdl");
     SeedRandomSources(options);
 
-    const std::string folder = DataFolder(options);
+    std::optional<ScratchFolder> scratch;
+    if (options.timedemoSeconds && !options.dataDir) {
+        scratch.emplace();
+        if (scratch->Path().empty()) {
+            Log("timedemo: no temporary data folder could be made; not playing");
+            return 1;
+        }
+    }
+    const std::string folder = scratch ? scratch->Path() : DataFolder(options);
     FilePreferenceStore store(folder);
 
     Scene scene;
@@ -259,9 +351,10 @@ int Run(const AppOptions& options) {
         times.Mark("store and platform");
         const GameSceneObjects objects = BuildGameScene(scene);
         times.Mark("scene");
-        const int result = options.exitAfterFirstFrame
-                               ? RunFirstFrame(scene, times)
-                               : RunScreenshot(options, scene, *objects.controller, script, clock, remoteSettings);
+        const int result =
+            options.exitAfterFirstFrame ? RunFirstFrame(scene, times)
+            : options.timedemoSeconds   ? RunTimedemoOffscreen(options, scene, *objects.controller, clock, remoteSettings)
+                                        : RunScreenshot(options, scene, *objects.controller, script, clock, remoteSettings);
         store.flush();
         Platform::Install({});
         return result;
@@ -310,6 +403,14 @@ int Run(const AppOptions& options) {
         remoteSettings.Poll();
         script.QueueDue(s, dt);
     };
+    if (options.timedemoSeconds) {
+        const int result = RunTimedemoInWindow(options, scene, *objects.controller, *window, beforeStep);
+        scene.SetPaused(true);
+        store.flush();
+        scene.SetAudioOutput(nullptr);
+        Platform::Install({});
+        return result;
+    }
     // The bot plays while the window stays open; should it end, the player takes over.
     const bool open = !options.autoplay || Autoplay(scene, *objects.controller, [&] {
         return window->StepFrame(scene, FixedStepClock::kDefaultStepSeconds, beforeStep);

@@ -53,7 +53,10 @@ class TextureCache {
     // Ends a frame: textures and drawers unused for a while are let go.
     void EndFrame();
 
+    // Textures made (uploads), and of those the pictures rasterised on the caller's thread, not
+    // prepared ahead nor settled on a worker.
     int64_t RasterisedCount() const { return rasterised_; }
+    int64_t RasterisedHereCount() const { return rasterisedHere_; }
     size_t TextureCount() const { return textures_.size(); }
     size_t BytesUsed() const { return bytes_; }
     size_t PeakBytes() const { return peakBytes_; }
@@ -96,6 +99,7 @@ class TextureCache {
     std::map<Key, std::future<PixelImage>> settling_;
     int64_t frame_ = 0;
     int64_t rasterised_ = 0;
+    int64_t rasterisedHere_ = 0;
     int upgradesThisFrame_ = 0;
     size_t bytes_ = 0;
     size_t peakBytes_ = 0;
