@@ -15,7 +15,7 @@ namespace wordfill {
 
 bool TimedemoRecorder::DrewOnThisThread() {
     const int64_t rasterised = drawer_.Textures().RasterisedHereCount();
-    const int64_t texts = drawer_.Texts().Misses();
+    const int64_t texts = drawer_.Texts().RenderedHereCount();
     const bool drew = rasterised != rasterised_ || texts != texts_;
     rasterised_ = rasterised;
     texts_ = texts;

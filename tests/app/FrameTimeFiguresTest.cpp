@@ -74,11 +74,14 @@ TEST(FrameTimePlotTest, DrawsAColumnPerFrameColouredByItsTime) {
     EXPECT_EQ(rgb(10 + 100, bottom), 0xE5484Du) << "a frame over 33 ms is red";
     EXPECT_EQ(rgb(10 + 200, bottom), 0xF5A524u) << "a frame over 16.7 ms is amber";
     EXPECT_EQ(rgb(10 + 50, bottom), 0x3FB950u) << "a frame within the budget is green";
-    // The slow frame's column reaches higher than a quick one's.
-    int top40 = bottom, top5 = bottom;
-    while (top40 > 0 && rgb(10 + 100, top40 - 1) == 0xE5484Du) --top40;
-    while (top5 > 0 && rgb(10 + 50, top5 - 1) == 0x3FB950u) --top5;
-    EXPECT_LT(top40, top5 - 100);
+    // The slow frame's column reaches higher than a quick one's (its topmost pixel of its colour;
+    // the marks cross the columns).
+    const auto top = [&](int x, uint32_t colour) {
+        for (int y = 0; y < plot.height; ++y)
+            if (rgb(x, y) == colour) return y;
+        return plot.height;
+    };
+    EXPECT_LT(top(10 + 100, 0xE5484Du), top(10 + 50, 0x3FB950u) - 100);
     // A demo longer than the picture's columns keeps its slowest frame in view.
     FrameTimeFigures longDemo;
     for (int i = 0; i < 20000; ++i) longDemo.Add(i == 12345 ? 50.0 : 3.0, false);
