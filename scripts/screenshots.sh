@@ -1,18 +1,47 @@
 #!/usr/bin/env bash
 # Renders the start screen, level 1, a drag in progress, the level-completed menu, the settings
-# menu and a hint being revealed on one example device of each screen class (36 pictures) into the
-# folder given (default screenshots/); level 1 is played by dragging its three tiles. Needs a built build-test/src/app/wordfill.
+# menu and a hint being revealed on one example device of each screen class (36 pictures); level 1
+# is played by dragging its three tiles.
+#   scripts/screenshots.sh [FOLDER]   the 36 pictures into FOLDER (default screenshots/)
+#   scripts/screenshots.sh --readme   the README's picture, docs/wordfill.png
+# Uses the wordfill of build-test/ or build/ (scripts/tools.sh), or the one in WORDFILL_GAME.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-screenshots}
-game=build-test/src/app/wordfill
+usage() { sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; }
+out=
+readme=false
+while [ $# -gt 0 ]; do
+    case "$1" in
+        -h|--help) usage; exit 0 ;;
+        --readme) readme=true ;;
+        -*) echo "screenshots.sh: unknown option $1" >&2; usage >&2; exit 2 ;;
+        *)
+            if [ -n "$out" ]; then echo "screenshots.sh: one folder only, not also $1" >&2; usage >&2; exit 2; fi
+            out=$1 ;;
+    esac
+    shift
+done
+if $readme && [ -n "$out" ]; then echo "screenshots.sh: --readme writes into docs/ and takes no folder" >&2; exit 2; fi
+game=${WORDFILL_GAME:-}
+if [ -z "$game" ]; then
+    for candidate in build-test/src/app/wordfill build/src/app/wordfill; do
+        if [ -x "$candidate" ]; then game=$candidate; break; fi
+    done
+fi
+if [ -z "$game" ] || [ ! -x "$game" ]; then
+    echo "screenshots.sh: no wordfill binary; build one with scripts/tools.sh (or set WORDFILL_GAME)" >&2
+    exit 1
+fi
+$readme && out=$(mktemp -d) || out=${out:-screenshots}
 mkdir -p "$out"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; if $readme; then rm -rf "$out"; fi' EXIT
 
 # device, the camera's orthographic size of its class (for the drag's pixel positions)
 devices=("640x960@326 4.0" "1080x1920@420 4.6" "1080x2340@400:android 5.28" "1125x2436@458:ios 5.62"
          "1536x2048@264 4.6" "1200x1920@224 4.7")
+# The README's picture: a drag on level 1 of a phone, small enough to keep in the repository.
+$readme && devices=("720x1280@280 4.6")
 
 shot() {  # name device seconds [input lines...]
     local name=$1 device=$2 at=$3
@@ -20,7 +49,7 @@ shot() {  # name device seconds [input lines...]
     printf '%s\n' "$@" > "$work/input.txt"
     rm -rf "$work/data"
     "$game" --screenshot "$out/$name.png" --at "$at" --device "$device" --data-dir "$work/data" --seed 7 \
-        --input "$work/input.txt" > /dev/null
+        --input "$work/input.txt" > /dev/null 2> "$work/log" || { cat "$work/log" >&2; exit 1; }
 }
 
 for entry in "${devices[@]}"; do
@@ -46,5 +75,12 @@ for entry in "${devices[@]}"; do
         "8.0 down $tileR" "8.1 move $half" "8.2 move $row2" "8.4 up $row2"
     shot "$tag-5-settings" "$device" 7.5 "3 tap StartButton" "6.5 tap SettingsButton"
     shot "$tag-6-hint" "$device" 6.62 "3 tap StartButton" "6.5 tap Button_Hint"
+    $readme && break
 done
+if $readme; then
+    mkdir -p docs
+    cp "$out/${tag}-3-drag.png" docs/wordfill.png
+    echo "picture in docs/wordfill.png"
+    exit 0
+fi
 echo "pictures in $out/"

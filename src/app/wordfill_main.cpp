@@ -20,10 +20,12 @@
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
+#include "app/StopRequest.h"
+#include "app/TemporaryDataFolder.h"
 #include "app/Timedemo.h"
 #include "engine/FixedStepClock.h"
-#include "engine/audio/BackgroundSynthesis.h"
 #include "engine/Scene.h"
+#include "engine/audio/BackgroundSynthesis.h"
 #include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FramePictures.h"
@@ -33,12 +35,13 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlShell.h"
 #include "engine/sdl/SdlSystem.h"
+#include "platform/AppShell.h"
+#include "platform/Clock.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/AppShell.h"
-#include "platform/Clock.h"
 #include "scene/GameScene.h"
 #include "services/FileRemoteSettings.h"
 #include "services/JsonLinesAnalytics.h"
@@ -59,25 +62,6 @@ std::string DataFolder(const AppOptions& options) {
     Log(std::string("no data folder from SDL (") + SDL_GetError() + "); using ./wordfill-data");
     return "wordfill-data";
 }
-
-// A fresh folder removed at exit, for a timedemo that leaves the player's own progress alone.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wordfill-timedemo-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 DeviceInfo EmulatedDevice(const DeviceSpec& spec) {
     DeviceInfo info;
@@ -213,7 +197,7 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     const int64_t steps = std::llround(*options.screenshotAtSeconds / double(step));
     int64_t stepped = 0;
     const auto frame = [&] {
-        if (stepped >= steps) return false;
+        if (stepped >= steps || StopRequested()) return false;
         remoteSettings.Poll();
         script.QueueDue(scene, step);
         scene.Step(step);
@@ -223,6 +207,10 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     };
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
+    }
+    if (StopRequested()) {
+        Log("screenshot: stopped by a signal at " + std::to_string(scene.time) + " s; no picture written");
+        return 1;
     }
     PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
     renderer.Render(scene, viewport);
@@ -248,7 +236,7 @@ int RunTimedemoOffscreen(const AppOptions& options, Scene& scene, gamecontroller
     const int64_t steps = std::max<int64_t>(1, std::llround(*options.timedemoSeconds / double(step)));
     int64_t stepped = 0;
     const auto frame = [&] {
-        if (stepped >= steps) return false;
+        if (stepped >= steps || StopRequested()) return false;
         recorder.BeginFrame();
         remoteSettings.Poll();
         scene.Step(step);
@@ -261,6 +249,10 @@ int RunTimedemoOffscreen(const AppOptions& options, Scene& scene, gamecontroller
     };
     Autoplay(scene, controller, frame);
     while (frame()) {
+    }
+    if (StopRequested()) {
+        Log("timedemo: stopped by a signal at " + std::to_string(scene.time) + " s; no figures");
+        return 1;
     }
     return FinishTimedemo(recorder.Figures(), MedianFullScreenCopyMs(target->Renderer(), width, height),
                           options.plotPath);
@@ -308,22 +300,34 @@ int Run(const AppOptions& options) {
     }
     InputScriptPlayer script(std::move(events));
 
-    const bool offscreen = options.screenshotPath.has_value() || options.exitAfterFirstFrame ||
-                           (options.timedemoSeconds && !options.timedemoWindow);
+    const bool offscreen = options.RunsOffscreen();
+    // Before the folder is made, so that a signal at any moment after it still removes it. (A window
+    // leaves SIGINT and SIGTERM to SDL, which turns them into a quit.)
+    if (offscreen) StopOnInterrupt();
+    // Made before the store and removed after it: such a run without --data-dir leaves no trace.
+    const bool onTemporaryFolder = options.KeepsOffThePlayersSave() && !options.dataDir;
+    std::string temporaryFolderError;
+    const auto temporaryFolder = onTemporaryFolder ? TemporaryDataFolder::Create(temporaryFolderError)
+                                                   : std::optional<TemporaryDataFolder>();
+    if (onTemporaryFolder) {
+        if (!temporaryFolder) {
+            std::fprintf(stderr, "wordfill: %s\n", temporaryFolderError.c_str());
+            return 1;
+        }
+        Log("data folder: " + temporaryFolder->Path().string() + ", a fresh one for this run, removed at exit");
+    }
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;
     times.Mark("sdl");
     SeedRandomSources(options);
 
-    std::optional<ScratchFolder> scratch;
-    if (options.timedemoSeconds && !options.dataDir) {
-        scratch.emplace();
-        if (scratch->Path().empty()) {
-            Log("timedemo: no temporary data folder could be made; not playing");
-            return 1;
-        }
+    const std::string folder = temporaryFolder ? temporaryFolder->Path().string() : DataFolder(options);
+    // One copy at a time on a data folder: a second one stops before it reads or writes anything.
+    const auto folderLock = DataFolderLock::Take(folder);
+    if (folderLock.inUse) {
+        std::fprintf(stderr, "wordfill: %s\n", folderLock.problem.c_str());
+        return 1;
     }
-    const std::string folder = scratch ? scratch->Path() : DataFolder(options);
     FilePreferenceStore store(folder);
 
     Scene scene;

@@ -230,6 +230,7 @@ public:
     AudioClipPtr StartMenuAudio, LevelStartAudio;
     std::array<AudioClipPtr, 5> PlaceTileClips;  // PlaceTile1 ... PlaceTile5
     AudioClipPtr BackToPrepare, cantDo, wordCompleted, CoinsCollected;
+    AudioClipPtr wrongWordAudio;  // a full row that spells no word
     AudioClipPtr completedWordAudio, MedalEarnedClip, StartNextButtonClip;
     AudioClipPtr starsEndedAudio, UseHintClip, buttonCloseAudio;
     // The quiet music loop and the second source it plays on (gated by "musicon").
@@ -298,6 +299,11 @@ public:
     bool GameIsCompleted();
     std::vector<std::string> LaidWords() const;
     bool BoardSpellsEveryWord() const;
+    // A row whose every square holds a tile but which spells another word shakes its tiles and
+    // plays a soft refusal; nothing else changes (the tiles stay, nothing is paid or taken).
+    // Returns whether the row was full and wrong.
+    bool AnswerFullWrongRow(int32_t row);
+    void PlayWrongWord();
     void CancelHintsInCorrectWord();
     void PoolAllMultipliers();
     void PlayWordCompleted();
@@ -383,6 +389,8 @@ public:
 
     // --- translations ---
     std::string Translate(const std::string& key) const;
+    // The translation in the capitals of the table's language.
+    std::string TranslateUpper(const std::string& key) const;
     void SetLocalization();
 
     // --- timed sequences ---

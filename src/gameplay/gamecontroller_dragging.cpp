@@ -148,6 +148,7 @@ void gamecontroller::DragAndDropStep() {
         LevelEndSteps();
     } else if (!didPlaceNewWord) {
         PlayPlaceSound();
+        if (squareState) AnswerFullWrongRow(squareState->PuzzleRow);
     }
 }
 

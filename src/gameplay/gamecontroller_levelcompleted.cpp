@@ -8,7 +8,6 @@
 #include "services/AdManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/Utf8.h"
 #include "progress/Configuration.h"
 #include "progress/ScoreManager.h"
 
@@ -44,7 +43,7 @@ Coroutine gamecontroller::StartLevelCompletedAnimation(float /*delayBeams*/, flo
     if (auto* canvas = UICanvas ? UICanvas->GetComponent<Canvas>() : nullptr) canvas->sortingOrder = 20;
     SetScaleXY(GameOverMenuBackground, 0.0f, 0.0f);
     SetImage(GameOverCheckMarkIconImage, number % 3 == 0 ? Price1Sprite : Price2Sprite);
-    SetText(GameOverLevelText, Utf8ToUpper(Translate("level")) + " " + std::to_string(number));
+    SetText(GameOverLevelText, TranslateUpper("level") + " " + std::to_string(number));
     ShowObject(GameOverMenu, true);
     co_await WaitForSeconds(isLastWordWithStars ? 1.6f : 1.0f);
 

@@ -10,7 +10,6 @@
 #include "levels/LevelHelper.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/Utf8.h"
 #include "progress/AssetProvider.h"
 #include "progress/ScoreManager.h"
 #include "progress/SettingsHelper.h"
@@ -215,14 +214,14 @@ void gamecontroller::StartNextLevel() {
     Play(LevelTextDirector);
     if (currentLevel)
         SetUpcomingText(LevelsText,
-                        Utf8ToUpper(Translate("level")) + " " + std::to_string(currentLevel->Number));
+                        TranslateUpper("level") + " " + std::to_string(currentLevel->Number));
     StartCoroutine(SetLevelTextAfterDelay(0.33f));
     StartCoroutine(StartTilesInAfterDelay());
 }
 
 Coroutine gamecontroller::SetLevelTextAfterDelay(float delaySeconds) {
     co_await WaitForSeconds(delaySeconds);
-    if (currentLevel) SetText(LevelsText, Utf8ToUpper(Translate("level")) + " " + std::to_string(currentLevel->Number));
+    if (currentLevel) SetText(LevelsText, TranslateUpper("level") + " " + std::to_string(currentLevel->Number));
 }
 
 Coroutine gamecontroller::StartTilesInAfterDelay() {

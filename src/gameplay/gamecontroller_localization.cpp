@@ -6,14 +6,13 @@
 #include "engine/UIImage.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/Platform.h"
-#include "platform/Utf8.h"
 #include "progress/AssetProvider.h"
 #include "progress/Configuration.h"
 
 namespace wordfill {
 
 void gamecontroller::SetLocalization() {
-    const auto upper = [this](const char* key) { return Utf8ToUpper(Translate(key)); };
+    const auto upper = [this](const char* key) { return TranslateUpper(key); };
     const std::string coinsForVideo = std::to_string(Configuration::CoinsForVideo);
 
     SetText(VideoRewardAmountText, "+" + coinsForVideo);

@@ -59,6 +59,10 @@ std::string gamecontroller::Translate(const std::string& key) const {
     return LocalizationHelper::Instance().Translate(key);
 }
 
+std::string gamecontroller::TranslateUpper(const std::string& key) const {
+    return LocalizationHelper::Instance().TranslateUpper(key.c_str());
+}
+
 void gamecontroller::LoadSkin() {
     Log("load skin");
     if (!assetProvider) return;

@@ -8,6 +8,7 @@
 #include "engine/TextComponent.h"
 #include "gameplay/HintInfo.h"
 #include "gameplay/ObjectPool.h"
+#include "gameplay/ShakeMotion.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
 #include "services/AnalyticsManager.h"
@@ -187,6 +188,38 @@ bool gamecontroller::GameIsCompleted() {
     didPlaceNewWord = false;
     return false;
 }
+
+bool gamecontroller::AnswerFullWrongRow(int32_t row) {
+    if (!currentLevel || row < 0 || static_cast<size_t>(row) >= boardTiles.size()) return false;
+    const auto laidWords = LaidWords();
+    if (static_cast<size_t>(row) >= laidWords.size() || static_cast<size_t>(row) >= currentLevel->puzzleWords.size()) {
+        return false;
+    }
+    const std::string& laid = laidWords[static_cast<size_t>(row)];
+    if (laid.find('_') != std::string::npos) return false;
+    if (Utf8ToUpper(laid) == Utf8ToUpper(currentLevel->puzzleWords[static_cast<size_t>(row)])) return false;
+    Log("full row " + std::to_string(row) + " is not the word");
+    std::vector<GameObject*> looks = boardTiles[static_cast<size_t>(row)];
+    // The plain squares under the row's fixed letters move with them, or they would show at rest.
+    if (!looks.empty() && looks.front()) {
+        const float rowY = looks.front()->localPosition.y;
+        for (GameObject* square : emptyTilesOnBoardUnderFixedTileOnBoard) {
+            if (square && square->localPosition.y == rowY) looks.push_back(square);
+        }
+    }
+    for (GameObject* object : looks) {
+        if (auto* shake = object ? object->GetComponent<ShakeMotion>() : nullptr) shake->StartShake();
+    }
+    for (GameObject* tile : placedPlayableTiles) {
+        const TileState* state = TileOf(tile);
+        if (!state || state->placedRow != row) continue;
+        if (auto* shake = tile->GetComponent<ShakeMotion>()) shake->StartShake();
+    }
+    PlayWrongWord();
+    return true;
+}
+
+void gamecontroller::PlayWrongWord() { PlayClip(wrongWordAudio, 0.45f); }
 
 void gamecontroller::CancelHintsInCorrectWord() {
     for (GameObject* hint : hintTiles) {

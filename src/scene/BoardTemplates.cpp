@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
+#include "gameplay/ShakeMotion.h"
 #include "gameplay/HintInfo.h"
 #include "gameplay/MoveScript.h"
 #include "gameplay/TileState.h"
@@ -64,6 +65,7 @@ GameObject& PlayableTileTemplate(Scene& scene, GameObject& root, const GamePictu
     AddLetter(scene, tile, palette::kTileLetter, board_order::kLooseTileText);
     AddCompletedSparkle(scene, tile, pictures);
     tile.AddComponent<LiftedTileLook>();
+    tile.AddComponent<ShakeMotion>();
     return tile;
 }
 
@@ -71,6 +73,7 @@ GameObject& EmptyTileTemplate(Scene& scene, GameObject& root, const GamePictures
     GameObject& square = scene.CreateObject("EmptyTile", &root);
     AddLooks(square, pictures);
     build::Sprite(scene, &square, "Tile", {}, pictures.emptySquare, board_order::kEmptySquare);
+    square.AddComponent<ShakeMotion>();
     return square;
 }
 
@@ -82,6 +85,7 @@ GameObject& PlacedTileTemplate(Scene& scene, GameObject& root, const GamePicture
     build::Sprite(scene, &square, "Tile", {}, pictures.letterSquare, board_order::kLetterSquare);
     AddLetter(scene, square, palette::kSquareLetter, board_order::kLetterSquareText);
     AddCompletedSparkle(scene, square, pictures);
+    square.AddComponent<ShakeMotion>();
     return square;
 }
 
@@ -101,7 +105,9 @@ GameObject& StarTemplate(Scene& scene, GameObject& root, const GamePictures& pic
     // What the star pays when its row is completed in time; it fades with the star.
     GameObject& bonus = scene.CreateObject("StarBonusText", &star);
     bonus.localPosition = {0.2f, -0.2f, -0.1f};
-    auto& text = bonus.AddComponent<TextComponent>("+" + std::to_string(Configuration::RewardStar), kTileLetterSize * 0.42f);
+    // Appended rather than "+" + text: GCC 12 sees a false overlap in the inserting operator+ (-Wrestrict).
+    auto& text = bonus.AddComponent<TextComponent>(std::string("+").append(std::to_string(Configuration::RewardStar)),
+                                                   kTileLetterSize * 0.42f);
     text.bold = true;
     text.color = palette::kStarBonus;
     text.sortingOrder = board_order::kStar + 1;

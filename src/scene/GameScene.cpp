@@ -1,3 +1,5 @@
+#include "scene/InactiveControlsLook.h"
+#include "ui/ShowHideGameUI.h"
 #include "scene/GameScene.h"
 
 #include "engine/Animator.h"
@@ -99,6 +101,7 @@ void WireSounds(gamecontroller& c, const GameSounds& s) {
     c.PlaceTileClips = s.PlaceTileClips;
     c.BackToPrepare = s.BackToPrepare;
     c.cantDo = s.cantDo;
+    c.wrongWordAudio = s.wrongWordAudio;
     c.wordCompleted = s.wordCompleted;
     c.CoinsCollected = s.CoinsCollected;
     c.completedWordAudio = s.completedWordAudio;
@@ -337,6 +340,12 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     controller.CoinTemplate = o.templates.coin;
     controller.ShopIconImage = o.topBar.shopIconImage;
     o.services = BuildServiceObjects(scene, controllerObject, controller, menuPictures, pictures);
+    if (o.topBar.gameUI && o.topBar.showHide) {
+        auto& inactive = o.topBar.gameUI->AddComponent<InactiveControlsLook>();
+        inactive.controller = &controller;
+        inactive.controls = {o.topBar.settingsIcon, o.topBar.settingsButton, o.topBar.hintButton,
+                             o.topBar.hintsValue, o.topBar.showHide->videoButton};
+    }
     controller.CoinsImage = o.topBar.coinsImage;
     controller.worldCamera = o.camera;
     ApplySceneLayoutValues(o);

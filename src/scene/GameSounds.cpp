@@ -72,6 +72,15 @@ AudioClipPtr CantDo() {
         .Build(0.6f);
 }
 
+// A gentle falling pair of round notes: "not quite". Quieter and softer than the refusal of a
+// forbidden touch, since the player did nothing wrong in placing the tile.
+AudioClipPtr WrongWord() {
+    return ClipBuilder("wrongWordAudio")
+        .Add(Voice(Waveform::Sine, NoteHz(64), NoteHz(63), 0.0f, 0.11f, 0.5f, {0.008f, 0.06f, 0.5f, 0.06f}))
+        .Add(Voice(Waveform::Triangle, NoteHz(60), NoteHz(59), 0.12f, 0.16f, 0.45f, {0.008f, 0.08f, 0.45f, 0.1f}))
+        .Build(0.55f);
+}
+
 // A bright three-note chime with a sparkle on top.
 AudioClipPtr WordCompleted() {
     return ClipBuilder("wordCompleted")
@@ -172,7 +181,7 @@ AudioClipPtr MusicLoop() {
 std::vector<AudioClipPtr> GameSounds::InFirstUseOrder() const {
     std::vector<AudioClipPtr> clips{StartMenuAudio, Music1, buttonCloseAudio, LevelStartAudio};
     clips.insert(clips.end(), PlaceTileClips.begin(), PlaceTileClips.end());
-    clips.insert(clips.end(), {BackToPrepare, cantDo, wordCompleted, completedWordAudio, StartNextButtonClip,
+    clips.insert(clips.end(), {BackToPrepare, cantDo, wrongWordAudio, wordCompleted, completedWordAudio, StartNextButtonClip,
                                CoinsCollected, starsEndedAudio, UseHintClip, MedalEarnedClip});
     return clips;
 }
@@ -184,6 +193,7 @@ GameSounds MakeGameSounds() {
     for (int i = 0; i < 5; ++i) sounds.PlaceTileClips[size_t(i)] = PlaceTile(i);
     sounds.BackToPrepare = BackToPrepareClip();
     sounds.cantDo = CantDo();
+    sounds.wrongWordAudio = WrongWord();
     sounds.wordCompleted = WordCompleted();
     sounds.CoinsCollected = CoinsCollectedClip();
     sounds.completedWordAudio = LevelCompletedFanfare();

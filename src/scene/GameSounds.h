@@ -15,6 +15,7 @@ struct GameSounds {
     std::array<AudioClipPtr, 5> PlaceTileClips;
     AudioClipPtr BackToPrepare;
     AudioClipPtr cantDo;
+    AudioClipPtr wrongWordAudio;  // a full row that is not the word: softer than cantDo
     AudioClipPtr wordCompleted;
     AudioClipPtr CoinsCollected;
     AudioClipPtr completedWordAudio;

@@ -1,5 +1,6 @@
 #include "scene/PressedLook.h"
 
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -9,7 +10,10 @@ namespace wordfill {
 
 void PressedLook::LateUpdate(float) {
     const PointerInput& pointer = scene().Input().pointer;
-    if (pointer.wentDown) pressed_ = ScreenRectOf(gameObject()).Contains(pointer.position);
+    // A button dimmed out of use (see InactiveControlsLook) does not look pressed either.
+    const auto* group = gameObject().GetComponent<CanvasGroup>();
+    const bool usable = !group || group->interactable;
+    if (pointer.wentDown) pressed_ = usable && ScreenRectOf(gameObject()).Contains(pointer.position);
     if (!pointer.held) pressed_ = false;
     GameObject* look = gameObject().Find(face);
     if (!look) return;

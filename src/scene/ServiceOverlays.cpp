@@ -113,25 +113,25 @@ ServiceObjects BuildAdOverlay(Scene& scene, ServiceObjects o) {
     o.adService = &canvas.AddComponent<SimulatedAdService>();
     GameObject& overlay = Blocker(scene, canvas, "AdOverlay", EngineColor(0x14162A));
     o.adOverlay = &overlay;
-    Text(scene, overlay, "AdBadge", kTopCentre, {0.0f, -260.0f}, {900.0f, 110.0f}, "РЕКЛАМА", 84.0f,
-         EngineColor(0xFFD25A), true);
-    Text(scene, overlay, "AdStandInText", kCentre, {0.0f, 220.0f}, {940.0f, 300.0f},
-         "Это заглушка рекламного ролика.\nВ настольной версии настоящей рекламы нет.", 50.0f, palette::kOnButton,
-         false);
-    Text(scene, overlay, "AdStandInTextEnglish", kCentre, {0.0f, 20.0f}, {940.0f, 90.0f},
-         "Desktop stand-in for a rewarded video", 36.0f, EngineColor(0xB0B4D0), false);
+    GameObject& badge = Text(scene, overlay, "AdBadge", kTopCentre, {0.0f, -260.0f}, {900.0f, 110.0f}, "", 84.0f,
+                             EngineColor(0xFFD25A), true);
+    GameObject& standIn = Text(scene, overlay, "AdStandInText", kCentre, {0.0f, 160.0f}, {940.0f, 300.0f}, "",
+                               50.0f, palette::kOnButton, false);
     GameObject& countdown = Text(scene, overlay, "AdCountdownText", kCentre, {0.0f, -200.0f}, {800.0f, 140.0f},
                                  "", 96.0f, palette::kOnButton, true);
     GameObject& skip = build::Element(scene, overlay, "AdSkipButton", kBottom, {0.0f, 260.0f}, {520.0f, 150.0f});
     build::Image(skip, RoundedPanelPicture("wf.ad.skip", 520, 150, 0x6F7390, 0x4B4F6C), Color::White(), true);
     SimulatedAdService* service = o.adService;
     skip.AddComponent<UIButton>([service] { service->PressedSkip(); });
-    Text(scene, skip, "AdSkipText", kCentre, {0.0f, 0.0f}, {480.0f, 120.0f}, "Пропустить", 52.0f,
-         palette::kOnButton, true);
+    GameObject& skipText = Text(scene, skip, "AdSkipText", kCentre, {0.0f, 0.0f}, {480.0f, 120.0f}, "", 52.0f,
+                                palette::kOnButton, true);
     skip.SetActive(false);
     o.adService->overlay = &overlay;
     o.adService->countdownText = &countdown;
     o.adService->skipButton = &skip;
+    o.adService->badgeText = &badge;
+    o.adService->standInText = &standIn;
+    o.adService->skipText = &skipText;
     overlay.SetActive(false);
     return o;
 }
@@ -192,7 +192,7 @@ ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, g
         o.videoIcon = &icon;
         // What the video gives, on a badge over the button's lower edge like the hint's price.
         BuildCoinBadge(scene, videoButton, "VideoRewardBadge", "VideoReward", kBottom, {0.0f, 30.0f}, gamePictures,
-                       "+" + std::to_string(Configuration::CoinsForVideo));
+                       std::string("+").append(std::to_string(Configuration::CoinsForVideo)));
         // Like the hint button, it shows only in play.
         if (auto* showHide = gameUI->GetComponent<ShowHideGameUI>()) showHide->videoButton = &videoButton;
         // The hidden tap area of the diagnostic label, on the level caption.

@@ -7,6 +7,7 @@
 #include "engine/UIButton.h"
 #include "engine/UILabel.h"
 #include "platform/Log.h"
+#include "ui/LocalizationHelper.h"
 
 namespace wordfill {
 
@@ -33,6 +34,7 @@ void SimulatedAdService::Show(const std::string& placementId, ShowResultHandler 
     shownSeconds_ = 0.0f;
     onResult_ = std::move(onResult);
     if (overlay) overlay->SetActive(true);
+    ShowTexts();
     ShowCountdown();
     scene().SetPaused(true);
 }
@@ -62,11 +64,32 @@ void SimulatedAdService::PressedSkip() {
     End(ShowResult::Skipped);
 }
 
+namespace {
+
+void SetLabel(GameObject* object, const std::string& text) {
+    if (auto* label = object ? object->GetComponent<UILabel>() : nullptr) label->text = text;
+}
+
+}  // namespace
+
+void SimulatedAdService::ShowTexts() {
+    const auto& texts = LocalizationHelper::Instance();
+    SetLabel(badgeText, texts.TranslateUpper("adbadge"));
+    SetLabel(standInText, texts.Translate("adstandin"));
+    SetLabel(skipText, texts.TranslateUpper("adskip"));
+}
+
 void SimulatedAdService::ShowCountdown() {
     const int left = static_cast<int>(std::ceil(kVideoSeconds - shownSeconds_));
-    if (auto* label = countdownText ? countdownText->GetComponent<UILabel>() : nullptr) {
-        label->text = "Осталось " + std::to_string(left < 1 ? 1 : left) + " с";
+    std::string text = LocalizationHelper::Instance().Translate("adsecondsleft");
+    const size_t slot = text.find("{n}");
+    const std::string seconds = std::to_string(left < 1 ? 1 : left);
+    if (slot == std::string::npos) {
+        text += " " + seconds;  // a table without the slot still shows the figure
+    } else {
+        text.replace(slot, 3, seconds);
     }
+    SetLabel(countdownText, text);
     if (skipButton) skipButton->SetActive(shownSeconds_ >= kSkippableAfterSeconds);
 }
 

@@ -26,6 +26,10 @@ class SimulatedAdService : public Cloneable<SimulatedAdService, Behaviour>, publ
     GameObject* overlay = nullptr;
     GameObject* countdownText = nullptr;
     GameObject* skipButton = nullptr;
+    // Its worded labels, written from the text table of the moment each time the overlay shows.
+    GameObject* badgeText = nullptr;
+    GameObject* standInText = nullptr;
+    GameObject* skipText = nullptr;
 
     void Initialize(const std::string& gameId) override;
     bool IsReady(const std::string& placementId) const override;
@@ -42,6 +46,7 @@ class SimulatedAdService : public Cloneable<SimulatedAdService, Behaviour>, publ
   private:
     void End(ShowResult result);
     void ShowCountdown();
+    void ShowTexts();
 
     double clock_ = 0.0;  // game seconds since this service started
     double readyAt_ = kReadyAfterSeconds;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/Log.h"
+#include "ui/LanguageUpperCase.h"
 #include "ui/translations/TranslationsDE.h"
 #include "ui/translations/TranslationsEL.h"
 #include "ui/translations/TranslationsEN.h"
@@ -36,6 +37,7 @@ const std::unordered_map<std::string, Property>& KeyIndex() {
     static const std::unordered_map<std::string, Property> index = {
 #define WORDFILL_INDEX_ENTRY(name, key) {key, &ITranslation::name},
         WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_INDEX_ENTRY)
+        WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(WORDFILL_INDEX_ENTRY)
 #undef WORDFILL_INDEX_ENTRY
     };
     return index;
@@ -84,6 +86,7 @@ void LocalizationHelper::SetSystemLanguage(Language language) {
     Log("LANGUAGE " + NameOf(language));
     std::unique_ptr<ITranslation> table;
     std::optional<int32_t> reportedCode;
+    Language shown = language;
     switch (language) {
         case Language::Dutch:
             table = std::make_unique<TranslationsNL>();
@@ -121,9 +124,11 @@ void LocalizationHelper::SetSystemLanguage(Language language) {
             // value outside the enumeration.
             table = std::make_unique<TranslationsEN>();
             reportedCode = kSystemEnglish;
+            shown = Language::English;
             break;
     }
     translation = std::move(table);
+    tableLanguage = shown;
     auto& settings = SettingsHelper::Instance();
     if (reportedCode) {
         settings.ChangeSystemLanguage(*reportedCode);
@@ -141,6 +146,10 @@ std::string LocalizationHelper::Translate(std::optional<std::string_view> key) c
     const auto found = index.find(lowered);
     if (found == index.end()) return std::string(*key);
     return std::string((translation.get()->*(found->second))());
+}
+
+std::string LocalizationHelper::UpperCase(std::string_view text) const {
+    return UpperCaseFor(tableLanguage, text);
 }
 
 std::string LocalizationHelper::Translate(const char* key) const {

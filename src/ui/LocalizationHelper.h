@@ -33,10 +33,18 @@ public:
     // A null pointer is an absent key.
     std::string Translate(const char* key) const;
 
+    // A text in the capitals of the active table's language (English rules before any table).
+    std::string UpperCase(std::string_view text) const;
+    // The active table's text for a key, in those capitals.
+    std::string TranslateUpper(const char* key) const { return UpperCase(Translate(key)); }
+    // The language whose table is active: English for a language without a table of its own.
+    Language TableLanguage() const { return tableLanguage; }
+
 private:
     LocalizationHelper() = default;
 
     std::unique_ptr<ITranslation> translation;
+    Language tableLanguage = Language::English;
 };
 
 }  // namespace wordfill

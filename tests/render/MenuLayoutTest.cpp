@@ -4,6 +4,9 @@
 #include "LabelFit.h"
 #include "SdlTestSupport.h"
 #include "scenario/ScenarioFixture.h"
+#include "services/AdManager.h"
+#include "services/InGameRatingPrompt.h"
+#include "services/SimulatedAdService.h"
 #include "ui/LocalizationHelper.h"
 
 namespace wordfill {
@@ -29,6 +32,76 @@ TEST_F(MenuLayout, EveryLabelFitsInEveryLanguage) {
         for (GameObject* root : {game().SubMenus, game().StartScreenParent, game().GameOverMenu}) {
             for (const std::string& overflow : testing::LabelsThatOverflow(*root, fonts)) ADD_FAILURE() << overflow;
         }
+    }
+}
+
+// The smallest phone the game is made for: every text of every table, wherever the game shows it,
+// fits its label there.
+class ShortPhoneTexts : public testing::ScenarioFixture {
+protected:
+    void SetUp() override {
+        device.widthPixels = 640;
+        device.heightPixels = 960;
+        device.dpi = 326;
+        device.platform = PlatformKind::Android;
+        testing::ScenarioFixture::SetUp();
+    }
+};
+
+TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
+    testing::HeadlessSdl();
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.IsUsable());
+    ASSERT_TRUE(session->StepUntil([&] { return game().isWaitingForPlayButton; }, 5.0));
+    store.writeText("latestrewardearned", "king3");
+    auto* ads = dynamic_cast<SimulatedAdService*>(game().AdManager ? game().AdManager->service : nullptr);
+    ASSERT_NE(ads, nullptr);
+    auto* prompt = dynamic_cast<InGameRatingPrompt*>(game().ratingPrompt);
+    ASSERT_NE(prompt, nullptr);
+    const auto expectFits = [&](GameObject* root, const std::string& what) {
+        ASSERT_NE(root, nullptr) << what;
+        for (const std::string& overflow : testing::LabelsThatOverflow(*root, fonts)) {
+            ADD_FAILURE() << what << ": " << overflow;
+        }
+    };
+    const auto expectRootFits = [&](const std::string& name) {
+        int found = 0;
+        for (const auto& root : session->scene().Roots()) {
+            if (root->name != name) continue;
+            expectFits(root.get(), name);
+            ++found;
+        }
+        EXPECT_EQ(found, 1) << name;
+    };
+    for (Language language : {Language::English, Language::Dutch, Language::German, Language::Greek,
+                              Language::Portugese, Language::Hungarian, Language::Polish, Language::Russian}) {
+        SCOPED_TRACE(int(language));
+        auto& texts = LocalizationHelper::Instance();
+        texts.SetSystemLanguage(language);
+        game().SetLocalization();
+        for (GameObject* root :
+             {game().SubMenus, game().StartScreenParent, game().GameOverMenu, game().GameUIRectTransfom}) {
+            expectFits(root, root ? root->name : "a menu");
+        }
+        // The level-completed card with each medal's name and the longest level caption.
+        for (const char* medal : {"bronze1", "bronze2", "bronze3", "silver1", "silver2", "silver3", "gold1", "gold2",
+                                  "gold3", "master1", "master2", "master3", "king1", "king2", "king3"}) {
+            game().MedalName->GetComponent<UILabel>()->text = texts.Translate(medal);
+            game().GameOverLevelText->GetComponent<UILabel>()->text = texts.TranslateUpper("level") + " 2000";
+            expectFits(game().GameOverMenu, medal);
+        }
+        // The rating prompt and the video stand-in, shown as the game shows them.
+        prompt->ShowNow({texts.Translate("ratetitle"), texts.Translate("ratemessage"),
+                         texts.Translate("rateconfirmation"), texts.Translate("ratelater")});
+        expectRootFits("RatePromptCanvas");
+        prompt->PressedLater();
+        session->StepSeconds(2.1);
+        ads->Show("rewardedVideo", {});
+        ASSERT_TRUE(ads->IsShowing());
+        session->StepSeconds(2.5);  // the skip button shows after 2 s
+        expectRootFits("AdOverlayCanvas");
+        session->StepSeconds(3.0);
+        ASSERT_FALSE(ads->IsShowing());
     }
 }
 

@@ -517,6 +517,7 @@ TEST_F(SceneReferences, SoundClipsAreNamedAfterTheirFieldsShortSoftAndMono) {
         {"PlaceTile5", c.PlaceTileClips[4]},
         {"BackToPrepare", c.BackToPrepare},
         {"cantDo", c.cantDo},
+        {"wrongWordAudio", c.wrongWordAudio},
         {"wordCompleted", c.wordCompleted},
         {"CoinsCollected", c.CoinsCollected},
         {"completedWordAudio", c.completedWordAudio},

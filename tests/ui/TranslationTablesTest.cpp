@@ -177,22 +177,28 @@ TEST_F(TranslationTablesTest, TheSixOtherTablesAreRealTranslations) {
     for (Language language : kLanguagesWithATable) {
         auto& helper = Use(language);
         std::vector<std::string> labels;
-        for (const auto& key : kUpperCaseLabelKeys) labels.push_back(Utf8ToUpper(helper.Translate(key)));
+        for (const auto& key : kUpperCaseLabelKeys) labels.push_back(helper.TranslateUpper(key.c_str()));
         shownInCapitals.push_back(labels);
     }
     for (Language language : kTranslatedLanguages) {
         auto& helper = Use(language);
         const int32_t code = static_cast<int32_t>(language);
         int sameAsEnglish = 0;
+        int medalsAsEnglish = 0;
         for (const auto& row : kExpectedTexts) {
             const std::string text = helper.Translate(row.key);
             if (IsMedalKey(row.key)) {
-                EXPECT_EQ(text, row.english) << code << ": medal names stay English";
+                // The rank word in the table's language, then the medal's digit as in English.
+                const std::string english = row.english;
+                EXPECT_TRUE(text.ends_with(english.substr(english.size() - 2))) << code << " " << row.key;
+                if (text == row.english) ++medalsAsEnglish;
             } else if (text == row.english) {
                 ++sameAsEnglish;
             }
         }
         EXPECT_LE(sameAsEnglish, 5) << code << ": most texts must be translated";
+        // Some rank words are the English ones ("Gold" in German, "Bronze" in Portuguese), never all.
+        EXPECT_LE(medalsAsEnglish, 6) << code << ": the medal names are translated";
         EXPECT_NE(helper.Translate("howtoplaydescription"), "Drag the letters and find the correct words") << code;
     }
     // No two tables show the same capitals on any label: a table copied into another shows up here.
@@ -239,13 +245,60 @@ TEST_F(TranslationTablesTest, CapitalLabelsKeepNoLowerCaseLetter) {
     for (Language language : kLanguagesWithATable) {
         auto& helper = Use(language);
         for (const auto& key : kUpperCaseLabelKeys) {
-            const std::string shown = Utf8ToUpper(helper.Translate(key));
+            const std::string shown = helper.TranslateUpper(key.c_str());
             for (const auto& character : Utf8Characters(shown)) {
                 EXPECT_FALSE(lower.contains(character))
                     << static_cast<int32_t>(language) << " " << key << ": " << shown;
             }
         }
     }
+}
+
+// The texts added beside the labels above: every table answers them, in its own words.
+const std::vector<std::string> kGuidanceKeys = {"adbadge",        "adstandin",            "adsecondsleft", "adskip",
+                                                "starbonustitle", "starbonusexplanation", "gotit"};
+
+TEST_F(TranslationTablesTest, TheGuidanceTextsAreInEveryTable) {
+    std::vector<std::set<std::string>> seen(kGuidanceKeys.size());
+    for (Language language : kLanguagesWithATable) {
+        auto& helper = Use(language);
+        const int32_t code = static_cast<int32_t>(language);
+        for (size_t k = 0; k < kGuidanceKeys.size(); ++k) {
+            const std::string text = helper.Translate(kGuidanceKeys[k]);
+            EXPECT_NE(text, kGuidanceKeys[k]) << code << " " << kGuidanceKeys[k];
+            EXPECT_TRUE(IsValidUtf8(text)) << code << " " << kGuidanceKeys[k];
+            const auto breaks = std::count(text.begin(), text.end(), '\n');
+            EXPECT_EQ(breaks, kGuidanceKeys[k] == "adstandin" ? 1 : 0) << code << " " << kGuidanceKeys[k];
+            seen[k].insert(text);
+        }
+        EXPECT_NE(helper.Translate("adsecondsleft").find("{n}"), std::string::npos) << code;
+        // The explanation names how long the bonus lasts and what a star pays.
+        const std::string explanation = helper.Translate("starbonusexplanation");
+        EXPECT_NE(explanation.find("50"), std::string::npos) << code;
+        EXPECT_NE(explanation.find(std::to_string(Configuration::RewardStar)), std::string::npos) << code;
+    }
+    // "reklama" is the Polish and the Russian word alike, in two alphabets; nothing else is shared.
+    for (size_t k = 0; k < kGuidanceKeys.size(); ++k) {
+        EXPECT_GE(seen[k].size(), kLanguagesWithATable.size() - 1) << kGuidanceKeys[k] << ": a table was copied";
+    }
+}
+
+TEST_F(TranslationTablesTest, GreekCapitalsCarryNoTonos) {
+    auto& helper = Use(Language::Greek);
+    EXPECT_EQ(helper.TranslateUpper("settings"), "ΡΥΘΜΙΣΕΙΣ");
+    EXPECT_EQ(helper.TranslateUpper("howtoplay"), "ΠΩΣ ΠΑΙΖΕΤΑΙ");
+    EXPECT_EQ(helper.TranslateUpper("levelcompleted"), "ΟΛΟΚΛΗΡΩΘΗΚΕ!");
+    EXPECT_EQ(helper.TranslateUpper("sound"), "ΗΧΟΣ");
+    for (const auto& row : kExpectedTexts) {
+        for (const auto& character : Utf8Characters(helper.TranslateUpper(row.key))) {
+            for (const char* tonos : {"Ά", "Έ", "Ή", "Ί", "Ό", "Ύ", "Ώ", "ΐ", "ΰ"}) EXPECT_NE(character, tonos) << row.key;
+        }
+    }
+    // Another table's capitals follow that language's rules, not the Greek ones.
+    Use(Language::German);
+    EXPECT_EQ(helper.UpperCase("Straße"), "STRASSE");
+    Use(Language::French);  // shown with the English table, in English capitals
+    EXPECT_EQ(helper.TableLanguage(), Language::English);
 }
 
 TEST_F(TranslationTablesTest, RussianLabelsAsTheEditionShowsThem) {

@@ -30,7 +30,7 @@ RasterWorkers::~RasterWorkers() {
 void RasterWorkers::Run() {
     FontLibrary fonts(*fontFiles_, true);
     for (;;) {
-        std::function<void(FontLibrary&)> job;
+        std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
             // Jobs left at the end are still done: someone may be waiting for them.
@@ -39,32 +39,47 @@ void RasterWorkers::Run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        job(fonts);
+        job->run(fonts);
     }
 }
 
-std::future<PixelImage> RasterWorkers::Rasterise(const Picture& picture, int width, int height) {
+void RasterWorkers::Queue(std::shared_ptr<Job> job, bool first) {
+    {
+        std::lock_guard lock(mutex_);
+        if (first) {
+            jobs_.push_front(std::move(job));
+        } else {
+            jobs_.push_back(std::move(job));
+        }
+    }
+    wake_.notify_one();
+}
+
+void RasterWorkers::Hurry(const std::shared_ptr<void>& job) {
+    std::lock_guard lock(mutex_);
+    const auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const auto& queued) { return queued == job; });
+    if (it == jobs_.end() || it == jobs_.begin()) return;
+    std::shared_ptr<Job> moved = std::move(*it);
+    jobs_.erase(it);
+    jobs_.push_front(std::move(moved));
+}
+
+RasterWorkers::Ticket<PixelImage> RasterWorkers::Rasterise(const Picture& picture, int width, int height) {
     auto task = std::make_shared<std::packaged_task<PixelImage()>>(
         [copy = picture, width, height] { return RasterisePicture(copy, width, height); });
-    std::future<PixelImage> result = task->get_future();
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.emplace_back([task](FontLibrary&) { (*task)(); });
-    }
-    wake_.notify_one();
-    return result;
+    auto job = std::make_shared<Job>(Job{[task](FontLibrary&) { (*task)(); }});
+    Ticket<PixelImage> ticket{task->get_future(), job};
+    Queue(std::move(job), false);
+    return ticket;
 }
 
-std::future<TextBlock> RasterWorkers::SetText(const std::string& text, const TextStyle& style) {
+RasterWorkers::Ticket<TextBlock> RasterWorkers::SetText(const std::string& text, const TextStyle& style) {
     auto task = std::make_shared<std::packaged_task<TextBlock(FontLibrary&)>>(
         [text, style](FontLibrary& fonts) { return SetTextBlock(fonts, text, style); });
-    std::future<TextBlock> result = task->get_future();
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.emplace_back([task](FontLibrary& fonts) { (*task)(fonts); });
-    }
-    wake_.notify_one();
-    return result;
+    auto job = std::make_shared<Job>(Job{[task](FontLibrary& fonts) { (*task)(fonts); }});
+    Ticket<TextBlock> ticket{task->get_future(), job};
+    Queue(std::move(job), true);
+    return ticket;
 }
 
 }  // namespace wordfill

@@ -29,17 +29,31 @@ class RasterWorkers {
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
 
-    // The picture is copied: the job needs nothing of the caller's afterwards.
-    std::future<PixelImage> Rasterise(const Picture& picture, int width, int height);
-    std::future<TextBlock> SetText(const std::string& text, const TextStyle& style);
+    // A job on its way: its result, and what Hurry takes to move it up the queue.
+    template <class T>
+    struct Ticket {
+        std::future<T> result;
+        std::shared_ptr<void> job;
+    };
+
+    // The picture is copied: the job needs nothing of the caller's afterwards. Texts are small and
+    // go before the pictures waiting.
+    Ticket<PixelImage> Rasterise(const Picture& picture, int width, int height);
+    Ticket<TextBlock> SetText(const std::string& text, const TextStyle& style);
+    // A frame is about to wait for this job: if it has not started, it goes first.
+    void Hurry(const std::shared_ptr<void>& job);
 
   private:
+    struct Job {
+        std::function<void(FontLibrary&)> run;
+    };
     void Run();
+    void Queue(std::shared_ptr<Job> job, bool first);
 
     const std::unique_ptr<FontLibrary> fontFiles_;  // the files each thread opens its sizes from
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void(FontLibrary&)>> jobs_;
+    std::deque<std::shared_ptr<Job>> jobs_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -8,8 +8,10 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/BackendDrawing.h"
+#include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -84,7 +86,19 @@ void SceneRenderer::PrepareAhead(const Scene& scene, const Viewport& viewport) {
     // drawn ahead for nothing, it would cost more memory than its frame saves.
     const float screenPixels =
         float(scene.ScreenWidth()) * float(scene.ScreenHeight()) * viewport.scale * viewport.scale;
-    for (const DrawItem& item : BuildRestLook(scene, scene.MainCamera())) {
+    // What is shown now first, then the rest; the small first, so that a level's tiles and texts
+    // are not queued behind a large picture of a menu that shows later.
+    std::vector<DrawItem> rest = BuildRestLook(scene, scene.MainCamera());
+    const auto area = [](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::Text ? 0.0f : item.rect.width * item.rect.height;
+    };
+    std::stable_sort(rest.begin(), rest.end(), [&](const DrawItem& a, const DrawItem& b) {
+        const bool aShown = a.object && a.object->IsActiveInHierarchy();
+        const bool bShown = b.object && b.object->IsActiveInHierarchy();
+        if (aShown != bShown) return aShown;
+        return area(a) < area(b);
+    });
+    for (const DrawItem& item : rest) {
         const Rect where = viewport.ToOutput(item.rect);
         if (item.kind == DrawItem::Kind::Text) {
             if (!item.text || item.text->empty()) continue;

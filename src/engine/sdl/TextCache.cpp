@@ -69,7 +69,7 @@ TextTexture TextCache::Upload(TextBlock block, const TextStyle& style) {
 }
 
 void TextCache::PrepareAhead(const std::string& text, const TextStyle& style) {
-    if (!workers_ || text.empty() || style.fontPixels < 1) return;
+    if (!Async() || text.empty() || style.fontPixels < 1) return;
     Key key{text, style};
     if (entries_.count(key) != 0 || pending_.count(key) != 0) return;
     // Kept until a label asks; a bounded number, so that texts nobody showed do not pile up.
@@ -78,8 +78,13 @@ void TextCache::PrepareAhead(const std::string& text, const TextStyle& style) {
     pending_.emplace(std::move(key), std::move(job));
 }
 
+TextBlock TextCache::Finish(RasterWorkers::Ticket<TextBlock>& job) {
+    if (workers_ && job.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) workers_->Hurry(job.job);
+    return job.result.get();
+}
+
 void TextCache::DropPending() {
-    for (auto& [key, job] : pending_) job.wait();
+    for (auto& [key, job] : pending_) job.result.wait();
     pending_.clear();
 }
 
@@ -120,7 +125,7 @@ TextCache::Node* TextCache::Find(const Key& key, bool step, Owner& owner) {
     // What the owner can show while the rendering is set elsewhere: what it shows now, or else
     // the same text at another size.
     Node* meanwhile = owner.entry && owner.entry->second.rendered.texture ? owner.entry : nullptr;
-    if (workers_ && !meanwhile) {
+    if (Async() && !meanwhile) {
         for (auto& node : entries_) {
             if (node.first.text == key.text && node.second.rendered.texture) {
                 meanwhile = &node;
@@ -128,12 +133,12 @@ TextCache::Node* TextCache::Find(const Key& key, bool step, Owner& owner) {
             }
         }
     }
-    if (workers_ && !meanwhile) {
+    if (Async() && !meanwhile) {
         // Set ahead at another size (a label at rest, now growing in): taken, waited for if need be.
         for (auto job = pending_.begin(); job != pending_.end(); ++job) {
             if (job->first.text != key.text || job->first == key) continue;
             const Key found = job->first;
-            TextBlock block = job->second.get();
+            TextBlock block = Finish(job->second);
             pending_.erase(job);
             meanwhile = Insert(found, Upload(std::move(block), found.style), false);
             if (!meanwhile->second.rendered.texture) meanwhile = nullptr;
@@ -142,15 +147,15 @@ TextCache::Node* TextCache::Find(const Key& key, bool step, Owner& owner) {
     }
     if (auto job = pending_.find(key); job != pending_.end()) {
         // Being set already: waited for when nothing stands in, else taken once ready.
-        if (meanwhile && job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (meanwhile && job->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             Attach(owner, meanwhile);
             return nullptr;
         }
-        TextBlock block = job->second.get();
+        TextBlock block = Finish(job->second);
         pending_.erase(job);
         return Insert(key, Upload(std::move(block), key.style), step);
     }
-    if (workers_ && meanwhile) {
+    if (Async() && meanwhile) {
         PrepareAhead(key.text, key.style);
         Attach(owner, meanwhile);
         return nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/RenderSizePolicy.h"
+#include "engine/sdl/RasterWorkers.h"
 #include "engine/sdl/TextBlock.h"
 #include "engine/sdl/TextStyle.h"
 
@@ -17,7 +18,6 @@ struct SDL_Texture;
 namespace wordfill {
 
 class FontLibrary;
-class RasterWorkers;
 
 // A rendered block of text: glyphs in `colour` on transparent, set at `fontPixels`.
 struct TextTexture {
@@ -113,7 +113,11 @@ class TextCache {
     int upgradesThisFrame_ = 0;
     bool keepPixels_ = false;
     RasterWorkers* workers_ = nullptr;
-    std::unordered_map<Key, std::future<TextBlock>, KeyHash> pending_;
+    std::unordered_map<Key, RasterWorkers::Ticket<TextBlock>, KeyHash> pending_;
+    // With workers, after the first frame (which sets every text at its very size, as alone).
+    bool Async() const { return workers_ != nullptr && frame_ > 0; }
+    // The job's text block, moving it up the workers' queue first when it has not started.
+    TextBlock Finish(RasterWorkers::Ticket<TextBlock>& job);
     int64_t renderedHere_ = 0;
 };
 

@@ -182,7 +182,7 @@ SDL_Texture* TextureCache::Obtain(const Picture& picture, const Key& key, Drawer
             job->second.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             return Use(meanwhile, state);
         }
-        PixelImage image = job->second.image.get();
+        PixelImage image = Finish(job->second);
         pending_.erase(job);
         SDL_Texture* texture = Upload(picture.key, std::move(image), width, height);
         if (!texture) return nullptr;
@@ -191,7 +191,7 @@ SDL_Texture* TextureCache::Obtain(const Picture& picture, const Key& key, Drawer
         return texture;
     }
     if (meanwhile != textures_.end()) {
-        pending_.emplace(key, Job{workers_->Rasterise(picture, width, height), false, frame_});
+        pending_.emplace(key, Start(picture, width, height, false));
         return Use(meanwhile, state);
     }
     // Nothing of this picture to show: drawn here and now.
@@ -200,14 +200,28 @@ SDL_Texture* TextureCache::Obtain(const Picture& picture, const Key& key, Drawer
     return texture;
 }
 
+TextureCache::Job TextureCache::Start(const Picture& picture, int width, int height, bool ahead) {
+    RasterWorkers::Ticket<PixelImage> ticket = workers_->Rasterise(picture, width, height);
+    return Job{std::move(ticket.result), std::move(ticket.job), ahead, frame_};
+}
+
+PixelImage TextureCache::Finish(Job& job) {
+    if (workers_ && job.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) workers_->Hurry(job.ticket);
+    return job.image.get();
+}
+
 void TextureCache::PrepareAhead(const Picture& picture, int width, int height) {
     if (!Async() || picture.key.empty() || !picture.draw) return;
     Key key{picture.key, std::clamp(width, 1, maxTextureSize_), std::clamp(height, 1, maxTextureSize_)};
-    if (textures_.count(key) != 0 || pending_.count(key) != 0) return;
+    // Only a picture with nothing to show for it: any size of it stands in for another while that
+    // is drawn (and an animation caught halfway would be drawn ahead at a size it only passes).
+    const auto texture = textures_.lower_bound({picture.key, 0, 0});
+    if (texture != textures_.end() && std::get<0>(texture->first) == picture.key) return;
+    const auto job = pending_.lower_bound({picture.key, 0, 0});
+    if (job != pending_.end() && std::get<0>(job->first) == picture.key) return;
     // Being prepared for the first frame already (see PreparedPictures).
     if (PreparedPictures::Instance().Contains(picture.key, std::get<1>(key), std::get<2>(key))) return;
-    pending_.emplace(key,
-                     Job{workers_->Rasterise(picture, std::get<1>(key), std::get<2>(key)), true, frame_});
+    pending_.emplace(key, Start(picture, std::get<1>(key), std::get<2>(key), true));
 }
 
 void TextureCache::ClaimAhead(const Key& exact) {
@@ -217,7 +231,7 @@ void TextureCache::ClaimAhead(const Key& exact) {
     };
     const auto take = [&](std::map<Key, Job>::iterator it) {
         const Key key = it->first;
-        PixelImage image = it->second.image.get();
+        PixelImage image = Finish(it->second);
         pending_.erase(it);
         if (SDL_Texture* texture = Upload(name, std::move(image), std::get<1>(key), std::get<2>(key))) {
             textures_[key] = {texture, frame_};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -57,8 +58,8 @@ class TextureCache {
     // Rasterises on these workers from now on, as described above (nullptr: none). Off while
     // SettleInBackground is off, so that two drawers of the same frames stay alike.
     void UseWorkers(RasterWorkers* workers) { workers_ = workers; }
-    // Starts drawing `picture` at that size on the workers unless it is cached or on its way;
-    // kept (within a budget) until a frame asks for it.
+    // Starts drawing `picture` at that size on the workers unless some size of it is cached or
+    // on its way; kept (within a budget) until a frame asks for it.
     void PrepareAhead(const Picture& picture, int width, int height);
     const PixelImage* PixelsOf(SDL_Texture* texture) const {
         const auto it = pixels_.find(texture);
@@ -97,11 +98,17 @@ class TextureCache {
     static constexpr int kMaxShrink = 3;
     struct Job {
         std::future<PixelImage> image;
-        bool ahead = false;  // asked for by PrepareAhead, not by a frame
-        int64_t frame = 0;   // when it was started
+        std::shared_ptr<void> ticket;  // for RasterWorkers::Hurry
+        bool ahead = false;            // asked for by PrepareAhead, not by a frame
+        int64_t frame = 0;             // when it was started
     };
+    Job Start(const Picture& picture, int width, int height, bool ahead);
+    // The job's image, moving it up the workers' queue first when it has not started.
+    PixelImage Finish(Job& job);
 
-    bool Async() const { return workers_ != nullptr && settleInBackground_; }
+    // With workers, after the first frame: the first draws everything at its very size, as it
+    // would alone (a screenshot), from the pictures prepared for it.
+    bool Async() const { return workers_ != nullptr && settleInBackground_ && frame_ > 0; }
     SDL_Texture* Use(std::map<Key, Entry>::iterator it, DrawerState& state);
     // The texture of this picture nearest to the size: the smallest at least as large, else
     // (unless `largerOnly`) the largest below it.

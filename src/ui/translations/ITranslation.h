@@ -60,9 +60,21 @@
     X(RateConfirmation, "rateconfirmation") \
     X(RateLater, "ratelater")
 
+// The texts that explain the game to a first-time player (the star bonus) and the texts of the
+// desktop's rewarded-video stand-in. "{n}" in "adsecondsleft" stands for the seconds left.
+#define WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(X) \
+    X(AdBadge, "adbadge") \
+    X(AdStandIn, "adstandin") \
+    X(AdSecondsLeft, "adsecondsleft") \
+    X(AdSkip, "adskip") \
+    X(StarBonusTitle, "starbonustitle") \
+    X(StarBonusExplanation, "starbonusexplanation") \
+    X(GotIt, "gotit")
+
 // The declarations of a table that answers every property.
 #define WORDFILL_TRANSLATION_OVERRIDES                                                  \
-    WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_TRANSLATION_OVERRIDE_ONE)
+    WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_TRANSLATION_OVERRIDE_ONE)                  \
+    WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(WORDFILL_TRANSLATION_OVERRIDE_ONE)
 #define WORDFILL_TRANSLATION_OVERRIDE_ONE(name, key) std::string_view name() const override;
 
 namespace wordfill {
@@ -75,6 +87,7 @@ public:
 
 #define WORDFILL_DECLARE_TRANSLATION_PROPERTY(name, key) virtual std::string_view name() const = 0;
     WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_DECLARE_TRANSLATION_PROPERTY)
+    WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(WORDFILL_DECLARE_TRANSLATION_PROPERTY)
 #undef WORDFILL_DECLARE_TRANSLATION_PROPERTY
 };
 

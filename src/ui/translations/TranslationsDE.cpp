@@ -23,18 +23,18 @@ std::string_view TranslationsDE::NewMedalEarned() const { return "Neue Medaille 
 std::string_view TranslationsDE::Bronze1() const { return "Bronze 1"; }
 std::string_view TranslationsDE::Bronze2() const { return "Bronze 2"; }
 std::string_view TranslationsDE::Bronze3() const { return "Bronze 3"; }
-std::string_view TranslationsDE::Silver1() const { return "Silver 1"; }
-std::string_view TranslationsDE::Silver2() const { return "Silver 2"; }
-std::string_view TranslationsDE::Silver3() const { return "Silver 3"; }
+std::string_view TranslationsDE::Silver1() const { return "Silber 1"; }
+std::string_view TranslationsDE::Silver2() const { return "Silber 2"; }
+std::string_view TranslationsDE::Silver3() const { return "Silber 3"; }
 std::string_view TranslationsDE::Gold1() const { return "Gold 1"; }
 std::string_view TranslationsDE::Gold2() const { return "Gold 2"; }
 std::string_view TranslationsDE::Gold3() const { return "Gold 3"; }
-std::string_view TranslationsDE::Master1() const { return "Master 1"; }
-std::string_view TranslationsDE::Master2() const { return "Master 2"; }
-std::string_view TranslationsDE::Master3() const { return "Master 3"; }
-std::string_view TranslationsDE::King1() const { return "King 1"; }
-std::string_view TranslationsDE::King2() const { return "King 2"; }
-std::string_view TranslationsDE::King3() const { return "King 3"; }
+std::string_view TranslationsDE::Master1() const { return "Meister 1"; }
+std::string_view TranslationsDE::Master2() const { return "Meister 2"; }
+std::string_view TranslationsDE::Master3() const { return "Meister 3"; }
+std::string_view TranslationsDE::King1() const { return "König 1"; }
+std::string_view TranslationsDE::King2() const { return "König 2"; }
+std::string_view TranslationsDE::King3() const { return "König 3"; }
 std::string_view TranslationsDE::HowToPlay() const { return "Spielanleitung"; }
 std::string_view TranslationsDE::HowToPlayDescription() const {
     return "Ziehe die Buchstaben und finde die richtigen Wörter";
@@ -63,5 +63,21 @@ std::string_view TranslationsDE::RateTitle() const { return "Gefällt dir das Sp
 std::string_view TranslationsDE::RateMessage() const { return "Bitte bewerte unsere App"; }
 std::string_view TranslationsDE::RateConfirmation() const { return "Bewerten"; }
 std::string_view TranslationsDE::RateLater() const { return "Später"; }
+
+
+// The texts that explain the game to a first-time player, and the video stand-in's texts.
+std::string_view TranslationsDE::AdBadge() const { return "Werbung"; }
+std::string_view TranslationsDE::AdStandIn() const {
+    return "Dies ist ein Platzhalter für ein Belohnungsvideo.\n"
+           "Die Desktop-Version zeigt keine echte Werbung.";
+}
+std::string_view TranslationsDE::AdSecondsLeft() const { return "Noch {n} s"; }
+std::string_view TranslationsDE::AdSkip() const { return "überspringen"; }
+std::string_view TranslationsDE::StarBonusTitle() const { return "Sternbonus"; }
+std::string_view TranslationsDE::StarBonusExplanation() const {
+    return "Fülle die Reihe mit den Sternen innerhalb von 50 Sekunden: Jeder Stern bringt 3 Münzen. "
+           "Der Balken zeigt die restliche Zeit.";
+}
+std::string_view TranslationsDE::GotIt() const { return "Verstanden"; }
 
 }  // namespace wordfill

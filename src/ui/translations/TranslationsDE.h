@@ -4,8 +4,7 @@
 
 namespace wordfill {
 
-// The German interface texts. The medal names stay English, as in every table but the
-// Russian one.
+// The German interface texts.
 class TranslationsDE final : public ITranslation {
 public:
     WORDFILL_TRANSLATION_OVERRIDES

@@ -20,21 +20,21 @@ std::string_view TranslationsEL::Share() const { return "κοινοποίηση"
 std::string_view TranslationsEL::FreeCoins() const { return "δωρεάν νομίσματα"; }
 std::string_view TranslationsEL::Coins() const { return "νομίσματα"; }
 std::string_view TranslationsEL::NewMedalEarned() const { return "Κέρδισες νέο μετάλλιο!"; }
-std::string_view TranslationsEL::Bronze1() const { return "Bronze 1"; }
-std::string_view TranslationsEL::Bronze2() const { return "Bronze 2"; }
-std::string_view TranslationsEL::Bronze3() const { return "Bronze 3"; }
-std::string_view TranslationsEL::Silver1() const { return "Silver 1"; }
-std::string_view TranslationsEL::Silver2() const { return "Silver 2"; }
-std::string_view TranslationsEL::Silver3() const { return "Silver 3"; }
-std::string_view TranslationsEL::Gold1() const { return "Gold 1"; }
-std::string_view TranslationsEL::Gold2() const { return "Gold 2"; }
-std::string_view TranslationsEL::Gold3() const { return "Gold 3"; }
-std::string_view TranslationsEL::Master1() const { return "Master 1"; }
-std::string_view TranslationsEL::Master2() const { return "Master 2"; }
-std::string_view TranslationsEL::Master3() const { return "Master 3"; }
-std::string_view TranslationsEL::King1() const { return "King 1"; }
-std::string_view TranslationsEL::King2() const { return "King 2"; }
-std::string_view TranslationsEL::King3() const { return "King 3"; }
+std::string_view TranslationsEL::Bronze1() const { return "Χάλκινο 1"; }
+std::string_view TranslationsEL::Bronze2() const { return "Χάλκινο 2"; }
+std::string_view TranslationsEL::Bronze3() const { return "Χάλκινο 3"; }
+std::string_view TranslationsEL::Silver1() const { return "Ασημένιο 1"; }
+std::string_view TranslationsEL::Silver2() const { return "Ασημένιο 2"; }
+std::string_view TranslationsEL::Silver3() const { return "Ασημένιο 3"; }
+std::string_view TranslationsEL::Gold1() const { return "Χρυσό 1"; }
+std::string_view TranslationsEL::Gold2() const { return "Χρυσό 2"; }
+std::string_view TranslationsEL::Gold3() const { return "Χρυσό 3"; }
+std::string_view TranslationsEL::Master1() const { return "Μάστερ 1"; }
+std::string_view TranslationsEL::Master2() const { return "Μάστερ 2"; }
+std::string_view TranslationsEL::Master3() const { return "Μάστερ 3"; }
+std::string_view TranslationsEL::King1() const { return "Βασιλιάς 1"; }
+std::string_view TranslationsEL::King2() const { return "Βασιλιάς 2"; }
+std::string_view TranslationsEL::King3() const { return "Βασιλιάς 3"; }
 std::string_view TranslationsEL::HowToPlay() const { return "Πώς παίζεται"; }
 std::string_view TranslationsEL::HowToPlayDescription() const {
     return "Σύρε τα γράμματα και βρες τις σωστές λέξεις";
@@ -63,5 +63,21 @@ std::string_view TranslationsEL::RateTitle() const { return "Σου αρέσει
 std::string_view TranslationsEL::RateMessage() const { return "Βαθμολόγησε την εφαρμογή μας"; }
 std::string_view TranslationsEL::RateConfirmation() const { return "Βαθμολόγηση"; }
 std::string_view TranslationsEL::RateLater() const { return "Αργότερα"; }
+
+
+// The texts that explain the game to a first-time player, and the video stand-in's texts.
+std::string_view TranslationsEL::AdBadge() const { return "διαφήμιση"; }
+std::string_view TranslationsEL::AdStandIn() const {
+    return "Αυτό αντικαθιστά ένα βίντεο με ανταμοιβή.\n"
+           "Η έκδοση υπολογιστή δεν δείχνει πραγματικές διαφημίσεις.";
+}
+std::string_view TranslationsEL::AdSecondsLeft() const { return "Λήξη σε {n} δευτ."; }
+std::string_view TranslationsEL::AdSkip() const { return "παράλειψη"; }
+std::string_view TranslationsEL::StarBonusTitle() const { return "Μπόνους αστεριών"; }
+std::string_view TranslationsEL::StarBonusExplanation() const {
+    return "Συμπλήρωσε τη σειρά με τα αστέρια μέσα σε 50 δευτερόλεπτα: κάθε αστέρι δίνει 3 νομίσματα. "
+           "Η μπάρα δείχνει τον χρόνο που απομένει.";
+}
+std::string_view TranslationsEL::GotIt() const { return "Κατάλαβα"; }
 
 }  // namespace wordfill

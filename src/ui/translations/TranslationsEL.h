@@ -4,8 +4,7 @@
 
 namespace wordfill {
 
-// The Greek interface texts. The medal names stay English, as in every table but the
-// Russian one.
+// The Greek interface texts.
 class TranslationsEL final : public ITranslation {
 public:
     WORDFILL_TRANSLATION_OVERRIDES

@@ -63,4 +63,20 @@ std::string_view TranslationsEN::RateMessage() const { return "Please rate our a
 std::string_view TranslationsEN::RateConfirmation() const { return "Rate"; }
 std::string_view TranslationsEN::RateLater() const { return "Later"; }
 
+
+// The texts that explain the game to a first-time player, and the video stand-in's texts.
+std::string_view TranslationsEN::AdBadge() const { return "ad"; }
+std::string_view TranslationsEN::AdStandIn() const {
+    return "This stands in for a rewarded video.\n"
+           "The desktop edition shows no real ads.";
+}
+std::string_view TranslationsEN::AdSecondsLeft() const { return "{n} s left"; }
+std::string_view TranslationsEN::AdSkip() const { return "skip"; }
+std::string_view TranslationsEN::StarBonusTitle() const { return "Star bonus"; }
+std::string_view TranslationsEN::StarBonusExplanation() const {
+    return "Complete the row with the stars within 50 seconds and every star pays 3 coins. "
+           "The bar shows the time left.";
+}
+std::string_view TranslationsEN::GotIt() const { return "Got it"; }
+
 }  // namespace wordfill

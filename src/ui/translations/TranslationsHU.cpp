@@ -3,7 +3,7 @@
 namespace wordfill {
 
 std::string_view TranslationsHU::DevelopedQuillmoor() const { return "Fejlesztette:\nQUILLMOOR STUDIOS"; }
-std::string_view TranslationsHU::Play() const { return "játék"; }
+std::string_view TranslationsHU::Play() const { return "Játssz!"; }
 std::string_view TranslationsHU::Level() const { return "szint"; }
 std::string_view TranslationsHU::Hint() const { return "segítség"; }
 std::string_view TranslationsHU::Hints() const { return "segítségek"; }
@@ -15,26 +15,26 @@ std::string_view TranslationsHU::Contact() const { return "Kapcsolat"; }
 std::string_view TranslationsHU::Next() const { return "Tovább"; }
 std::string_view TranslationsHU::Shop() const { return "Érmebolt"; }
 std::string_view TranslationsHU::Video() const { return "videó"; }
-std::string_view TranslationsHU::WatchVideo() const { return "Videó\nmegnézése"; }
+std::string_view TranslationsHU::WatchVideo() const { return "Nézz\nvideót"; }
 std::string_view TranslationsHU::Share() const { return "megosztás"; }
 std::string_view TranslationsHU::FreeCoins() const { return "ingyenes érmék"; }
 std::string_view TranslationsHU::Coins() const { return "érme"; }
 std::string_view TranslationsHU::NewMedalEarned() const { return "Új medált szereztél!"; }
-std::string_view TranslationsHU::Bronze1() const { return "Bronze 1"; }
-std::string_view TranslationsHU::Bronze2() const { return "Bronze 2"; }
-std::string_view TranslationsHU::Bronze3() const { return "Bronze 3"; }
-std::string_view TranslationsHU::Silver1() const { return "Silver 1"; }
-std::string_view TranslationsHU::Silver2() const { return "Silver 2"; }
-std::string_view TranslationsHU::Silver3() const { return "Silver 3"; }
-std::string_view TranslationsHU::Gold1() const { return "Gold 1"; }
-std::string_view TranslationsHU::Gold2() const { return "Gold 2"; }
-std::string_view TranslationsHU::Gold3() const { return "Gold 3"; }
-std::string_view TranslationsHU::Master1() const { return "Master 1"; }
-std::string_view TranslationsHU::Master2() const { return "Master 2"; }
-std::string_view TranslationsHU::Master3() const { return "Master 3"; }
-std::string_view TranslationsHU::King1() const { return "King 1"; }
-std::string_view TranslationsHU::King2() const { return "King 2"; }
-std::string_view TranslationsHU::King3() const { return "King 3"; }
+std::string_view TranslationsHU::Bronze1() const { return "Bronz 1"; }
+std::string_view TranslationsHU::Bronze2() const { return "Bronz 2"; }
+std::string_view TranslationsHU::Bronze3() const { return "Bronz 3"; }
+std::string_view TranslationsHU::Silver1() const { return "Ezüst 1"; }
+std::string_view TranslationsHU::Silver2() const { return "Ezüst 2"; }
+std::string_view TranslationsHU::Silver3() const { return "Ezüst 3"; }
+std::string_view TranslationsHU::Gold1() const { return "Arany 1"; }
+std::string_view TranslationsHU::Gold2() const { return "Arany 2"; }
+std::string_view TranslationsHU::Gold3() const { return "Arany 3"; }
+std::string_view TranslationsHU::Master1() const { return "Mester 1"; }
+std::string_view TranslationsHU::Master2() const { return "Mester 2"; }
+std::string_view TranslationsHU::Master3() const { return "Mester 3"; }
+std::string_view TranslationsHU::King1() const { return "Király 1"; }
+std::string_view TranslationsHU::King2() const { return "Király 2"; }
+std::string_view TranslationsHU::King3() const { return "Király 3"; }
 std::string_view TranslationsHU::HowToPlay() const { return "Játékszabályok"; }
 std::string_view TranslationsHU::HowToPlayDescription() const {
     return "Húzd a betűket a helyükre, és találd meg a helyes szavakat";
@@ -61,7 +61,23 @@ std::string_view TranslationsHU::InstructionsExplanation() const {
 }
 std::string_view TranslationsHU::RateTitle() const { return "Tetszik a játék?"; }
 std::string_view TranslationsHU::RateMessage() const { return "Kérjük, értékeld az alkalmazásunkat"; }
-std::string_view TranslationsHU::RateConfirmation() const { return "Értékelés"; }
+std::string_view TranslationsHU::RateConfirmation() const { return "Értékelem"; }
 std::string_view TranslationsHU::RateLater() const { return "Később"; }
+
+
+// The texts that explain the game to a first-time player, and the video stand-in's texts.
+std::string_view TranslationsHU::AdBadge() const { return "hirdetés"; }
+std::string_view TranslationsHU::AdStandIn() const {
+    return "Ez egy jutalomvideót helyettesít.\n"
+           "Az asztali változat nem mutat valódi hirdetéseket.";
+}
+std::string_view TranslationsHU::AdSecondsLeft() const { return "Még {n} mp"; }
+std::string_view TranslationsHU::AdSkip() const { return "kihagyás"; }
+std::string_view TranslationsHU::StarBonusTitle() const { return "Csillagbónusz"; }
+std::string_view TranslationsHU::StarBonusExplanation() const {
+    return "Töltsd ki a csillagos sort 50 másodperc alatt, és minden csillag 3 érmét ér. "
+           "A sáv mutatja a hátralévő időt.";
+}
+std::string_view TranslationsHU::GotIt() const { return "Értem"; }
 
 }  // namespace wordfill

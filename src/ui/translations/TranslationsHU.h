@@ -4,8 +4,7 @@
 
 namespace wordfill {
 
-// The Hungarian interface texts. The medal names stay English, as in every table but the
-// Russian one.
+// The Hungarian interface texts.
 class TranslationsHU final : public ITranslation {
 public:
     WORDFILL_TRANSLATION_OVERRIDES

@@ -3,7 +3,7 @@
 namespace wordfill {
 
 std::string_view TranslationsNL::DevelopedQuillmoor() const { return "Ontwikkeld door\nQUILLMOOR STUDIOS"; }
-std::string_view TranslationsNL::Play() const { return "spelen"; }
+std::string_view TranslationsNL::Play() const { return "speel"; }
 std::string_view TranslationsNL::Level() const { return "niveau"; }
 std::string_view TranslationsNL::Hint() const { return "tip"; }
 std::string_view TranslationsNL::Hints() const { return "tips"; }
@@ -15,26 +15,26 @@ std::string_view TranslationsNL::Contact() const { return "Contact"; }
 std::string_view TranslationsNL::Next() const { return "Volgende"; }
 std::string_view TranslationsNL::Shop() const { return "Muntenwinkel"; }
 std::string_view TranslationsNL::Video() const { return "video"; }
-std::string_view TranslationsNL::WatchVideo() const { return "Video\nbekijken"; }
+std::string_view TranslationsNL::WatchVideo() const { return "Bekijk\nvideo"; }
 std::string_view TranslationsNL::Share() const { return "delen"; }
 std::string_view TranslationsNL::FreeCoins() const { return "gratis munten"; }
 std::string_view TranslationsNL::Coins() const { return "munten"; }
 std::string_view TranslationsNL::NewMedalEarned() const { return "Nieuwe medaille verdiend!"; }
-std::string_view TranslationsNL::Bronze1() const { return "Bronze 1"; }
-std::string_view TranslationsNL::Bronze2() const { return "Bronze 2"; }
-std::string_view TranslationsNL::Bronze3() const { return "Bronze 3"; }
-std::string_view TranslationsNL::Silver1() const { return "Silver 1"; }
-std::string_view TranslationsNL::Silver2() const { return "Silver 2"; }
-std::string_view TranslationsNL::Silver3() const { return "Silver 3"; }
-std::string_view TranslationsNL::Gold1() const { return "Gold 1"; }
-std::string_view TranslationsNL::Gold2() const { return "Gold 2"; }
-std::string_view TranslationsNL::Gold3() const { return "Gold 3"; }
-std::string_view TranslationsNL::Master1() const { return "Master 1"; }
-std::string_view TranslationsNL::Master2() const { return "Master 2"; }
-std::string_view TranslationsNL::Master3() const { return "Master 3"; }
-std::string_view TranslationsNL::King1() const { return "King 1"; }
-std::string_view TranslationsNL::King2() const { return "King 2"; }
-std::string_view TranslationsNL::King3() const { return "King 3"; }
+std::string_view TranslationsNL::Bronze1() const { return "Brons 1"; }
+std::string_view TranslationsNL::Bronze2() const { return "Brons 2"; }
+std::string_view TranslationsNL::Bronze3() const { return "Brons 3"; }
+std::string_view TranslationsNL::Silver1() const { return "Zilver 1"; }
+std::string_view TranslationsNL::Silver2() const { return "Zilver 2"; }
+std::string_view TranslationsNL::Silver3() const { return "Zilver 3"; }
+std::string_view TranslationsNL::Gold1() const { return "Goud 1"; }
+std::string_view TranslationsNL::Gold2() const { return "Goud 2"; }
+std::string_view TranslationsNL::Gold3() const { return "Goud 3"; }
+std::string_view TranslationsNL::Master1() const { return "Meester 1"; }
+std::string_view TranslationsNL::Master2() const { return "Meester 2"; }
+std::string_view TranslationsNL::Master3() const { return "Meester 3"; }
+std::string_view TranslationsNL::King1() const { return "Koning 1"; }
+std::string_view TranslationsNL::King2() const { return "Koning 2"; }
+std::string_view TranslationsNL::King3() const { return "Koning 3"; }
 std::string_view TranslationsNL::HowToPlay() const { return "Speluitleg"; }
 std::string_view TranslationsNL::HowToPlayDescription() const {
     return "Sleep de letters en vind de juiste woorden";
@@ -61,7 +61,23 @@ std::string_view TranslationsNL::InstructionsExplanation() const {
 }
 std::string_view TranslationsNL::RateTitle() const { return "Vind je het spel leuk?"; }
 std::string_view TranslationsNL::RateMessage() const { return "Geef onze app een beoordeling"; }
-std::string_view TranslationsNL::RateConfirmation() const { return "Beoordelen"; }
+std::string_view TranslationsNL::RateConfirmation() const { return "Beoordeel"; }
 std::string_view TranslationsNL::RateLater() const { return "Later"; }
+
+
+// The texts that explain the game to a first-time player, and the video stand-in's texts.
+std::string_view TranslationsNL::AdBadge() const { return "advertentie"; }
+std::string_view TranslationsNL::AdStandIn() const {
+    return "Dit staat in voor een beloningsvideo.\n"
+           "De desktopversie toont geen echte advertenties.";
+}
+std::string_view TranslationsNL::AdSecondsLeft() const { return "Nog {n} s"; }
+std::string_view TranslationsNL::AdSkip() const { return "overslaan"; }
+std::string_view TranslationsNL::StarBonusTitle() const { return "Sterrenbonus"; }
+std::string_view TranslationsNL::StarBonusExplanation() const {
+    return "Maak de rij met de sterren binnen 50 seconden af: elke ster levert 3 munten op. "
+           "De balk toont hoeveel tijd er nog is.";
+}
+std::string_view TranslationsNL::GotIt() const { return "Begrepen"; }
 
 }  // namespace wordfill

@@ -4,8 +4,7 @@
 
 namespace wordfill {
 
-// The Dutch interface texts. The medal names stay English, as in every table but the
-// Russian one.
+// The Dutch interface texts.
 class TranslationsNL final : public ITranslation {
 public:
     WORDFILL_TRANSLATION_OVERRIDES

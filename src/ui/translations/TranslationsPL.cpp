@@ -20,21 +20,21 @@ std::string_view TranslationsPL::Share() const { return "udostępnij"; }
 std::string_view TranslationsPL::FreeCoins() const { return "darmowe monety"; }
 std::string_view TranslationsPL::Coins() const { return "monet"; }
 std::string_view TranslationsPL::NewMedalEarned() const { return "Zdobyto nowy medal!"; }
-std::string_view TranslationsPL::Bronze1() const { return "Bronze 1"; }
-std::string_view TranslationsPL::Bronze2() const { return "Bronze 2"; }
-std::string_view TranslationsPL::Bronze3() const { return "Bronze 3"; }
-std::string_view TranslationsPL::Silver1() const { return "Silver 1"; }
-std::string_view TranslationsPL::Silver2() const { return "Silver 2"; }
-std::string_view TranslationsPL::Silver3() const { return "Silver 3"; }
-std::string_view TranslationsPL::Gold1() const { return "Gold 1"; }
-std::string_view TranslationsPL::Gold2() const { return "Gold 2"; }
-std::string_view TranslationsPL::Gold3() const { return "Gold 3"; }
-std::string_view TranslationsPL::Master1() const { return "Master 1"; }
-std::string_view TranslationsPL::Master2() const { return "Master 2"; }
-std::string_view TranslationsPL::Master3() const { return "Master 3"; }
-std::string_view TranslationsPL::King1() const { return "King 1"; }
-std::string_view TranslationsPL::King2() const { return "King 2"; }
-std::string_view TranslationsPL::King3() const { return "King 3"; }
+std::string_view TranslationsPL::Bronze1() const { return "Brązowy 1"; }
+std::string_view TranslationsPL::Bronze2() const { return "Brązowy 2"; }
+std::string_view TranslationsPL::Bronze3() const { return "Brązowy 3"; }
+std::string_view TranslationsPL::Silver1() const { return "Srebrny 1"; }
+std::string_view TranslationsPL::Silver2() const { return "Srebrny 2"; }
+std::string_view TranslationsPL::Silver3() const { return "Srebrny 3"; }
+std::string_view TranslationsPL::Gold1() const { return "Złoty 1"; }
+std::string_view TranslationsPL::Gold2() const { return "Złoty 2"; }
+std::string_view TranslationsPL::Gold3() const { return "Złoty 3"; }
+std::string_view TranslationsPL::Master1() const { return "Mistrz 1"; }
+std::string_view TranslationsPL::Master2() const { return "Mistrz 2"; }
+std::string_view TranslationsPL::Master3() const { return "Mistrz 3"; }
+std::string_view TranslationsPL::King1() const { return "Król 1"; }
+std::string_view TranslationsPL::King2() const { return "Król 2"; }
+std::string_view TranslationsPL::King3() const { return "Król 3"; }
 std::string_view TranslationsPL::HowToPlay() const { return "Jak grać"; }
 std::string_view TranslationsPL::HowToPlayDescription() const {
     return "Przeciągaj litery i znajdź właściwe słowa";
@@ -61,5 +61,21 @@ std::string_view TranslationsPL::RateTitle() const { return "Podoba Ci się gra?
 std::string_view TranslationsPL::RateMessage() const { return "Oceń naszą aplikację"; }
 std::string_view TranslationsPL::RateConfirmation() const { return "Oceń"; }
 std::string_view TranslationsPL::RateLater() const { return "Później"; }
+
+
+// The texts that explain the game to a first-time player, and the video stand-in's texts.
+std::string_view TranslationsPL::AdBadge() const { return "reklama"; }
+std::string_view TranslationsPL::AdStandIn() const {
+    return "To zastępuje wideo z nagrodą.\n"
+           "Wersja na komputer nie pokazuje prawdziwych reklam.";
+}
+std::string_view TranslationsPL::AdSecondsLeft() const { return "Koniec za {n} s"; }
+std::string_view TranslationsPL::AdSkip() const { return "pomiń"; }
+std::string_view TranslationsPL::StarBonusTitle() const { return "Bonus gwiazdek"; }
+std::string_view TranslationsPL::StarBonusExplanation() const {
+    return "Ułóż rząd z gwiazdkami w ciągu 50 sekund, a każda gwiazdka da ci 3 monety. "
+           "Pasek pokazuje, ile czasu zostało.";
+}
+std::string_view TranslationsPL::GotIt() const { return "Rozumiem"; }
 
 }  // namespace wordfill

@@ -4,8 +4,7 @@
 
 namespace wordfill {
 
-// The Polish interface texts. The medal names stay English, as in every table but the
-// Russian one.
+// The Polish interface texts.
 class TranslationsPL final : public ITranslation {
 public:
     WORDFILL_TRANSLATION_OVERRIDES

@@ -23,18 +23,18 @@ std::string_view TranslationsPT::NewMedalEarned() const { return "Nova medalha c
 std::string_view TranslationsPT::Bronze1() const { return "Bronze 1"; }
 std::string_view TranslationsPT::Bronze2() const { return "Bronze 2"; }
 std::string_view TranslationsPT::Bronze3() const { return "Bronze 3"; }
-std::string_view TranslationsPT::Silver1() const { return "Silver 1"; }
-std::string_view TranslationsPT::Silver2() const { return "Silver 2"; }
-std::string_view TranslationsPT::Silver3() const { return "Silver 3"; }
-std::string_view TranslationsPT::Gold1() const { return "Gold 1"; }
-std::string_view TranslationsPT::Gold2() const { return "Gold 2"; }
-std::string_view TranslationsPT::Gold3() const { return "Gold 3"; }
-std::string_view TranslationsPT::Master1() const { return "Master 1"; }
-std::string_view TranslationsPT::Master2() const { return "Master 2"; }
-std::string_view TranslationsPT::Master3() const { return "Master 3"; }
-std::string_view TranslationsPT::King1() const { return "King 1"; }
-std::string_view TranslationsPT::King2() const { return "King 2"; }
-std::string_view TranslationsPT::King3() const { return "King 3"; }
+std::string_view TranslationsPT::Silver1() const { return "Prata 1"; }
+std::string_view TranslationsPT::Silver2() const { return "Prata 2"; }
+std::string_view TranslationsPT::Silver3() const { return "Prata 3"; }
+std::string_view TranslationsPT::Gold1() const { return "Ouro 1"; }
+std::string_view TranslationsPT::Gold2() const { return "Ouro 2"; }
+std::string_view TranslationsPT::Gold3() const { return "Ouro 3"; }
+std::string_view TranslationsPT::Master1() const { return "Mestre 1"; }
+std::string_view TranslationsPT::Master2() const { return "Mestre 2"; }
+std::string_view TranslationsPT::Master3() const { return "Mestre 3"; }
+std::string_view TranslationsPT::King1() const { return "Rei 1"; }
+std::string_view TranslationsPT::King2() const { return "Rei 2"; }
+std::string_view TranslationsPT::King3() const { return "Rei 3"; }
 std::string_view TranslationsPT::HowToPlay() const { return "Como jogar"; }
 std::string_view TranslationsPT::HowToPlayDescription() const {
     return "Arraste as letras e encontre as palavras certas";
@@ -62,5 +62,21 @@ std::string_view TranslationsPT::RateTitle() const { return "Está gostando do j
 std::string_view TranslationsPT::RateMessage() const { return "Por favor, avalie nosso app"; }
 std::string_view TranslationsPT::RateConfirmation() const { return "Avaliar"; }
 std::string_view TranslationsPT::RateLater() const { return "Mais tarde"; }
+
+
+// The texts that explain the game to a first-time player, and the video stand-in's texts.
+std::string_view TranslationsPT::AdBadge() const { return "anúncio"; }
+std::string_view TranslationsPT::AdStandIn() const {
+    return "Isto substitui um vídeo com recompensa.\n"
+           "A versão para computador não mostra anúncios reais.";
+}
+std::string_view TranslationsPT::AdSecondsLeft() const { return "Termina em {n} s"; }
+std::string_view TranslationsPT::AdSkip() const { return "pular"; }
+std::string_view TranslationsPT::StarBonusTitle() const { return "Bônus de estrelas"; }
+std::string_view TranslationsPT::StarBonusExplanation() const {
+    return "Complete a linha com as estrelas em até 50 segundos: cada estrela vale 3 moedas. "
+           "A barra mostra o tempo que resta.";
+}
+std::string_view TranslationsPT::GotIt() const { return "Entendi"; }
 
 }  // namespace wordfill

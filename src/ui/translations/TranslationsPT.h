@@ -4,8 +4,7 @@
 
 namespace wordfill {
 
-// The Portuguese interface texts. The medal names stay English, as in every table but the
-// Russian one.
+// The Portuguese interface texts.
 class TranslationsPT final : public ITranslation {
 public:
     WORDFILL_TRANSLATION_OVERRIDES

@@ -67,4 +67,20 @@ std::string_view TranslationsRU::RateMessage() const {
 std::string_view TranslationsRU::RateConfirmation() const { return "оценить"; }
 std::string_view TranslationsRU::RateLater() const { return "позже"; }
 
+
+// The texts that explain the game to a first-time player, and the video stand-in's texts.
+std::string_view TranslationsRU::AdBadge() const { return "реклама"; }
+std::string_view TranslationsRU::AdStandIn() const {
+    return "Это заглушка рекламного ролика.\n"
+           "В настольной версии настоящей рекламы нет.";
+}
+std::string_view TranslationsRU::AdSecondsLeft() const { return "Осталось {n} с"; }
+std::string_view TranslationsRU::AdSkip() const { return "пропустить"; }
+std::string_view TranslationsRU::StarBonusTitle() const { return "Звёздный бонус"; }
+std::string_view TranslationsRU::StarBonusExplanation() const {
+    return "Заполните ряд со звёздами за 50 секунд — каждая звезда принесёт 3 монеты. "
+           "Полоска показывает, сколько времени осталось.";
+}
+std::string_view TranslationsRU::GotIt() const { return "Понятно"; }
+
 }  // namespace wordfill

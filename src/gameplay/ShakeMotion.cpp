@@ -1,0 +1,41 @@
+#include "gameplay/ShakeMotion.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/GameObject.h"
+
+namespace wordfill {
+
+void ShakeMotion::StartShake() {
+    if (!IsShaking()) {
+        for (size_t i = 0; i < kParts.size(); ++i) {
+            const GameObject* look = gameObject().Find(kParts[i]);
+            restX_[i] = look ? look->localPosition.x : 0.0f;
+        }
+    }
+    elapsed_ = 0.0f;
+}
+
+void ShakeMotion::Update(float deltaSeconds) {
+    if (elapsed_ < 0.0f) return;
+    elapsed_ += deltaSeconds;
+    if (elapsed_ >= kShakeSeconds) {
+        elapsed_ = -1.0f;
+        Apply(0.0f);
+        return;
+    }
+    const float progress = elapsed_ / kShakeSeconds;
+    // A sine swing that dies away, so the row settles instead of stopping dead.
+    Apply(kAmplitudeUnits * (1.0f - progress) *
+          std::sin(2.0f * std::numbers::pi_v<float> * kSwings * progress));
+}
+
+void ShakeMotion::Apply(float offset) {
+    offset_ = offset;
+    for (size_t i = 0; i < kParts.size(); ++i) {
+        if (GameObject* look = gameObject().Find(kParts[i])) look->localPosition.x = restX_[i] + offset;
+    }
+}
+
+}  // namespace wordfill

@@ -1,0 +1,135 @@
+// What a first-time player sees of the game's answers: a full wrong row shaking, the controls that
+// do nothing dimmed on the level-completed card, and the settings menu in every language on the
+// smallest phone. WORDFILL_SAVE_RENDER_DIR keeps the pictures.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "LabelFit.h"
+#include "OffscreenRender.h"
+#include "SdlTestSupport.h"
+#include "engine/RectTransform.h"
+#include "gameplay/ShakeMotion.h"
+#include "scenario/MenuScenarioFixture.h"
+#include "ui/LocalizationHelper.h"
+
+namespace wordfill {
+namespace {
+
+using Language = SettingsHelper::Language;
+
+class FirstTimeRender : public testing::MenuScenarioFixture {
+protected:
+    void SetUp() override {
+        testing::HeadlessSdl();
+        fonts = std::make_unique<FontLibrary>();
+        testing::MenuScenarioFixture::SetUp();
+    }
+    PixelImage Render(const std::string& name) {
+        return testing::RenderOffscreen(session->scene(), *fonts, testing::SavedRenderPath(name));
+    }
+    static int PixelsThatDiffer(const PixelImage& a, const PixelImage& b, const Rect& r) {
+        int count = 0;
+        for (int y = std::max(0, int(r.y)); y < std::min(a.height, int(r.YMax())); ++y) {
+            for (int x = std::max(0, int(r.x)); x < std::min(a.width, int(r.XMax())); ++x) {
+                if (testing::ChannelDistance(a.At(x, y), b.At(x, y)) > 40) ++count;
+            }
+        }
+        return count;
+    }
+    // The mean distance of the rectangle's pixels from a colour: how much stands out from it.
+    static double Contrast(const PixelImage& image, const Rect& r, uint32_t colour) {
+        double sum = 0.0;
+        int count = 0;
+        for (int y = std::max(0, int(r.y)); y < std::min(image.height, int(r.YMax())); ++y) {
+            for (int x = std::max(0, int(r.x)); x < std::min(image.width, int(r.XMax())); ++x) {
+                sum += testing::ChannelDistance(image.At(x, y), colour);
+                ++count;
+            }
+        }
+        return count ? sum / count : 0.0;
+    }
+    Rect ScreenRectOfWorld(GameObject& object, float halfSize) {
+        const Vec2 centre = session->ScreenPointOfWorld(object.WorldPosition());
+        const Vec2 corner = session->ScreenPointOfWorld(object.WorldPosition() + Vec3{halfSize, halfSize, 0.0f});
+        const float half = std::abs(corner.x - centre.x);
+        return {centre.x - half, centre.y - half, 2.0f * half, 2.0f * half};
+    }
+    std::unique_ptr<FontLibrary> fonts;
+};
+
+TEST_F(FirstTimeRender, AFullWrongRowShakesMidWay) {
+    PrepareStore("9999999999", 120);
+    StartAtLevel(7);  // ЗВУК СЛОН АКУЛА ПТИЦА: one hidden У in ЗВУК
+    GameObject* square = EmptySquare(0, 2);
+    ASSERT_NE(square, nullptr);
+    GameObject* wrong = WrongTileFor(square);
+    ASSERT_NE(wrong, nullptr);
+    session->DragTileTo(*wrong, square->WorldPosition());
+    ASSERT_TRUE(wrong->GetComponent<ShakeMotion>()->IsShaking());
+    session->StepSeconds(ShakeMotion::kShakeSeconds * 0.1);
+    const PixelImage midway = Render("wrong_row_shake_midway");
+    session->StepSeconds(ShakeMotion::kShakeSeconds);
+    const PixelImage rest = Render("wrong_row_at_rest");
+    // The row's band moved; the rows below did not.
+    const Rect row = ScreenRectOfWorld(*wrong, 0.6f);
+    const Rect band{0.0f, row.y, float(midway.width), row.height};
+    EXPECT_GT(PixelsThatDiffer(midway, rest, band), int(row.width * 4)) << "the row is drawn off its rest";
+    GameObject* below = game().boardTiles.at(2).front();
+    const Rect belowRow = ScreenRectOfWorld(*below, 0.6f);
+    EXPECT_EQ(PixelsThatDiffer(midway, rest, {0.0f, belowRow.y, float(midway.width), belowRow.height}), 0);
+}
+
+TEST_F(FirstTimeRender, TheLevelCompletedCardDimsTheControlsThatDoNothing) {
+    InGame();
+    const PixelImage playing = Render("controls_in_play");
+    GameObject* hintFace = Named("HintButtonFace");
+    GameObject* gear = Named("SettingsIcon");
+    ASSERT_TRUE(hintFace && gear);
+    const Rect hint = ScreenRectOf(*hintFace);
+    const Rect gearRect = ScreenRectOf(*gear);
+    CompleteLevel();
+    ASSERT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
+    const PixelImage card = Render("level_completed_controls_dimmed");
+    // Each control stands out less from what lies behind it than it did in play.
+    for (const auto& [name, r] : {std::pair{"hint", hint}, std::pair{"gear", gearRect}}) {
+        const uint32_t behindInPlay = playing.At(int(r.x) - 3, int(r.Center().y));
+        const uint32_t behindOnCard = card.At(int(r.x) - 3, int(r.Center().y));
+        EXPECT_LT(Contrast(card, r, behindOnCard), Contrast(playing, r, behindInPlay) * 0.8) << name;
+    }
+}
+
+TEST_F(FirstTimeRender, TheSettingsMenuInEachLanguageOnTheSmallestPhone) {
+    device.widthPixels = 640;
+    device.heightPixels = 960;
+    device.dpi = 326;
+    device.platform = PlatformKind::Android;
+    Restart();
+    ConnectAnalytics();
+    InSettings();
+    const struct {
+        Language language;
+        const char* name;
+        const char* title;
+    } languages[] = {{Language::English, "en", "SETTINGS"},   {Language::Dutch, "nl", "INSTELLINGEN"},
+                     {Language::German, "de", "EINSTELLUNGEN"}, {Language::Greek, "el", "ΡΥΘΜΙΣΕΙΣ"},
+                     {Language::Portugese, "pt", "CONFIGURAÇÕES"}, {Language::Polish, "pl", "USTAWIENIA"},
+                     {Language::Hungarian, "hu", "BEÁLLÍTÁSOK"}, {Language::Russian, "ru", "НАСТРОЙКИ"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.name);
+        LocalizationHelper::Instance().SetSystemLanguage(l.language);
+        game().SetLocalization();
+        session->Step();
+        const PixelImage image = Render(std::string("settings_640x960_") + l.name);
+        EXPECT_EQ(game().SettingsMenu2Title->GetComponent<UILabel>()->text, l.title);
+        const Rect title = ScreenRectOf(*game().SettingsMenu2Title);
+        const uint32_t card = image.At(int(title.x) + 2, int(title.y) + 2);
+        EXPECT_GT(Contrast(image, title, card), 3.0) << "the title's letters are drawn";
+        for (const std::string& overflow : testing::LabelsThatOverflow(*game().SubMenus, *fonts)) {
+            ADD_FAILURE() << overflow;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wordfill
