@@ -69,7 +69,7 @@ TextTexture TextCache::Upload(TextBlock block, const TextStyle& style) {
 }
 
 void TextCache::PrepareAhead(const std::string& text, const TextStyle& style) {
-    if (!Async() || text.empty() || style.fontPixels < 1) return;
+    if (!workers_ || text.empty() || style.fontPixels < 1) return;
     Key key{text, style};
     if (entries_.count(key) != 0 || pending_.count(key) != 0) return;
     // Kept until a label asks; a bounded number, so that texts nobody showed do not pile up.

@@ -211,7 +211,8 @@ PixelImage TextureCache::Finish(Job& job) {
 }
 
 void TextureCache::PrepareAhead(const Picture& picture, int width, int height) {
-    if (!Async() || picture.key.empty() || !picture.draw) return;
+    // Also while the first frame is drawn: what it does not show is on its way for the next ones.
+    if (!workers_ || !settleInBackground_ || picture.key.empty() || !picture.draw) return;
     Key key{picture.key, std::clamp(width, 1, maxTextureSize_), std::clamp(height, 1, maxTextureSize_)};
     // Only a picture with nothing to show for it: any size of it stands in for another while that
     // is drawn (and an animation caught halfway would be drawn ahead at a size it only passes).
@@ -323,7 +324,11 @@ void TextureCache::DropStalePending() {
     std::vector<std::pair<int64_t, Key>> ahead;
     for (auto it = pending_.begin(); it != pending_.end();) {
         const bool ready = it->second.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (ready && !it->second.ahead && frame_ - it->second.frame > kStalePendingFrames) {
+        // Drawn ahead of a picture that got a texture meanwhile (the first frame drew it): no
+        // frame will claim it.
+        const auto texture = textures_.lower_bound({std::get<0>(it->first), 0, 0});
+        const bool drawnSince = texture != textures_.end() && std::get<0>(texture->first) == std::get<0>(it->first);
+        if (ready && (!it->second.ahead || drawnSince) && frame_ - it->second.frame > kStalePendingFrames) {
             it = pending_.erase(it);
             continue;
         }
