@@ -5,9 +5,9 @@
 // The page is written in Russian; another edition's site gets its language and words.
 //   node make-site.mjs FROM TO [--edition ru|en|nl]
 import { createHash } from "node:crypto";
-import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { basename, dirname, extname, join, relative, resolve } from "node:path";
-import { gzipSync } from "node:zlib";
+import { deflateSync, gzipSync, inflateSync } from "node:zlib";
 import { generateSW } from "workbox-build";
 
 // The colour of the game's sky behind the page, the splash screen and the phone's status bar.
@@ -66,6 +66,48 @@ function filesUnder(folder) {
     .sort();
 }
 
+// The PNG's image data deflated again at zlib's best level (the icon tool's own deflate is a quick
+// one): the same pixels in about two thirds of the bytes.
+const crcTable = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+function chunk(type, data) {
+  const head = Buffer.alloc(8);
+  head.writeUInt32BE(data.length, 0);
+  head.write(type, 4, "latin1");
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])), 0);
+  return Buffer.concat([head, data, crc]);
+}
+function recompressPng(bytes) {
+  const signature = bytes.subarray(0, 8);
+  const kept = [];
+  const data = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString("latin1", at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === "IDAT") data.push(body);
+    else kept.push([type, body]);
+    at += 12 + length;
+  }
+  const pixels = inflateSync(Buffer.concat(data));
+  const out = [signature];
+  for (const [type, body] of kept) {
+    if (type === "IEND") out.push(chunk("IDAT", deflateSync(pixels, { level: 9, memLevel: 9 })));
+    out.push(chunk(type, body));
+  }
+  const smaller = Buffer.concat(out);
+  return smaller.length < bytes.length ? smaller : bytes;
+}
+
 function hashedName(name, bytes) {
   const hash = createHash("sha256").update(bytes).digest("hex").slice(0, kHashLength);
   const extension = extname(name);
@@ -78,10 +120,11 @@ mkdirSync(to, { recursive: true });
 // name in the build -> { name: served name, bytes }
 const files = {};
 for (const name of filesUnder(from)) {
-  const bytes = readFileSync(join(from, name));
+  let bytes = readFileSync(join(from, name));
+  if (extname(name) === ".png") bytes = recompressPng(bytes);
   const served = kUnhashed.has(name) ? name : hashedName(name, bytes);
   mkdirSync(dirname(join(to, served)), { recursive: true });
-  cpSync(join(from, name), join(to, served));
+  writeFileSync(join(to, served), bytes);
   files[name] = { name: served, bytes: bytes.length };
 }
 
@@ -92,8 +135,8 @@ const servedName = (name) => {
 
 const icons = [
   { src: "icons/icon-192.png", sizes: "192x192", type: "image/png", purpose: "any" },
-  { src: "icons/icon-512.png", sizes: "512x512", type: "image/png", purpose: "any" },
-  { src: "icons/icon-maskable-512.png", sizes: "512x512", type: "image/png", purpose: "maskable" },
+  // One large icon for both uses: the emblem on the sky, inside the maskable safe zone.
+  { src: "icons/icon-maskable-512.png", sizes: "512x512", type: "image/png", purpose: "any maskable" },
 ];
 const manifest = {
   id: "./",

@@ -109,7 +109,11 @@
     if (window.Module && Module._wordfill_web_hand_over && Module.calledRun) Module._wordfill_web_hand_over();
   };
 
-  const wasm = fetchWithProgress("wordfill.wasm").then((bytes) => WebAssembly.compile(bytes));
+  const at = (what) => page.log(`page: ${what} ${performance.now().toFixed(0)} ms after navigation`);
+  const wasm = fetchWithProgress("wordfill.wasm").then((bytes) => WebAssembly.compile(bytes)).then((compiled) => {
+    at("wasm compiled");
+    return compiled;
+  });
   const data = fetchWithProgress("wordfill.data").then((bytes) => bytes.buffer);
   Promise.all([wasm, data]).then(([compiled, dataBuffer]) => {
     window.Module = {
@@ -130,6 +134,7 @@
         releaseRun = () => Module.removeRunDependency("wordfill-one-tab");
       }],
       postRun: [() => remoteSettings.then(deliverRemoteSettings)],
+      onRuntimeInitialized: () => at("runtime up"),
       onFirstFrame: () => {
         document.getElementById("status")?.remove();
         document.body.classList.add("wordfill-playing");
