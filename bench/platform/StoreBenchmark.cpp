@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
+#include "platform/StoreJournalFormat.h"
 
 namespace wordfill {
 namespace {
@@ -110,6 +113,105 @@ void BM_FlushBackToBack(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FlushBackToBack)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// The game's rhythm: a move, and so a flush, every 2 to 20 ms, the syncer asleep in between. Only
+// the flush is timed. The two references beside it, at the same rhythm and with the same bytes:
+// the record alone handed to write() and fdatasync() on the caller's thread, and write() alone.
+constexpr int kRhythmFlushes = 600;
+
+// The pauses between moves, the same in every benchmark of the rhythm.
+class GameRhythm {
+  public:
+    void pause() { ::usleep(static_cast<useconds_t>(pauseMicros_(random_))); }
+
+  private:
+    std::mt19937 random_{22};
+    std::uniform_int_distribution<int> pauseMicros_{2000, 20000};
+};
+
+void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+// `prepare` runs untimed after each pause, then `step` is timed; a step returns false on failure.
+template <typename Prepare, typename Step>
+void TimeAtGameRhythm(benchmark::State& state, Prepare prepare, Step step) {
+    GameRhythm rhythm;
+    std::vector<double> micros;
+    micros.reserve(kRhythmFlushes);
+    // What the whole process, the syncer with it, spends on the CPU while the game plays.
+    const std::clock_t cpuStart = std::clock();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        rhythm.pause();
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        if (!step()) {
+            state.SkipWithError("the write failed");
+            break;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    state.counters["cpu_pct"] = 100.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / wall;
+    if (!micros.empty()) ReportPercentiles(state, micros);
+}
+
+void BM_FlushAtGameRhythm(benchmark::State& state) {
+    bench::QuietLog quiet;
+    BenchFolder folder;
+    FilePreferenceStore store(folder.path());
+    FillLikeTheGame(store);
+    store.waitUntilSynced();
+    int32_t coins = 0;
+    TimeAtGameRhythm(
+        state, [&] { store.writeInt("key_curent_currency", ++coins); },
+        [&] {
+            store.flush();
+            return store.canSave();
+        });
+}
+
+// The record one flush of one changed value appends.
+std::string OneChangeRecord(int32_t coins) {
+    std::string record;
+    AppendStoreJournalRecord(record, {{"key_curent_currency", StoreValue(coins)}});
+    return record;
+}
+
+void AppendAtGameRhythm(benchmark::State& state, bool sync) {
+    BenchFolder folder;
+    const std::filesystem::path path = folder.path() / "reference.journal";
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0) {
+        state.SkipWithError("cannot open the reference file");
+        return;
+    }
+    int32_t coins = 0;
+    std::string record;
+    TimeAtGameRhythm(
+        state, [&] { record = OneChangeRecord(++coins); },
+        [&] {
+            return ::write(file, record.data(), record.size()) == static_cast<ssize_t>(record.size()) &&
+                   (!sync || ::fdatasync(file) == 0);
+        });
+    ::close(file);
+}
+
+void BM_ReferenceFsyncedWriteAtGameRhythm(benchmark::State& state) { AppendAtGameRhythm(state, true); }
+void BM_ReferenceWriteAtGameRhythm(benchmark::State& state) { AppendAtGameRhythm(state, false); }
+
+BENCHMARK(BM_FlushAtGameRhythm)->Iterations(kRhythmFlushes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceWriteAtGameRhythm)->Iterations(kRhythmFlushes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceFsyncedWriteAtGameRhythm)
+    ->Iterations(kRhythmFlushes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FlushUnchanged(benchmark::State& state) {
     bench::QuietLog quiet;

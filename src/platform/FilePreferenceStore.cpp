@@ -233,7 +233,7 @@ void FilePreferenceStore::writeOut() {
         }
         std::string record;
         AppendStoreJournalRecord(record, changes);
-        journalProblem = syncer_.append(record, std::move(changes));
+        journalProblem = syncer_.append(std::move(record), std::move(changes));
         if (journalProblem.empty()) {
             flushSucceeded();
             return;

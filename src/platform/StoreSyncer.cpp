@@ -118,7 +118,7 @@ bool StoreSyncer::hasJournal() {
     return journalFd_ >= 0 && !journalBroken_;
 }
 
-std::string StoreSyncer::append(const std::string& record, StoreChanges changes) {
+std::string StoreSyncer::append(std::string record, StoreChanges changes) {
     std::unique_lock lock(mutex_);
     if (journalFd_ < 0 || journalBroken_) return "there is no journal to append to";
     if (journalBytes_ + record.size() > kStoreMaxJournalBytes) {
@@ -139,8 +139,15 @@ std::string StoreSyncer::append(const std::string& record, StoreChanges changes)
         return problem;
     }
     journalBytes_ += record.size();
-    pending_.push_back({record, std::move(changes)});
+    pending_.push_back({std::move(record), std::move(changes)});
     ++requested_;
+    if (thread_.joinable() && !finished_) {
+        // The syncer is woken after the lock is let go, so that it does not wake only to wait for
+        // the lock the game's thread still holds.
+        lock.unlock();
+        changed_.notify_all();
+        return {};
+    }
     wake(lock);
     return {};
 }

@@ -46,7 +46,7 @@ class StoreSyncer {
     bool hasJournal();
     // Cheap: appends one record (see AppendStoreJournalRecord) holding `changes`, hands the changes
     // to the syncer thread (started on first use) and returns. The problem, or empty.
-    std::string append(const std::string& record, StoreChanges changes);
+    std::string append(std::string record, StoreChanges changes);
     // Blocks until everything appended so far is on the disk and folded into the store file and
     // the backup.
     void waitUntilSynced();
