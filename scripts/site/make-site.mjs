@@ -163,7 +163,9 @@ const { count, size, warnings } = await generateSW({
   runtimeCaching: [{
     urlPattern: ({ url }) => url.pathname.endsWith("/remote-settings.json"),
     handler: "NetworkFirst",
-    options: { cacheName: "wordfill-remote-settings", networkTimeoutSeconds: 5, expiration: { maxEntries: 1 } },
+    // One entry per site folder (its address is the key): editions side by side on one host share
+    // the cache without pushing each other's copy out.
+    options: { cacheName: "wordfill-remote-settings", networkTimeoutSeconds: 5 },
   }],
 });
 for (const warning of warnings) console.warn(`make-site.mjs: ${warning}`);
