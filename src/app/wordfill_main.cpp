@@ -173,6 +173,8 @@ int RunFirstFrame(const Scene& scene, StartTimes& times) {
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
+    // One frame and the run ends: nothing to draw ahead of later frames.
+    renderer.SetDrawingAhead(false);
     times.Mark("renderer");
     pictures.get();
     times.Mark("pictures");
@@ -193,6 +195,8 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
+    // One frame and the run ends: nothing to draw ahead of later frames.
+    renderer.SetDrawingAhead(false);
     const Viewport viewport =
         Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height());
     const float step = FixedStepClock::kDefaultStepSeconds;
