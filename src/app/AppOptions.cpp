@@ -95,6 +95,18 @@ std::vector<CommandLineOption> GameOptions(AppOptions& o) {
          "start offscreen, render the first frame, log how long each step\n"
          "of the start took and exit (no display needed, no file written)",
          SetsFlag(o.exitAfterFirstFrame)},
+        {"--timedemo", "SECONDS", "the bot plays SECONDS of game time (above 0, up to 3600), every frame\n"
+                                  "rendered; the last line printed is the frame times' figures as JSON",
+         [&o](const std::string& value) {
+             double seconds = 0;
+             if (!ParseNumber(std::string_view(value), seconds) || !std::isfinite(seconds) || seconds <= 0 ||
+                 seconds > 3600)
+                 return "expected seconds of game time above 0 and up to 3600, got '" + value + "'";
+             o.timedemoSeconds = seconds;
+             return std::string();
+         }},
+        {"--window", "", "the timedemo in a real window instead of offscreen", SetsFlag(o.timedemoWindow)},
+        {"--plot", "FILE.png", "the timedemo's frame times drawn as a graph", TakesText(o.plotPath, "a file name")},
     };
 }
 
@@ -116,6 +128,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         for (const char* other : {"--screenshot", "--input", "--autoplay"}) {
             if (parse.Given(other)) errors.push_back(std::string("--exit-after-first-frame cannot go with ") + other);
         }
+    }
+    // A timedemo is a run of its own: the bot plays from the start and every frame is timed.
+    if (parse.Given("--timedemo")) {
+        for (const char* other : {"--screenshot", "--exit-after-first-frame", "--input"}) {
+            if (parse.Given(other)) errors.push_back(std::string("--timedemo cannot go with ") + other);
+        }
+    } else {
+        if (parse.Given("--window")) errors.push_back("--window needs --timedemo SECONDS");
+        if (parse.Given("--plot")) errors.push_back("--plot needs --timedemo SECONDS");
     }
     result.errors = std::move(errors);
     return result;

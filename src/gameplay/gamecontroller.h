@@ -495,6 +495,8 @@ private:
     TileState* TileOf(GameObject* object) const;
     bool IsPuzzleTile(const GameObject* object) const;
     static void SetText(GameObject* object, const std::string& text);
+    // Tells the renderer a text the label will show soon, so that it is drawn ahead.
+    static void SetUpcomingText(GameObject* object, const std::string& text);
     // The picture of the object's UI image, and whether its button takes presses (no-ops without).
     static void SetImage(GameObject* object, const PicturePtr& picture);
     static void SetInteractable(GameObject* object, bool interactable);

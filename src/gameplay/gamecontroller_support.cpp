@@ -40,6 +40,10 @@ void gamecontroller::SetText(GameObject* object, const std::string& text) {
     }
 }
 
+void gamecontroller::SetUpcomingText(GameObject* object, const std::string& text) {
+    if (auto* label = object ? object->GetComponent<UILabel>() : nullptr) label->upcomingText = text;
+}
+
 void gamecontroller::SetScaleXY(GameObject* object, float x, float y) {
     if (object) object->localScale = {x, y, object->localScale.z};
 }
