@@ -214,12 +214,16 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
     }
-    if (StopRequested()) {
+    const auto stoppedBySignal = [&] {
+        if (!StopRequested()) return false;
         Log("screenshot: stopped by a signal at " + std::to_string(scene.time) + " s; no picture written");
-        return 1;
-    }
+        return true;
+    };
+    if (stoppedBySignal()) return 1;
     PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
     renderer.Render(scene, viewport);
+    // Drawing a large picture takes seconds: a signal meanwhile still means no picture.
+    if (stoppedBySignal()) return 1;
     if (!target->SavePng(*options.screenshotPath)) return 1;
     Log("screenshot " + *options.screenshotPath + " at " + std::to_string(scene.time) + " s");
     return 0;
