@@ -8,6 +8,7 @@ import { createHash } from "node:crypto";
 import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { basename, dirname, extname, join, relative, resolve } from "node:path";
 import { deflateSync, gzipSync, inflateSync } from "node:zlib";
+import { minify } from "terser";
 import { generateSW } from "workbox-build";
 
 // The colour of the game's sky behind the page, the splash screen and the phone's status bar.
@@ -122,6 +123,12 @@ const files = {};
 for (const name of filesUnder(from)) {
   let bytes = readFileSync(join(from, name));
   if (extname(name) === ".png") bytes = recompressPng(bytes);
+  // The page's own scripts go out without their comments and long names (the game's wordfill.js
+  // comes minified from emscripten).
+  if (name.startsWith("page/") && extname(name) === ".js") {
+    const result = await minify(bytes.toString("utf8"), { ecma: 2020, compress: true, mangle: true });
+    bytes = Buffer.from(result.code, "utf8");
+  }
   const served = kUnhashed.has(name) ? name : hashedName(name, bytes);
   mkdirSync(dirname(join(to, served)), { recursive: true });
   writeFileSync(join(to, served), bytes);

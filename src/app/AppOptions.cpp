@@ -51,10 +51,12 @@ namespace {
 // The game's options; `options` is what the rows fill in.
 std::vector<CommandLineOption> GameOptions(AppOptions& o) {
     return {
-        {"--data-dir", "DIR", "where the preference store lives (default: the platform's data folder in a\n"
-                              "window; a fresh temporary folder, removed at exit, for an offscreen run)",
+        {"--data-dir", "DIR",
+         "where the preference store lives (default: the platform's data folder in a\n"
+         "window; a fresh temporary folder, removed at exit, for an offscreen run)",
          TakesText(o.dataDir, "a folder")},
-        {"--device", "WxH@DPI[:android|ios]", "the screen the game sees; the window is scaled to fit the display",
+        {"--device", "WxH@DPI[:android|ios]",
+         "the screen the game sees; the window is scaled to fit the display",
          [&o](const std::string& value) {
              std::string error;
              o.device = ParseDeviceSpec(value, error);
@@ -71,22 +73,27 @@ std::vector<CommandLineOption> GameOptions(AppOptions& o) {
              o.screenshotAtSeconds = seconds;
              return std::string();
          }},
-        {"--input", "FILE", "replay pointer and key events: 'SECONDS down|move|up X Y' or\n"
-                            "'SECONDS back' or 'SECONDS tap NAME', one a line, X Y in pixels\n"
-                            "of the game's screen, NAME an active object of the scene",
+        {"--input", "FILE",
+         "replay pointer and key events: 'SECONDS down|move|up X Y' or\n"
+         "'SECONDS back', 'SECONDS tap NAME' or 'SECONDS key KEY', one a line, X Y in pixels\n"
+         "of the game's screen, NAME an active object of the scene",
          TakesText(o.inputScriptPath, "a file name")},
-        {"--autoplay", "", "the simulation bot plays (with --screenshot: any moment of play)", SetsFlag(o.autoplay)},
+        {"--autoplay", "", "the simulation bot plays (with --screenshot: any moment of play)",
+         SetsFlag(o.autoplay)},
         {"--seed", "S", "fixed random sources, for runs that repeat exactly (0 to 4294967295)",
          TakesWholeNumber<uint32_t>(o.seed, 0, UINT32_MAX)},
-        {"--remote-settings", "FILE", "the remote settings, a JSON object (default: remote-settings.json\n"
-                                      "in the data folder); read again when it changes",
+        {"--remote-settings", "FILE",
+         "the remote settings, a JSON object (default: remote-settings.json\n"
+         "in the data folder); read again when it changes",
          TakesText(o.remoteSettingsPath, "a file name")},
-        {"--analytics-out", "FILE", "where analytics events go, one JSON line each (default: analytics.jsonl\n"
-                                    "in the data folder)",
+        {"--analytics-out", "FILE",
+         "where analytics events go, one JSON line each (default: analytics.jsonl\n"
+         "in the data folder)",
          TakesText(o.analyticsPath, "a file name")},
         {"--log-fps", "", "log the frame rate every few seconds", SetsFlag(o.logFps)},
-        {"--exit-after-first-frame", "", "start offscreen, render the first frame, log how long each step\n"
-                                         "of the start took and exit (no display needed, no file written)",
+        {"--exit-after-first-frame", "",
+         "start offscreen, render the first frame, log how long each step\n"
+         "of the start took and exit (no display needed, no file written)",
          SetsFlag(o.exitAfterFirstFrame)},
     };
 }

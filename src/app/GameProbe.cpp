@@ -8,8 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Physics2D.h"
-#include "engine/UIInput.h"
 #include "engine/UIButton.h"
+#include "engine/UIInput.h"
+#include "gameplay/KeyboardPlay.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
 #include "progress/ScoreManager.h"
@@ -62,6 +63,18 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
         if (tileState) placed.push_back({{"row", tileState->placedRow}, {"column", tileState->placedColumn}, {"letter", tileState->Letter}});
     }
     state["placed"] = placed;
+    // Keyboard play: what has the focus, and whether it is on the tile or the square of the bot's
+    // next move (the lifted tile stays that move's tile until it is dropped).
+    nlohmann::json keyboard = nullptr;
+    if (const auto* keys = controller.gameObject().GetComponent<KeyboardPlay>()) {
+        const GameObject* focused = keys->Focused();
+        const auto next = controller.currentLevel ? bot.NextPlacement() : std::nullopt;
+        keyboard = {{"focus", focused ? nlohmann::json(focused->name) : nlohmann::json(nullptr)},
+                    {"onNextTile", next && focused == next->tile},
+                    {"onNextSquare", next && focused == next->square},
+                    {"lifted", next && controller.draggingPlayableTile == next->tile}};
+    }
+    state["keyboard"] = keyboard;
     state["move"] = nullptr;
     if (state["ready"]) {
         if (const auto placement = bot.NextPlacement()) {

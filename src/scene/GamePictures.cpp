@@ -82,6 +82,18 @@ PicturePtr LiftShadowPicture() {
     });
 }
 
+// Around a tile lifted by a tap: a thick dark ring between two light edges, so that it reads on
+// light and dark backgrounds and without its colour.
+PicturePtr SelectionRingPicture() {
+    return TilePicture("wf.tile.selectionring", [](Painter& p, float, float) {
+        const DrawRect face = TileFace(2.0f);
+        const DrawRect outer{face.x - 11.0f, face.y - 11.0f, face.width + 22.0f, face.height + 22.0f};
+        const DrawRect dark{outer.x + 2.0f, outer.y + 2.0f, outer.width - 4.0f, outer.height - 4.0f};
+        p.Fill(RoundedFrame(outer, kCorner + 11.0f, 10.0f), Hex(0xFFFFFF, 0.95f));
+        p.Fill(RoundedFrame(dark, kCorner + 9.0f, 6.0f), Hex(0x1F3A93));
+    });
+}
+
 PicturePtr EmptySquarePlaceablePicture() {
     return TilePicture("wf.tile.placeable", [](Painter& p, float, float) {
         const DrawRect face = TileFace(0.0f);
@@ -483,6 +495,7 @@ GamePictures MakeGamePictures() {
     pictures.emptySquare = EmptySquarePicture();
     pictures.emptySquarePlaceable = EmptySquarePlaceablePicture();
     pictures.liftShadow = LiftShadowPicture();
+    pictures.selectionRing = SelectionRingPicture();
     pictures.letterSquare = LetterSquarePicture();
     pictures.completedTile = CompletedTilePicture();
     pictures.hintTile = HintTilePicture();

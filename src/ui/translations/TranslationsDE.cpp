@@ -64,7 +64,6 @@ std::string_view TranslationsDE::RateMessage() const { return "Bitte bewerte uns
 std::string_view TranslationsDE::RateConfirmation() const { return "Bewerten"; }
 std::string_view TranslationsDE::RateLater() const { return "Später"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsDE::AdBadge() const { return "Werbung"; }
 std::string_view TranslationsDE::AdStandIn() const {
@@ -79,5 +78,11 @@ std::string_view TranslationsDE::StarBonusExplanation() const {
            "Der Balken zeigt die restliche Zeit.";
 }
 std::string_view TranslationsDE::GotIt() const { return "Verstanden"; }
+
+// The accessibility page.
+std::string_view TranslationsDE::Accessibility() const { return "Barrierefreiheit"; }
+std::string_view TranslationsDE::TapToPlace() const { return "Antippen"; }
+std::string_view TranslationsDE::SoundVolume() const { return "Tonpegel"; }
+std::string_view TranslationsDE::MusicVolume() const { return "Musikpegel"; }
 
 }  // namespace wordfill

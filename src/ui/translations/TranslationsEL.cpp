@@ -64,7 +64,6 @@ std::string_view TranslationsEL::RateMessage() const { return "Βαθμολόγ�
 std::string_view TranslationsEL::RateConfirmation() const { return "Βαθμολόγηση"; }
 std::string_view TranslationsEL::RateLater() const { return "Αργότερα"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsEL::AdBadge() const { return "διαφήμιση"; }
 std::string_view TranslationsEL::AdStandIn() const {
@@ -79,5 +78,11 @@ std::string_view TranslationsEL::StarBonusExplanation() const {
            "Η μπάρα δείχνει τον χρόνο που απομένει.";
 }
 std::string_view TranslationsEL::GotIt() const { return "Κατάλαβα"; }
+
+// The accessibility page.
+std::string_view TranslationsEL::Accessibility() const { return "Προσβασιμότητα"; }
+std::string_view TranslationsEL::TapToPlace() const { return "Με ένα πάτημα"; }
+std::string_view TranslationsEL::SoundVolume() const { return "Ένταση ήχου"; }
+std::string_view TranslationsEL::MusicVolume() const { return "Ένταση μουσικής"; }
 
 }  // namespace wordfill

@@ -63,7 +63,6 @@ std::string_view TranslationsPT::RateMessage() const { return "Por favor, avalie
 std::string_view TranslationsPT::RateConfirmation() const { return "Avaliar"; }
 std::string_view TranslationsPT::RateLater() const { return "Mais tarde"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsPT::AdBadge() const { return "anúncio"; }
 std::string_view TranslationsPT::AdStandIn() const {
@@ -78,5 +77,11 @@ std::string_view TranslationsPT::StarBonusExplanation() const {
            "A barra mostra o tempo que resta.";
 }
 std::string_view TranslationsPT::GotIt() const { return "Entendi"; }
+
+// The accessibility page.
+std::string_view TranslationsPT::Accessibility() const { return "Acessibilidade"; }
+std::string_view TranslationsPT::TapToPlace() const { return "Tocar e pôr"; }
+std::string_view TranslationsPT::SoundVolume() const { return "Nível do som"; }
+std::string_view TranslationsPT::MusicVolume() const { return "Nível da música"; }
 
 }  // namespace wordfill

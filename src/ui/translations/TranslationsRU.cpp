@@ -67,7 +67,6 @@ std::string_view TranslationsRU::RateMessage() const {
 std::string_view TranslationsRU::RateConfirmation() const { return "оценить"; }
 std::string_view TranslationsRU::RateLater() const { return "позже"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsRU::AdBadge() const { return "реклама"; }
 std::string_view TranslationsRU::AdStandIn() const {
@@ -82,5 +81,11 @@ std::string_view TranslationsRU::StarBonusExplanation() const {
            "Полоска показывает, сколько времени осталось.";
 }
 std::string_view TranslationsRU::GotIt() const { return "Понятно"; }
+
+// The accessibility page.
+std::string_view TranslationsRU::Accessibility() const { return "доступность"; }
+std::string_view TranslationsRU::TapToPlace() const { return "ход касанием"; }
+std::string_view TranslationsRU::SoundVolume() const { return "уровень звука"; }
+std::string_view TranslationsRU::MusicVolume() const { return "уровень музыки"; }
 
 }  // namespace wordfill

@@ -100,12 +100,15 @@
   }
 
   let soleWriter = false;
+  let handedOver = false;
   let releaseRun = null;
   page.whenSoleWriter(() => {
     soleWriter = true;
-    if (releaseRun) releaseRun();
+    if (releaseRun && !handedOver) releaseRun();
   });
   page.stopGame = () => {
+    // A game not started yet never starts here: the other tab plays.
+    handedOver = true;
     if (window.Module && Module._wordfill_web_hand_over && Module.calledRun) Module._wordfill_web_hand_over();
   };
 
@@ -129,7 +132,7 @@
       },
       // The game reads the store only once this tab is the one that plays.
       preRun: [() => {
-        if (soleWriter) return;
+        if (soleWriter && !handedOver) return;
         Module.addRunDependency("wordfill-one-tab");
         releaseRun = () => Module.removeRunDependency("wordfill-one-tab");
       }],
