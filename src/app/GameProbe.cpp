@@ -68,11 +68,19 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
     nlohmann::json keyboard = nullptr;
     if (const auto* keys = controller.gameObject().GetComponent<KeyboardPlay>()) {
         const GameObject* focused = keys->Focused();
-        const auto next = controller.currentLevel ? bot.NextPlacement() : std::nullopt;
+        // The move's two ends read once (GCC's optimiser cannot follow an optional read in each).
+        const GameObject* nextTile = nullptr;
+        const GameObject* nextSquare = nullptr;
+        if (controller.currentLevel) {
+            if (const auto next = bot.NextPlacement()) {
+                nextTile = next->tile;
+                nextSquare = next->square;
+            }
+        }
         keyboard = {{"focus", focused ? nlohmann::json(focused->name) : nlohmann::json(nullptr)},
-                    {"onNextTile", next && focused == next->tile},
-                    {"onNextSquare", next && focused == next->square},
-                    {"lifted", next && controller.draggingPlayableTile == next->tile}};
+                    {"onNextTile", nextTile && focused == nextTile},
+                    {"onNextSquare", nextSquare && focused == nextSquare},
+                    {"lifted", nextTile && controller.draggingPlayableTile == nextTile}};
     }
     state["keyboard"] = keyboard;
     state["move"] = nullptr;
