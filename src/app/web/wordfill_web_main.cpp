@@ -13,6 +13,7 @@
 #include "app/GameProbe.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
+#include "engine/web/BrowserHaptics.h"
 #include "engine/web/BrowserPage.h"
 #include "engine/web/LocalStorage.h"
 #include "engine/web/WebAudioOutput.h"
@@ -45,6 +46,7 @@ constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
 struct WebGame {
     LocalStorage storage;
     BrowserShell shell;
+    BrowserHaptics haptics;
     BrowserDeviceInfo device;
     std::unique_ptr<TextStoragePreferenceStore> store;
     FileRemoteSettings remoteSettings{kRemoteSettingsCopy};
@@ -157,6 +159,7 @@ int Start() {
             BrowserPage::ConsoleLine("analytics: " + line);
         });
     PlatformServices services{g.store.get(), &g.device, nullptr, &g.shell};
+    services.haptics = &g.haptics;
     services.remoteSettings = &g.remoteSettings;
     services.analytics = g.analytics.get();
     Platform::Install(services);
