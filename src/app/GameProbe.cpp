@@ -68,11 +68,14 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
     nlohmann::json keyboard = nullptr;
     if (const auto* keys = controller.gameObject().GetComponent<KeyboardPlay>()) {
         const GameObject* focused = keys->Focused();
-        const auto next = controller.currentLevel ? bot.NextPlacement() : std::nullopt;
+        // An empty move (no tile, no square) matches nothing; GCC 12 at -O3 sees a read of an
+        // empty optional in the plain form.
+        const SimulationBot::Placement next =
+            (controller.currentLevel ? bot.NextPlacement() : std::nullopt).value_or(SimulationBot::Placement{});
         keyboard = {{"focus", focused ? nlohmann::json(focused->name) : nlohmann::json(nullptr)},
-                    {"onNextTile", next && focused == next->tile},
-                    {"onNextSquare", next && focused == next->square},
-                    {"lifted", next && controller.draggingPlayableTile == next->tile}};
+                    {"onNextTile", next.tile && focused == next.tile},
+                    {"onNextSquare", next.square && focused == next.square},
+                    {"lifted", next.tile && controller.draggingPlayableTile == next.tile}};
     }
     state["keyboard"] = keyboard;
     state["move"] = nullptr;

@@ -40,6 +40,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "progress/Edition.h"
 #include "scene/GameScene.h"
 #include "services/FileRemoteSettings.h"
 #include "services/JsonLinesAnalytics.h"
@@ -48,11 +49,13 @@ namespace wordfill {
 namespace {
 
 constexpr const char* kOrganisation = "Wordfill";
-constexpr const char* kApplication = "Wordfill";
 
 std::string DataFolder(const AppOptions& options) {
     if (options.dataDir) return *options.dataDir;
-    if (char* path = SDL_GetPrefPath(kOrganisation, kApplication)) {
+    // Each edition has a folder of its own: a level saved with one edition's words is never
+    // restored by another.
+    const std::string application(ThisEdition().desktopFolder);
+    if (char* path = SDL_GetPrefPath(kOrganisation, application.c_str())) {
         std::string folder = path;
         SDL_free(path);
         return folder;
@@ -119,9 +122,8 @@ void WarnWhenProgressCannotBeSaved(const std::string& folder, const FilePreferen
     if (!problem && !store.canSave()) problem = store.saveProblem();
     if (!problem) return;
     Log("data folder: progress cannot be saved (" + *problem + "); playing on from memory");
-    shell.ShowMessage("Прогресс не сохранится",
-                      "Папка для сохранений недоступна:\n" + *problem +
-                          "\n\nИграть можно, но после выхода из игры прогресс будет потерян.");
+    const EditionTexts& texts = ThisEdition().texts;
+    shell.ShowMessage(std::string(texts.saveProblemTitle), FillIn(texts.desktopSaveProblem, *problem));
 }
 
 // How long each step of the start took, for --exit-after-first-frame: milliseconds since main began.

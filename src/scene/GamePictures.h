@@ -44,7 +44,8 @@ struct GamePictures {
     PicturePtr priceBadge;
 
     // --- start screen (canvas) ---
-    PicturePtr logoEmblem;  // Logo_RUSSIAN and the other editions
+    PicturePtr logoEmblem;       // Logo_RUSSIAN: tiles of Cyrillic letters
+    PicturePtr logoEmblemLatin;  // Logo_EN: the same card with Latin letters (English, Dutch)
     PicturePtr logoRibbon;  // Logo_Middle_RUSSIAN: the ribbon behind the game's name
     PicturePtr playButton;
 

@@ -87,8 +87,10 @@ GameObject& BuildUICanvas(Scene& scene) {
 
 void WireAssets(AssetProvider& assets, const GamePictures& pictures) {
     assets.Backgrounds = MakeBackgroundPictures();
-    // One emblem and one banner serve every edition: the words are labels, not pictures.
-    assets.Logo_EN = assets.Logo_GREEK = assets.Logo_RUSSIAN = pictures.logoEmblem;
+    // The emblem's tiles carry letters of the edition's alphabet; the ribbons serve every edition,
+    // their words are labels.
+    assets.Logo_RUSSIAN = pictures.logoEmblem;
+    assets.Logo_EN = assets.Logo_GREEK = pictures.logoEmblemLatin;
     assets.Logo_Middle_EN = assets.Logo_middle_GREEK = assets.Logo_Middle_RUSSIAN = pictures.logoRibbon;
     assets.CompletedBanner_EN = assets.CompletedBanner_GREEK = assets.CompletedBanner_RUSSIAN =
         pictures.completedBanner;
