@@ -48,10 +48,11 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             path += "index.html"
         try:
             target = (self.root / path.lstrip("/")).resolve()
+            # Nothing outside the folder, whatever the address says. (A name too long for the file
+            # system makes is_file raise, not answer False.)
+            if self.root not in target.parents or not target.is_file():
+                return None
         except (OSError, ValueError):
-            return None
-        # Nothing outside the folder, whatever the address says.
-        if self.root not in target.parents or not target.is_file():
             return None
         return target
 
@@ -66,7 +67,11 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if target is None:
             self.send_error(404)
             return
-        body = target.read_bytes()
+        try:
+            body = target.read_bytes()
+        except OSError:  # removed or replaced since it was found
+            self.send_error(404)
+            return
         encoding = None
         accepts = self.headers.get("Accept-Encoding", "")
         if target.suffix in COMPRESSED and "gzip" in accepts:

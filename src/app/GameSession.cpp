@@ -54,6 +54,7 @@ GameSession::GameSession(GameSessionOptions options)
     if (options.ratingPrompt) services.ratingPrompt = options.ratingPrompt;
     if (options.remoteSettingsService) services.remoteSettings = options.remoteSettingsService;
     if (options.analyticsService) services.analytics = options.analyticsService;
+    services.haptics = options.haptics;
     Platform::Install(services);
     // The game's singletons belong to one run of the app.
     SettingsHelper::ResetInstance();

@@ -22,6 +22,8 @@
 
 namespace wordfill {
 
+class Haptics;
+
 struct GameSessionOptions {
     // Where the durable store lives; empty: a store in memory.
     std::filesystem::path dataDir;
@@ -39,6 +41,7 @@ struct GameSessionOptions {
     RatingPrompt* ratingPrompt = nullptr;
     RemoteSettingsService* remoteSettingsService = nullptr;
     AnalyticsService* analyticsService = nullptr;
+    Haptics* haptics = nullptr;
     // Real time slept after every frame, to pace a run that others watch or kill at chosen moments.
     std::chrono::microseconds frameDelay{0};
 };

@@ -173,6 +173,8 @@ int RunFirstFrame(const Scene& scene, StartTimes& times) {
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
+    // One frame and the run ends: nothing to draw ahead of later frames.
+    renderer.SetDrawingAhead(false);
     times.Mark("renderer");
     pictures.get();
     times.Mark("pictures");
@@ -193,6 +195,8 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
+    // One frame and the run ends: nothing to draw ahead of later frames.
+    renderer.SetDrawingAhead(false);
     const Viewport viewport =
         Viewport::Fit(scene.ScreenWidth(), scene.ScreenHeight(), target->Width(), target->Height());
     const float step = FixedStepClock::kDefaultStepSeconds;
@@ -210,12 +214,16 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
     }
-    if (StopRequested()) {
+    const auto stoppedBySignal = [&] {
+        if (!StopRequested()) return false;
         Log("screenshot: stopped by a signal at " + std::to_string(scene.time) + " s; no picture written");
-        return 1;
-    }
+        return true;
+    };
+    if (stoppedBySignal()) return 1;
     PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
     renderer.Render(scene, viewport);
+    // Drawing a large picture takes seconds: a signal meanwhile still means no picture.
+    if (stoppedBySignal()) return 1;
     if (!target->SavePng(*options.screenshotPath)) return 1;
     Log("screenshot " + *options.screenshotPath + " at " + std::to_string(scene.time) + " s");
     return 0;

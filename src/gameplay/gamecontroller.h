@@ -16,6 +16,7 @@
 #include "gameplay/PoolType.h"
 #include "levels/Level.h"
 #include "platform/AnimationSequence.h"
+#include "platform/Haptics.h"
 #include "services/UnlockCode.h"
 #include "ui/MenuState.h"
 
@@ -222,6 +223,9 @@ public:
     GameObject* SoundVolumeButton = nullptr;  // its label shows the level, e.g. "75 %"
     GameObject* MusicVolumeText = nullptr;
     GameObject* MusicVolumeButton = nullptr;
+    GameObject* HapticsRow = nullptr;  // shown only where the device can vibrate
+    GameObject* HapticsText = nullptr;
+    GameObject* HapticsSwitch = nullptr;  // shows ToggleOn or ToggleOff
 
     // level-completed menu
     GameObject* GameOverMenuBackground = nullptr;
@@ -405,6 +409,9 @@ public:
     void PressedMusicVolume();
     // The music loop's volume at the stored music level.
     float MusicVolume() const;
+    void SwitchedHaptics();
+    // A short vibration for the event, when the device has a motor and the option is on.
+    void HapticCue(HapticEvent event);
     // Tap to place: what a press does while the dragged tile waits for its square.
     void TapSelectedTileStep();
     // True when the release ends a tap on the dragged tile and tap to place takes it.

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
+#include "platform/Platform.h"
 #include "platform/Utf8.h"
 #include "progress/AccessibilityOptions.h"
 
@@ -83,6 +84,24 @@ void gamecontroller::SetupAccessibilityValues() {
     SetImage(TapToPlaceSwitch, AccessibilityOptions::TapToPlace() ? ToggleOn : ToggleOff);
     SetText(LabelOf(SoundVolumeButton), PercentText(AccessibilityOptions::SoundVolumePercent()));
     SetText(LabelOf(MusicVolumeButton), PercentText(AccessibilityOptions::MusicVolumePercent()));
+    if (HapticsRow) HapticsRow->SetActive(Platform::HapticsMotor().IsAvailable());
+    SetImage(HapticsSwitch, AccessibilityOptions::HapticsOn() ? ToggleOn : ToggleOff);
+}
+
+void gamecontroller::SwitchedHaptics() {
+    if (menuState != MenuState::SettingsAndAccessibility || !IsShown(AccessibilityMenu)) return;
+    const bool on = !AccessibilityOptions::HapticsOn();
+    AccessibilityOptions::SetHapticsOn(on);
+    SetImage(HapticsSwitch, on ? ToggleOn : ToggleOff);
+    PlayButtonPressed();
+    // Felt at once, so the player knows what was switched on.
+    if (on) HapticCue(HapticEvent::Drop);
+}
+
+void gamecontroller::HapticCue(HapticEvent event) {
+    Haptics& motor = Platform::HapticsMotor();
+    if (!motor.IsAvailable() || !AccessibilityOptions::HapticsOn()) return;
+    motor.Vibrate(event);
 }
 
 void gamecontroller::PressedSoundVolume() {
@@ -117,6 +136,7 @@ void gamecontroller::SetAccessibilityLocalization() {
     SetText(TapToPlaceText, Utf8ToUpper(Translate("taptoplace")));
     SetText(SoundVolumeText, Utf8ToUpper(Translate("soundvolume")));
     SetText(MusicVolumeText, Utf8ToUpper(Translate("musicvolume")));
+    SetText(HapticsText, Utf8ToUpper(Translate("haptics")));
 }
 
 bool gamecontroller::KeepTileSelectedOnRelease() {

@@ -163,6 +163,7 @@ void gamecontroller::DropDraggedTile(GameObject* target) {
     ResetPreviousPlacable();
     placedPlayableTiles.push_back(tile);
     draggingPlayableTile = nullptr;
+    HapticCue(HapticEvent::Drop);
     if (GameIsCompleted()) {
         LevelEndSteps();
     } else if (!didPlaceNewWord) {

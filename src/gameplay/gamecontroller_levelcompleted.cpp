@@ -185,7 +185,10 @@ void gamecontroller::UpdateRewards(const std::string& latestRewardName) {
     }
 }
 
-void gamecontroller::PlayLevelCompleted() { PlayClip(completedWordAudio, 0.2f); }
+void gamecontroller::PlayLevelCompleted() {
+    HapticCue(HapticEvent::LevelFinished);
+    PlayClip(completedWordAudio, 0.2f);
+}
 void gamecontroller::PlayMedalEarned() { PlayClip(MedalEarnedClip, 0.62f); }
 void gamecontroller::PlayStartNextLevelButton() { PlayClip(StartNextButtonClip, 0.8f); }
 

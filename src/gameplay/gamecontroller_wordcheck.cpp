@@ -258,7 +258,10 @@ Coroutine gamecontroller::WaitAndStartMoving(float delaySeconds, ComponentRef<Mo
     }
 }
 
-void gamecontroller::PlayWordCompleted() { PlayClip(wordCompleted, 0.2f); }
+void gamecontroller::PlayWordCompleted() {
+    HapticCue(HapticEvent::WordCompleted);
+    PlayClip(wordCompleted, 0.2f);
+}
 
 void gamecontroller::LevelEndSteps() {
     if (!currentLevel) return;

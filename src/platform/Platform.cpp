@@ -39,4 +39,9 @@ RemoteSettingsService& Platform::RemoteSettings() {
     return Current().remoteSettings ? *Current().remoteSettings : NullRemoteSettings::Instance();
 }
 
+Haptics& Platform::HapticsMotor() {
+    static NoHaptics none;
+    return Services().haptics ? *Services().haptics : none;
+}
+
 }  // namespace wordfill

@@ -5,6 +5,7 @@
 #include "platform/AppShell.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Haptics.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RatingPrompt.h"
 #include "platform/RemoteSettingsService.h"
@@ -24,6 +25,8 @@ struct PlatformServices {
     AnalyticsService* analytics = nullptr;
     RemoteSettingsService* remoteSettings = nullptr;
     RatingPrompt* ratingPrompt = nullptr;
+    // The vibration motor; none installed: the desktop's, which has none.
+    Haptics* haptics = nullptr;
 };
 
 class Platform {
@@ -37,6 +40,8 @@ public:
     // The installed analytics and remote-settings services, or ones that do nothing.
     static AnalyticsService& Analytics();
     static RemoteSettingsService& RemoteSettings();
+    // The installed vibration motor, or one that is not there.
+    static Haptics& HapticsMotor();
 };
 
 }  // namespace wordfill

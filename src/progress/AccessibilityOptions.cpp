@@ -57,6 +57,14 @@ void AccessibilityOptions::SetTapToPlace(bool isOn) {
     WriteSwitch(KeyTapToPlace, isOn);
 }
 
+bool AccessibilityOptions::HapticsOn() {
+    return ReadSwitch(KeyHaptics, true);
+}
+
+void AccessibilityOptions::SetHapticsOn(bool isOn) {
+    WriteSwitch(KeyHaptics, isOn);
+}
+
 int32_t AccessibilityOptions::SoundVolumePercent() {
     return ReadVolume(KeySoundVolume);
 }

@@ -13,10 +13,16 @@ class AccessibilityOptions {
     static inline const std::string KeyTapToPlace = "taptoplace";
     static inline const std::string KeySoundVolume = "soundvolume";
     static inline const std::string KeyMusicVolume = "musicvolume";
+    static inline const std::string KeyHaptics = "haptics";
 
     // Tap a loose tile to pick it up and tap a square to drop it there (off by default).
     static bool TapToPlace();
     static void SetTapToPlace(bool isOn);
+
+    // A short vibration on a drop, a completed word and a finished level, where the device has a
+    // motor (on by default).
+    static bool HapticsOn();
+    static void SetHapticsOn(bool isOn);
 
     // The levels of the sound effects and of the music, in percent of today's volumes: 100 (the
     // default), 75, 50 or 25. The sound and music switches still turn each off entirely.

@@ -63,6 +63,14 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
     volumeRow("AccessibilityMenuMusicVolumeRow", "MusicVolumeText", "MusicVolumeButton", 2,
               pictures.musicIcon, &gamecontroller::PressedMusicVolume, a.musicVolumeText,
               a.musicVolumeButton);
+    const menu_parts::Row haptics =
+        menu_parts::MakeRow(scene, card, "AccessibilityMenuHapticsRow", "HapticsText",
+                            kFirstRowY - kRowStep * 3.0f, pictures.rowPlate, pictures.vibrationIcon);
+    a.hapticsRow = haptics.row;
+    a.hapticsText = haptics.text;
+    a.hapticsSwitch = &menu_parts::RowSwitch(scene, *haptics.row, "HapticsSwitch", pictures,
+                                             &gamecontroller::SwitchedHaptics, controller);
+    haptics.row->SetActive(false);
     return a;
 }
 

@@ -216,6 +216,9 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.SoundVolumeButton = m.accessibility.soundVolumeButton;
     c.MusicVolumeText = m.accessibility.musicVolumeText;
     c.MusicVolumeButton = m.accessibility.musicVolumeButton;
+    c.HapticsRow = m.accessibility.hapticsRow;
+    c.HapticsText = m.accessibility.hapticsText;
+    c.HapticsSwitch = m.accessibility.hapticsSwitch;
     c.AccessibilityFromSettingsInDirector = d.accessibilityFromSettingsIn;
     c.AccessibilityFromSettingsOutDirector = d.accessibilityFromSettingsOut;
 }

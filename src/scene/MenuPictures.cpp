@@ -160,6 +160,16 @@ void TapGlyph(Painter& p, Point c) {
     p.Fill(Path::Ring(c, 27.0f, 24.0f), Hex(0xFFFFFF, 0.6f));
 }
 
+// A phone between two short waves on each side.
+void VibrationGlyph(Painter& p, Point c) {
+    const Rgba white = Hex(0xFFFFFF);
+    p.Fill(Path::RoundedRect({c.x - 10, c.y - 19, 20, 38}, 5.0f), white);
+    for (const float side : {-1.0f, 1.0f}) {
+        p.Fill(Path::Line({c.x + side * 17, c.y - 9}, {c.x + side * 17, c.y + 9}, 4.0f), white);
+        p.Fill(Path::Line({c.x + side * 25, c.y - 5}, {c.x + side * 25, c.y + 5}, 4.0f), white);
+    }
+}
+
 // The shop's video offer; without a video it is greyed and flat.
 PicturePtr VideoButtonPicture(const char* key, uint32_t base, uint32_t top, uint32_t bottom, bool lit) {
     return MakePicture(key, 700, 210, 700, 210, [=](Painter& p, float w, float h) {
@@ -209,6 +219,7 @@ MenuPictures MakeMenuPictures() {
     m.rewardsIcon = IconPicture("wf.menu.rewards", Hex(0xC6A4FF), Hex(0x7D4FE0), MedalGlyph);
     m.accessibilityIcon = IconPicture("wf.menu.accessibility", Hex(0x8FD8E8), Hex(0x2E8FB0), FigureGlyph);
     m.tapIcon = IconPicture("wf.menu.tap", Hex(0xFFB38A), Hex(0xE8683A), TapGlyph);
+    m.vibrationIcon = IconPicture("wf.menu.vibration", Hex(0xB9C4FF), Hex(0x5564D8), VibrationGlyph);
     m.videoButton = VideoButtonPicture("wf.menu.video", 0x6A2FC0, 0xB48CFF, 0x8052E8, true);
     m.videoButtonDisabled = VideoButtonPicture("wf.menu.videodisabled", 0x77778A, 0xC4C4D0, 0xA2A2B4, false);
     m.videoIcon = VideoIconPicture("wf.menu.videoicon", 0.95f, 0x8052E8);

@@ -99,6 +99,9 @@ struct AccessibilityMenuObjects {
     GameObject* soundVolumeButton = nullptr;  // "SoundVolumeButton", its level on "SoundVolumeButtonLabel"
     GameObject* musicVolumeText = nullptr;
     GameObject* musicVolumeButton = nullptr;  // "MusicVolumeButton"
+    GameObject* hapticsRow = nullptr;         // hidden where the device cannot vibrate
+    GameObject* hapticsText = nullptr;
+    GameObject* hapticsSwitch = nullptr;  // "HapticsSwitch"
 };
 
 // The canvas "SubMenus" above every other canvas (hidden until a menu opens), holding in drawing

@@ -25,8 +25,9 @@ constexpr int kHeight = 960;
 
 class CountedSession final : public GameSession {
   public:
-    CountedSession(GameSessionOptions options, bool drawingAhead) : GameSession(std::move(options)) {
-        target_ = OffscreenTarget::Create(kWidth, kHeight);
+    CountedSession(GameSessionOptions options, bool drawingAhead)
+        : GameSession(options), width_(options.device.widthPixels), height_(options.device.heightPixels) {
+        target_ = OffscreenTarget::Create(width_, height_);
         renderer_ = std::make_unique<SceneRenderer>(target_->Renderer(), fonts_);
         renderer_->SetDrawingAhead(drawingAhead);
     }
@@ -44,7 +45,7 @@ class CountedSession final : public GameSession {
         const bool firstOfLevel = level != 0 && level != level_;
         level_ = level;
         const int64_t before = DrawnHere();
-        renderer_->Render(scene(), Viewport::Fit(kWidth, kHeight, kWidth, kHeight));
+        renderer_->Render(scene(), Viewport::Fit(width_, height_, width_, height_));
         ++frame_;
         const int64_t drawn = DrawnHere() - before;
         if (firstOfLevel) {
@@ -66,16 +67,18 @@ class CountedSession final : public GameSession {
     FontLibrary fonts_;
     std::unique_ptr<OffscreenTarget> target_;
     std::unique_ptr<SceneRenderer> renderer_;
+    int width_;
+    int height_;
     int level_ = 0;
     int frame_ = 0;
 };
 
-GameSessionOptions Options() {
+GameSessionOptions Options(int width = kWidth, int height = kHeight) {
     GameSessionOptions options;
     options.seed = 5;
-    options.device.widthPixels = kWidth;
-    options.device.heightPixels = kHeight;
-    options.device.dpi = 240.0f;
+    options.device.widthPixels = width;
+    options.device.heightPixels = height;
+    options.device.dpi = 240.0f * float(width) / float(kWidth);
     return options;
 }
 
@@ -107,6 +110,16 @@ TEST(DrawingAheadTest, WithoutDrawingAheadThePlayDrawsAsItGoes) {
     EXPECT_GE(session->levelsShown, 3);
     // Tiles growing in, settling and the level-completed menu: many frames of each level.
     EXPECT_GT(session->drewInPlay.size(), 30u);
+}
+
+// A renderer that goes while pictures are still queued for later frames (the second frame queues the
+// menus' a few frames in) lets them go instead of waiting, or hanging, for them.
+TEST(DrawingAheadTest, ARendererLeavingWithPicturesQueuedEndsAtOnce) {
+    for (int frames : {1, 11, 12}) {
+        auto session = std::make_unique<CountedSession>(Options(1080, 1920), true);
+        session->Step(frames);
+        session.reset();
+    }
 }
 
 }  // namespace

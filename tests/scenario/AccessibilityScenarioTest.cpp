@@ -1,8 +1,12 @@
 // The accessibility page as a player reaches it from settings, its stored switch, and tap to place:
 // a level played with taps only, what each tap does to the lifted tile, and the game unchanged
 // while the option is off.
+#include <algorithm>
+
 #include "MenuScenarioFixture.h"
 #include "engine/UILabel.h"
+#include "platform/Haptics.h"
+#include "platform/Platform.h"
 #include "progress/AccessibilityOptions.h"
 
 namespace wordfill {
@@ -308,6 +312,67 @@ TEST_F(Accessibility, TheVolumeButtonsStepTheLevelsOfTheCuesAndTheMusicAndKeepTh
     EXPECT_TRUE(Logged("musicvolume is not 25, 50, 75 or 100"));
     AccessibilityOptions::SetMusicVolumePercent(33);
     EXPECT_EQ(store.readInt(AccessibilityOptions::KeyMusicVolume), 60) << "a level that is none is refused";
+}
+
+// A motor that remembers every vibration asked of it.
+class RecordingHaptics final : public Haptics {
+  public:
+    bool IsAvailable() const override { return true; }
+    void Vibrate(HapticEvent event) override { events.push_back(event); }
+    size_t Count(HapticEvent event) const { return size_t(std::count(events.begin(), events.end(), event)); }
+    std::vector<HapticEvent> events;
+};
+
+TEST_F(Accessibility, AMotorVibratesOnDropsWordsAndTheLevelUntilSwitchedOff) {
+    RecordingHaptics motor;
+    customizeSession = [&](GameSessionOptions& options) { options.haptics = &motor; };
+    session.reset();
+    Restart();
+    ConnectAnalytics();
+    InGame();
+    // Level 1: each of the three drops completes its word, the last one the level.
+    CompleteLevel();
+    ASSERT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
+    EXPECT_EQ(motor.Count(HapticEvent::Drop), 3u);
+    EXPECT_EQ(motor.Count(HapticEvent::WordCompleted), 3u);
+    EXPECT_EQ(motor.Count(HapticEvent::LevelFinished), 1u);
+    EXPECT_FALSE(store.contains(AccessibilityOptions::KeyHaptics)) << "on by default, nothing written";
+
+    PressNextAndWait();
+    Tap("SettingsButton");
+    Settle();
+    Tap("SettingsMenuAccessibilityButton");
+    Settle();
+    ASSERT_TRUE(Shown(game().HapticsRow)) << "offered where the device can vibrate";
+    EXPECT_EQ(game().HapticsSwitch->GetComponent<UIImage>()->picture, game().ToggleOn);
+    Tap("HapticsSwitch");
+    EXPECT_EQ(store.Flushed().at(AccessibilityOptions::KeyHaptics), StoreValue{0});
+    EXPECT_EQ(game().HapticsSwitch->GetComponent<UIImage>()->picture, game().ToggleOff);
+
+    KillAndRestart();
+    motor.events.clear();
+    StartPlaying();
+    ASSERT_EQ(game().currentLevel->Number, 2);
+    GameObject* square = game().emptyTilesOnBoard.front();
+    Place(TileFor(square), square);
+    ASSERT_FALSE(game().placedPlayableTiles.empty());
+    EXPECT_TRUE(motor.events.empty()) << "switched off, it stays still after a restart";
+}
+
+TEST_F(Accessibility, WithoutAMotorTheVibrationRowIsNotOffered) {
+    InAccessibility();
+    ASSERT_NE(game().HapticsRow, nullptr);
+    EXPECT_FALSE(Shown(game().HapticsRow));
+    EXPECT_EQ(Named("HapticsSwitch"), nullptr);
+    EXPECT_FALSE(Platform::HapticsMotor().IsAvailable());
+    // Play goes on as ever: the desktop's motor does nothing.
+    Tap("AccessibilityMenuCloseButton");
+    Settle();
+    Tap("SettingsMenuCloseButton");
+    Settle();
+    CompleteLevel();
+    EXPECT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
+    EXPECT_FALSE(store.contains(AccessibilityOptions::KeyHaptics));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -113,6 +114,26 @@ TEST_F(SaveIsolationTest, AnInterruptedRunStillRemovesItsFolder) {
         EXPECT_FALSE(fs::exists(picture));
         EXPECT_TRUE(fs::is_empty(temporary)) << "signal " << signalNumber << " left the data folder behind";
     }
+}
+
+TEST_F(SaveIsolationTest, ASignalWhileThePictureIsDrawnStillWritesNoPicture) {
+    // With no frame to step, the signal lands while the large picture is being drawn (seconds under
+    // the sanitizers): the run must still stop without a picture rather than end as a success.
+    const fs::path picture = pictures / "drawn.png";
+    std::optional<std::chrono::steady_clock::time_point> sceneBuilt;
+    const auto result = RunChildAndSignal(
+        WORDFILL_GAME_PATH, {"--screenshot", picture.string(), "--at", "0", "--device", "2400x4800@400"},
+        environment,
+        [&](const std::string& err) {
+            if (err.find("sound off: offscreen run") == std::string::npos) return false;
+            if (!sceneBuilt) sceneBuilt = std::chrono::steady_clock::now();
+            return std::chrono::steady_clock::now() - *sceneBuilt > std::chrono::milliseconds(400);
+        },
+        SIGTERM);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("stopped by a signal"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(picture));
+    EXPECT_TRUE(fs::is_empty(temporary)) << "the signal left the data folder behind";
 }
 
 TEST_F(SaveIsolationTest, WithoutATemporaryFolderItStopsRatherThanFallBackOnTheSave) {

@@ -26,6 +26,7 @@ const std::vector<PageText> kPageTexts = {
     {"taptoplace", "Tap to place", "ход касанием"},
     {"soundvolume", "Sound level", "уровень звука"},
     {"musicvolume", "Music level", "уровень музыки"},
+    {"haptics", "Vibration", "вибрация"},
 };
 
 const std::vector<Language> kOtherTables = {Language::Dutch,     Language::German, Language::Greek,

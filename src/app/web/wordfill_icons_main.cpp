@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Picture.h"
+#include "progress/Edition.h"
 #include "scene/GamePictures.h"
 #include "scene/PictureDrawing.h"
 
@@ -94,7 +95,9 @@ int main(int argc, char** argv) {
         return argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") ? 0 : 2;
     }
     const std::string folder = argv[1];
-    const PicturePtr emblem = MakeGamePictures().logoEmblem;
+    // The emblem of this build's edition: Cyrillic letters for the Russian one, Latin for the others.
+    const GamePictures pictures = MakeGamePictures();
+    const PicturePtr emblem = ThisEdition().code == "ru" ? pictures.logoEmblem : pictures.logoEmblemLatin;
     for (const IconFile& icon : kIcons) {
         const int emblemSize = int(float(icon.size) * icon.emblemShare + 0.5f);
         const PixelImage drawn = drawing::Render(*emblem, emblemSize, emblemSize);

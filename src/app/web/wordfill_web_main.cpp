@@ -13,6 +13,7 @@
 #include "app/GameProbe.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
+#include "engine/web/BrowserHaptics.h"
 #include "engine/web/BrowserPage.h"
 #include "engine/web/LocalStorage.h"
 #include "engine/web/WebAudioOutput.h"
@@ -49,6 +50,7 @@ struct WebGame {
     // The edition's own keys: the editions of one site share the browser's storage of its origin.
     PrefixedTextStorage storage{localStorage, std::string(ThisEdition().browserKeyPrefix)};
     BrowserShell shell;
+    BrowserHaptics haptics;
     BrowserDeviceInfo device;
     std::unique_ptr<TextStoragePreferenceStore> store;
     FileRemoteSettings remoteSettings{kRemoteSettingsCopy};
@@ -160,6 +162,7 @@ int Start() {
             BrowserPage::ConsoleLine("analytics: " + line);
         });
     PlatformServices services{g.store.get(), &g.device, nullptr, &g.shell};
+    services.haptics = &g.haptics;
     services.remoteSettings = &g.remoteSettings;
     services.analytics = g.analytics.get();
     Platform::Install(services);

@@ -64,6 +64,17 @@ void RasterWorkers::Hurry(const std::shared_ptr<void>& job) {
     jobs_.push_front(std::move(moved));
 }
 
+void RasterWorkers::CancelQueued() {
+    std::deque<std::shared_ptr<Job>> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(jobs_);
+    }
+    // Each job's task goes now (a ticket may keep the job itself): its promise is broken, so
+    // whoever waits for it wakes.
+    for (const auto& job : dropped) job->run = nullptr;
+}
+
 RasterWorkers::Ticket<PixelImage> RasterWorkers::Rasterise(const Picture& picture, int width, int height) {
     auto task = std::make_shared<std::packaged_task<PixelImage()>>(
         [copy = picture, width, height] { return RasterisePicture(copy, width, height); });

@@ -21,7 +21,7 @@ class FontLibrary;
 // A few threads that rasterise pictures and set text for the renderer's caches, so that the frame
 // that shows them does not draw them itself. Jobs run in the order they came; each thread sets
 // text with fonts of its own (over the same files as `fonts`). Whoever holds a job's future must
-// let it finish before the workers go: the caches wait for theirs when they are cleared.
+// let it finish (or cancel it) before the workers go: the caches wait for theirs when cleared.
 class RasterWorkers {
   public:
     explicit RasterWorkers(const FontLibrary& fonts, unsigned threads = 0);
@@ -42,6 +42,9 @@ class RasterWorkers {
     Ticket<TextBlock> SetText(const std::string& text, const TextStyle& style);
     // A frame is about to wait for this job: if it has not started, it goes first.
     void Hurry(const std::shared_ptr<void>& job);
+    // Drops every job not started yet (their futures then hold a broken promise); the renderer
+    // going away does not wait for pictures nobody will show.
+    void CancelQueued();
 
   private:
     struct Job {

@@ -48,6 +48,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 }
 
 SceneRenderer::~SceneRenderer() {
+    // The caches wait for their workers' jobs as they go: only those already running are left.
+    workers_.CancelQueued();
     if (staticTexture_) SDL_DestroyTexture(staticTexture_);
 }
 
@@ -98,7 +100,11 @@ void SceneRenderer::PrepareAhead(const Scene& scene, const Viewport& viewport) {
         if (aShown != bShown) return aShown;
         return area(a) < area(b);
     });
+    // While the very first frame is drawn, only what is shown: the start's own pictures are being
+    // prepared for it already (see PreparedPictures), the rest can wait for the next look.
+    const bool first = textures_.RasterisedCount() == 0;
     for (const DrawItem& item : rest) {
+        if (first && !(item.object && item.object->IsActiveInHierarchy())) continue;
         const Rect where = viewport.ToOutput(item.rect);
         if (item.kind == DrawItem::Kind::Text) {
             if (!item.text || item.text->empty()) continue;

@@ -61,9 +61,10 @@
     X(RateLater, "ratelater")                                 \
     /* the accessibility page */                              \
     X(Accessibility, "accessibility")                         \
-    X(TapToPlace, "taptoplace") \
-    X(SoundVolume, "soundvolume") \
-    X(MusicVolume, "musicvolume")
+    X(TapToPlace, "taptoplace")                               \
+    X(SoundVolume, "soundvolume")                             \
+    X(MusicVolume, "musicvolume")                             \
+    X(Haptics, "haptics")
 
 // The texts that explain the game to a first-time player (the star bonus) and the texts of the
 // desktop's rewarded-video stand-in. "{n}" in "adsecondsleft" stands for the seconds left.

@@ -84,5 +84,6 @@ std::string_view TranslationsDE::Accessibility() const { return "Barrierefreihei
 std::string_view TranslationsDE::TapToPlace() const { return "Antippen"; }
 std::string_view TranslationsDE::SoundVolume() const { return "Tonpegel"; }
 std::string_view TranslationsDE::MusicVolume() const { return "Musikpegel"; }
+std::string_view TranslationsDE::Haptics() const { return "Vibrieren"; }
 
 }  // namespace wordfill

@@ -84,5 +84,6 @@ std::string_view TranslationsEL::Accessibility() const { return "Προσβασ�
 std::string_view TranslationsEL::TapToPlace() const { return "Με ένα πάτημα"; }
 std::string_view TranslationsEL::SoundVolume() const { return "Ένταση ήχου"; }
 std::string_view TranslationsEL::MusicVolume() const { return "Ένταση μουσικής"; }
+std::string_view TranslationsEL::Haptics() const { return "Δόνηση"; }
 
 }  // namespace wordfill

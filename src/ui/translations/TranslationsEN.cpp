@@ -83,5 +83,6 @@ std::string_view TranslationsEN::Accessibility() const { return "Accessibility";
 std::string_view TranslationsEN::TapToPlace() const { return "Tap to place"; }
 std::string_view TranslationsEN::SoundVolume() const { return "Sound level"; }
 std::string_view TranslationsEN::MusicVolume() const { return "Music level"; }
+std::string_view TranslationsEN::Haptics() const { return "Vibration"; }
 
 }  // namespace wordfill

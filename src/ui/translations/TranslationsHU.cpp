@@ -84,5 +84,6 @@ std::string_view TranslationsHU::Accessibility() const { return "Kisegítés"; }
 std::string_view TranslationsHU::TapToPlace() const { return "Koppintással"; }
 std::string_view TranslationsHU::SoundVolume() const { return "Hangerő"; }
 std::string_view TranslationsHU::MusicVolume() const { return "Zene hangereje"; }
+std::string_view TranslationsHU::Haptics() const { return "Rezgés"; }
 
 }  // namespace wordfill

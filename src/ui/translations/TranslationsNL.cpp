@@ -84,5 +84,6 @@ std::string_view TranslationsNL::Accessibility() const { return "Toegankelijkhei
 std::string_view TranslationsNL::TapToPlace() const { return "Tik en plaats"; }
 std::string_view TranslationsNL::SoundVolume() const { return "Geluidsniveau"; }
 std::string_view TranslationsNL::MusicVolume() const { return "Muziekniveau"; }
+std::string_view TranslationsNL::Haptics() const { return "Trillen"; }
 
 }  // namespace wordfill

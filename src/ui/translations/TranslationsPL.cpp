@@ -82,5 +82,6 @@ std::string_view TranslationsPL::Accessibility() const { return "Dostępność";
 std::string_view TranslationsPL::TapToPlace() const { return "Dotknij i połóż"; }
 std::string_view TranslationsPL::SoundVolume() const { return "Poziom dźwięku"; }
 std::string_view TranslationsPL::MusicVolume() const { return "Poziom muzyki"; }
+std::string_view TranslationsPL::Haptics() const { return "Wibracje"; }
 
 }  // namespace wordfill

@@ -83,5 +83,6 @@ std::string_view TranslationsPT::Accessibility() const { return "Acessibilidade"
 std::string_view TranslationsPT::TapToPlace() const { return "Tocar e pôr"; }
 std::string_view TranslationsPT::SoundVolume() const { return "Nível do som"; }
 std::string_view TranslationsPT::MusicVolume() const { return "Nível da música"; }
+std::string_view TranslationsPT::Haptics() const { return "Vibração"; }
 
 }  // namespace wordfill

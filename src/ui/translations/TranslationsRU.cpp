@@ -87,5 +87,6 @@ std::string_view TranslationsRU::Accessibility() const { return "доступн�
 std::string_view TranslationsRU::TapToPlace() const { return "ход касанием"; }
 std::string_view TranslationsRU::SoundVolume() const { return "уровень звука"; }
 std::string_view TranslationsRU::MusicVolume() const { return "уровень музыки"; }
+std::string_view TranslationsRU::Haptics() const { return "вибрация"; }
 
 }  // namespace wordfill

@@ -13,7 +13,9 @@
       // for them (see make-site.mjs), so that a start without network has the last ones too.
       navigator.serviceWorker.ready.then(async () => {
         const address = new URL("remote-settings.json", location.href).href;
-        const cache = await caches.open("wordfill-remote-settings");
+        // The cache's name per edition, as make-site.mjs gives it to the worker.
+        const edition = (document.documentElement.lang || "ru").slice(0, 2).toLowerCase();
+        const cache = await caches.open(edition === "ru" ? "wordfill-remote-settings" : "wordfill-remote-settings-" + edition);
         if (!(await cache.match(address))) await cache.add(address);
       }).catch((error) => page.log("offline: the remote settings were not kept for offline starts: " + error));
     } else {
