@@ -97,6 +97,8 @@ public:
     bool shouldNotOpenShop = false;
     MenuState menuState = MenuState::None;
     bool isPlayingFingerAnimation = false;
+    // The level-1 hand was put away by a menu; it comes back once no menu is open.
+    bool fingerHintWaitsForMenu = false;
     bool gameIsPlayingLevelCompletedAnimations = false;
     bool gameIsOverWaitingForRestart = false;
     bool isAnimatingAMenu = false;
@@ -294,6 +296,9 @@ public:
     void PlayPlaceSound();
     void PlayBackToPrepare();
     void PlayCantDo();
+    // The square the level-1 hand points at: the one that wants the first loose tile's letter
+    // (none when the level has no loose tile or no such square).
+    GameObject* FingerHintSquare() const;
 
     // --- word check and level end ---
     bool GameIsCompleted();
