@@ -91,6 +91,11 @@ bool SimulationBot::PressPlay() {
     return true;
 }
 
+void SimulationBot::CloseStarExplanation() {
+    gamecontroller& game = session_.controller();
+    if (game.isShowingStarExplanation) game.CloseStarExplanation();
+}
+
 bool SimulationBot::ReadyForInput() const {
     const gamecontroller& game = session_.controller();
     return !game.isWaiting && !game.isAnimatingBackToPrepare && !game.isAnimatingWordCompleted &&
@@ -103,6 +108,7 @@ bool SimulationBot::PlayLevel() {
     // The loose tiles have all come in once the controller stops waiting for them.
     if (!session_.StepUntil([&] { return ReadyForInput(); }, 10.0)) return Fail("the level never took input");
     ReportLevelStarted();
+    CloseStarExplanation();
     UseHints();
     if (options_.mistakes) MakeMistakes();
     const double end = session_.time() + options_.maxSecondsPerLevel;
@@ -114,6 +120,7 @@ bool SimulationBot::PlayLevel() {
             return Fail("the board stopped taking input");
         }
         if (game.gameIsPlayingLevelCompletedAnimations) break;
+        CloseStarExplanation();
         if (!PlaceNextTile()) {
             // A resumed board that is full already ends its level by itself.
             if (!session_.StepUntil([&] { return game.gameIsPlayingLevelCompletedAnimations; }, 1.0)) {
@@ -219,6 +226,7 @@ void SimulationBot::UseHints() {
     for (int32_t i = 0; i < options_.hintsPerLevel; ++i) {
         if (!ScoreManager::Instance().HasCurrencyForHint() || game.GetHintableTiles(false).empty()) return;
         const Vec2 at = button ? session_.ScreenPointOfUI(*button) : Vec2{};
+        CloseStarExplanation();
         if (button) {
             session_.PointerDown(at);
             session_.Step();
@@ -237,9 +245,11 @@ void SimulationBot::MakeMistakes() {
     auto loose = LooseTilesInPrepare();
     if (loose.empty()) return;
     // A drop far from every square glides the tile home.
+    CloseStarExplanation();
     session_.DragTileTo(*loose.front(), {0.0f, -4.5f, 0.0f});
     session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
     // A tile placed and picked up again goes back into the prepare area.
+    CloseStarExplanation();
     loose = LooseTilesInPrepare();
     GameObject* square = loose.empty() ? nullptr : SquareFor(*loose.front());
     if (!square) return;
@@ -248,6 +258,7 @@ void SimulationBot::MakeMistakes() {
     session_.StepUntil([&] { return ReadyForInput() || game.gameIsPlayingLevelCompletedAnimations; }, 5.0);
     if (game.gameIsPlayingLevelCompletedAnimations || !Contains(game.placedPlayableTiles, tile)) return;
     if (const TileState* state = StateOf(tile); state && state->IsCorrect) return;
+    CloseStarExplanation();
     session_.DragTileTo(*tile, {0.0f, -4.5f, 0.0f});
     session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
 }

@@ -84,6 +84,16 @@ public:
     float kSTARS_STARTS_FLICKERING_FAST_TIMELEFT = 10.0f;
     float flickerCountDown = 0.0f;
     bool isLastWordWithStars = false;
+    // The one-time explanation of the star bonus, shown the first time a player meets a star
+    // level; the countdown waits while it shows. Remembered under KEY_STAREXPLANATIONSHOWN.
+    static inline const std::string KEY_STAREXPLANATIONSHOWN = "starexplanationshown";
+    bool isShowingStarExplanation = false;
+    GameObject* StarExplanation = nullptr;  // set with the scene, as the texts and button below
+    GameObject* StarExplanationTitle = nullptr;
+    GameObject* StarExplanationText = nullptr;
+    GameObject* StarExplanationCloseButton = nullptr;
+    GameObject* StarExplanationCloseButtonText = nullptr;
+    GameObject* StarCountdown = nullptr;  // the bar under the star row (scene)
 
     // --- hint reminder ---
     float flickerTime = 40.0f;
@@ -296,6 +306,10 @@ public:
     void PlayPlaceSound();
     void PlayBackToPrepare();
     void PlayCantDo();
+
+    // --- star bonus explanation ---
+    void ShowStarExplanationIfFirstTime();
+    void CloseStarExplanation();
     // The square the level-1 hand points at: the one that wants the first loose tile's letter
     // (none when the level has no loose tile or no such square).
     GameObject* FingerHintSquare() const;

@@ -240,6 +240,7 @@ Coroutine gamecontroller::StartTilesInAfterDelay() {
     startTimeLevel = Platform::NowSeconds();
     gameIsOverWaitingForRestart = false;
     if (currentLevel && currentLevel->Number == 1 && !currentLevel->IsLevel1AndAlreadyPlayed) ShowFingerAnimation();
+    ShowStarExplanationIfFirstTime();
 }
 
 Coroutine gamecontroller::StartPrepareAnimationAfterDelay(float delaySeconds, GameObject* transf) {

@@ -279,6 +279,10 @@ void gamecontroller::OpenGameLanguageFromSettings() {
 void gamecontroller::HandleAndroidBackbuttonIfNeeded() {
     if (Platform::Device().platform != PlatformKind::Android || AndroidBackButtonIsDisabled) return;
     if (!scene().Input().backPressed) return;
+    if (isShowingStarExplanation) {
+        CloseStarExplanation();
+        return;
+    }
     switch (menuState) {
         case MenuState::Settings:
             CloseSettings();

@@ -1,4 +1,5 @@
 #include "scene/InactiveControlsLook.h"
+#include "scene/StarBonusGuide.h"
 #include "ui/ShowHideGameUI.h"
 #include "scene/GameScene.h"
 
@@ -340,6 +341,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     controller.CoinTemplate = o.templates.coin;
     controller.ShopIconImage = o.topBar.shopIconImage;
     o.services = BuildServiceObjects(scene, controllerObject, controller, menuPictures, pictures);
+    BuildStarBonusGuide(scene, controller, pictures, menuPictures);
     if (o.topBar.gameUI && o.topBar.showHide) {
         auto& inactive = o.topBar.gameUI->AddComponent<InactiveControlsLook>();
         inactive.controller = &controller;

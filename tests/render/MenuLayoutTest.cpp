@@ -90,6 +90,13 @@ TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
             game().GameOverLevelText->GetComponent<UILabel>()->text = texts.TranslateUpper("level") + " 2000";
             expectFits(game().GameOverMenu, medal);
         }
+        // The star bonus explanation, with its texts as the game writes them.
+        game().StarExplanationTitle->GetComponent<UILabel>()->text = texts.TranslateUpper("starbonustitle");
+        game().StarExplanationText->GetComponent<UILabel>()->text = texts.Translate("starbonusexplanation");
+        game().StarExplanationCloseButtonText->GetComponent<UILabel>()->text = texts.TranslateUpper("gotit");
+        game().StarExplanation->SetActive(true);
+        expectFits(game().StarExplanation, "star bonus explanation");
+        game().StarExplanation->SetActive(false);
         // The rating prompt and the video stand-in, shown as the game shows them.
         prompt->ShowNow({texts.Translate("ratetitle"), texts.Translate("ratemessage"),
                          texts.Translate("rateconfirmation"), texts.Translate("ratelater")});

@@ -267,7 +267,8 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
         "SettingsMenuHowToPlayButton", "ShopMenuCloseButton", "ShopMenuBackdropButton", "RewardsMenuCloseButton",
         "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button",
         "SwitchMusic2Button",      "ShopVideoOverlayButton", "ShopVideoOverlayButtonAndroid", "VideoButton",
-        "CheatTapArea",            "AdSkipButton",        "RatePromptRateButton",       "RatePromptLaterButton"};
+        "CheatTapArea",            "AdSkipButton",        "RatePromptRateButton",       "RatePromptLaterButton",
+        "StarExplanationCloseButton"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
     // The ask-a-friend badge takes no press.

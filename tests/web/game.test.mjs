@@ -62,8 +62,13 @@ async function framesSince(page, start) {
 async function playLevel(page, drag) {
   let moves = 0;
   for (;;) {
-    const state = await waitForState(page, (s) => s.completing || (s.ready && s.move) || s.buttons.GameOverNextButton?.interactable,
-                                     "a tile to drag or the level's end");
+    const state = await waitForState(page, (s) => s.completing || (s.ready && s.move) || s.buttons.GameOverNextButton?.interactable ||
+                                     s.buttons.StarExplanationCloseButton, "a tile to drag or the level's end");
+    // A first star level explains its bonus once: read, and closed as a player closes it.
+    if (state.buttons.StarExplanationCloseButton) {
+      await touchTap(page, state.buttons.StarExplanationCloseButton.at);
+      continue;
+    }
     if (!state.ready || !state.move) return moves;
     const steady = await steadyMove(page);
     await drag(steady.move.from, steady.move.to);

@@ -117,7 +117,13 @@ export async function waitForState(page, condition, what, timeout = 20000) {
 // they take a finger).
 export async function steadyMove(page, condition = () => true, what = "a tile to drag") {
   for (let attempt = 0; attempt < 100; ++attempt) {
-    const first = await waitForState(page, (s) => s.ready && s.move && condition(s), what);
+    const first = await waitForState(page, (s) => (s.ready && s.move && condition(s)) || s.buttons.StarExplanationCloseButton,
+                                     what);
+    // A first star level explains its bonus once, over the board: closed as a player closes it.
+    if (first.buttons.StarExplanationCloseButton) {
+      await touchTap(page, first.buttons.StarExplanationCloseButton.at);
+      continue;
+    }
     await new Promise((done) => setTimeout(done, 120));
     const second = await probe(page);
     const still = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]) < 1;
