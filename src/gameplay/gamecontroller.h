@@ -231,6 +231,12 @@ public:
     std::vector<PicturePtr> SmallRewardSprites;
     PicturePtr EmptyReward;
     std::array<GameObject*, 15> RewardMenuImages{};  // RewardMenuImage1 ... RewardMenuImage15
+    // Beside each medal of the rewards screen: its name, the level that earns it (or, for the next
+    // one to earn, how many levels are left), the mark of an earned one and the next one's glow.
+    std::array<GameObject*, 15> RewardMenuNames{};
+    std::array<GameObject*, 15> RewardMenuLevels{};
+    std::array<GameObject*, 15> RewardMenuMarks{};
+    std::array<GameObject*, 15> RewardMenuHighlights{};
     GameObject* SettingsMenu2RewardImage = nullptr;
     GameObject* LevelCompletedParticleParent = nullptr;
     ParticleSystem* LevelCompletedParticle = nullptr;
@@ -309,6 +315,9 @@ public:
 
     // --- star bonus explanation ---
     void ShowStarExplanationIfFirstTime();
+    // The rewards screen's words: each medal's name and level, with `earnedIndex` the index of the
+    // latest medal earned (-1 for none).
+    void ShowRewardsProgress(int32_t earnedIndex);
     void CloseStarExplanation();
     // The square the level-1 hand points at: the one that wants the first loose tile's letter
     // (none when the level has no loose tile or no such square).

@@ -223,6 +223,8 @@ Coroutine gamecontroller::SetLevelTextAfterDelay(float delaySeconds) {
 
 Coroutine gamecontroller::StartTilesInAfterDelay() {
     co_await WaitForSeconds(0.3f);
+    // Before the first tile can be taken, so that the card never comes up under a finger.
+    ShowStarExplanationIfFirstTime();
     if (AllPlayableTilesToBePLacedInPrepare.empty()) {
         // Every tile of this resumed level lies on the board already. When they spell every word the
         // app was closed between the last drop and the level's end, so the level ends now instead of
@@ -240,7 +242,6 @@ Coroutine gamecontroller::StartTilesInAfterDelay() {
     startTimeLevel = Platform::NowSeconds();
     gameIsOverWaitingForRestart = false;
     if (currentLevel && currentLevel->Number == 1 && !currentLevel->IsLevel1AndAlreadyPlayed) ShowFingerAnimation();
-    ShowStarExplanationIfFirstTime();
 }
 
 Coroutine gamecontroller::StartPrepareAnimationAfterDelay(float delaySeconds, GameObject* transf) {

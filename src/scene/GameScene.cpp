@@ -171,6 +171,10 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.RewardsMenu = m.rewards.menu;
     c.RewardsMenuTitle = m.rewards.title;
     c.RewardMenuImages = m.rewards.rewardMenuImages;
+    c.RewardMenuNames = m.rewards.rewardMenuNames;
+    c.RewardMenuLevels = m.rewards.rewardMenuLevels;
+    c.RewardMenuMarks = m.rewards.rewardMenuMarks;
+    c.RewardMenuHighlights = m.rewards.rewardMenuHighlights;
     c.TutorialMenu = m.tutorial.menu;
     c.TutorialMenuTitle = m.tutorial.title;
     c.TutorialMenuDescription = m.tutorial.description;

@@ -70,6 +70,10 @@ struct RewardsMenuObjects {
     GameObject* title = nullptr;
     GameObject* closeButton = nullptr;
     std::array<GameObject*, 15> rewardMenuImages{};
+    std::array<GameObject*, 15> rewardMenuNames{};
+    std::array<GameObject*, 15> rewardMenuLevels{};
+    std::array<GameObject*, 15> rewardMenuMarks{};
+    std::array<GameObject*, 15> rewardMenuHighlights{};
 };
 
 // "TutorialMenu": how to play.

@@ -194,5 +194,35 @@ TEST_F(FirstTimeRender, TheStarBonusExplanation) {
     EXPECT_GT(testing::ChannelDistance(after.At(int(at.x), int(at.y)), image.At(int(at.x), int(at.y))), 30);
 }
 
+TEST_F(FirstTimeRender, TheRewardsScreenAfterTheFirstMedal) {
+    PrepareStore("9999999999", 120);
+    StartAtLevel(5);
+    CompleteLevel();
+    ASSERT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
+    PressNextAndWait();
+    ASSERT_TRUE(session->StepUntil([&] { return !game().shouldNotOpenShop; }, 3.0));
+    Tap("SettingsButton");
+    Settle();
+    Tap("SettingsMenuRewardsButton");
+    Settle();
+    const PixelImage image = Render("rewards_after_medal_1");
+    for (const std::string& overflow : testing::LabelsThatOverflow(*game().RewardsMenu, *fonts)) {
+        ADD_FAILURE() << overflow;
+    }
+    // The earned medal's mark and the next one's glow are drawn; no other medal has either.
+    const Rect mark = ScreenRectOf(*game().RewardMenuMarks[0]);
+    EXPECT_LT(testing::ChannelDistance(image.At(int(mark.Center().x), int(mark.Center().y) + int(mark.height / 3)),
+                                       0xFF2FA84Fu),
+              60);
+    const Rect glow = ScreenRectOf(*game().RewardMenuHighlights[1]);
+    const uint32_t ring = image.At(int(glow.x) + 3, int(glow.Center().y));
+    EXPECT_LT(testing::ChannelDistance(ring, 0xFFF29A12u), 80);
+    for (size_t i = 0; i < 15; ++i) {
+        const Rect name = ScreenRectOf(*game().RewardMenuNames[i]);
+        const uint32_t card = image.At(int(name.x) + 1, int(name.y) + 1);
+        EXPECT_GT(Contrast(image, name, card), 2.0) << "the name of medal " << i << " is drawn";
+    }
+}
+
 }  // namespace
 }  // namespace wordfill

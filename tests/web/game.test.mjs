@@ -9,7 +9,8 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
-  launchBrowser, openGame, probe, repository, serveSite, site, steadyMove, toPage, touchDrag, touchTap, waitForState,
+  closeStarExplanationIfShown, launchBrowser, openGame, probe, repository, serveSite, site, steadyMove, toPage, touchDrag,
+  touchTap, waitForState,
 } from "./support.mjs";
 
 const kStoreKey = "wordfill.store";
@@ -290,6 +291,7 @@ describe("the web edition", { concurrency: false }, () => {
     try {
       const { page, log, errors } = await openGame(browser, server.url, { context });
       await pressPlay(page);
+      await closeStarExplanationIfShown(page);
       const inGame = await waitForState(page, (s) => s.level === 1 && s.shopOpens && s.buttons.OverlayShopButton?.interactable,
                                      "the shop button");
       await touchTap(page, inGame.buttons.OverlayShopButton.at);

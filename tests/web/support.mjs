@@ -115,6 +115,16 @@ export async function waitForState(page, condition, what, timeout = 20000) {
 
 // The next drag a player would make, once the tile to drag holds still (tiles fly in before
 // they take a finger).
+// A first star level explains its bonus once over the board: closed as a player closes it.
+export async function closeStarExplanationIfShown(page) {
+  const state = await waitForState(page, (s) => s.ready || s.buttons.StarExplanationCloseButton,
+                                   "the level or the star bonus card");
+  if (state.buttons.StarExplanationCloseButton) {
+    await touchTap(page, state.buttons.StarExplanationCloseButton.at);
+    await waitForState(page, (s) => !s.buttons.StarExplanationCloseButton, "the star bonus card closed");
+  }
+}
+
 export async function steadyMove(page, condition = () => true, what = "a tile to drag") {
   for (let attempt = 0; attempt < 100; ++attempt) {
     const first = await waitForState(page, (s) => (s.ready && s.move && condition(s)) || s.buttons.StarExplanationCloseButton,

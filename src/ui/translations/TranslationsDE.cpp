@@ -79,5 +79,8 @@ std::string_view TranslationsDE::StarBonusExplanation() const {
            "Der Balken zeigt die restliche Zeit.";
 }
 std::string_view TranslationsDE::GotIt() const { return "Verstanden"; }
+std::string_view TranslationsDE::LevelsToGoOne() const { return "noch {n} Stufe"; }
+std::string_view TranslationsDE::LevelsToGoFew() const { return "noch {n} Stufen"; }
+std::string_view TranslationsDE::LevelsToGoMany() const { return "noch {n} Stufen"; }
 
 }  // namespace wordfill

@@ -79,5 +79,8 @@ std::string_view TranslationsEL::StarBonusExplanation() const {
            "Η μπάρα δείχνει τον χρόνο που απομένει.";
 }
 std::string_view TranslationsEL::GotIt() const { return "Κατάλαβα"; }
+std::string_view TranslationsEL::LevelsToGoOne() const { return "ακόμα {n} επίπεδο"; }
+std::string_view TranslationsEL::LevelsToGoFew() const { return "ακόμα {n} επίπεδα"; }
+std::string_view TranslationsEL::LevelsToGoMany() const { return "ακόμα {n} επίπεδα"; }
 
 }  // namespace wordfill

@@ -78,5 +78,8 @@ std::string_view TranslationsEN::StarBonusExplanation() const {
            "The bar shows the time left.";
 }
 std::string_view TranslationsEN::GotIt() const { return "Got it"; }
+std::string_view TranslationsEN::LevelsToGoOne() const { return "{n} level to go"; }
+std::string_view TranslationsEN::LevelsToGoFew() const { return "{n} levels to go"; }
+std::string_view TranslationsEN::LevelsToGoMany() const { return "{n} levels to go"; }
 
 }  // namespace wordfill

@@ -79,5 +79,8 @@ std::string_view TranslationsHU::StarBonusExplanation() const {
            "A sáv mutatja a hátralévő időt.";
 }
 std::string_view TranslationsHU::GotIt() const { return "Értem"; }
+std::string_view TranslationsHU::LevelsToGoOne() const { return "még {n} szint"; }
+std::string_view TranslationsHU::LevelsToGoFew() const { return "még {n} szint"; }
+std::string_view TranslationsHU::LevelsToGoMany() const { return "még {n} szint"; }
 
 }  // namespace wordfill

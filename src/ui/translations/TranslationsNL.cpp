@@ -79,5 +79,8 @@ std::string_view TranslationsNL::StarBonusExplanation() const {
            "De balk toont hoeveel tijd er nog is.";
 }
 std::string_view TranslationsNL::GotIt() const { return "Begrepen"; }
+std::string_view TranslationsNL::LevelsToGoOne() const { return "nog {n} niveau"; }
+std::string_view TranslationsNL::LevelsToGoFew() const { return "nog {n} niveaus"; }
+std::string_view TranslationsNL::LevelsToGoMany() const { return "nog {n} niveaus"; }
 
 }  // namespace wordfill

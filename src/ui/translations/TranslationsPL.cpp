@@ -77,5 +77,8 @@ std::string_view TranslationsPL::StarBonusExplanation() const {
            "Pasek pokazuje, ile czasu zostało.";
 }
 std::string_view TranslationsPL::GotIt() const { return "Rozumiem"; }
+std::string_view TranslationsPL::LevelsToGoOne() const { return "jeszcze {n} poziom"; }
+std::string_view TranslationsPL::LevelsToGoFew() const { return "jeszcze {n} poziomy"; }
+std::string_view TranslationsPL::LevelsToGoMany() const { return "jeszcze {n} poziomów"; }
 
 }  // namespace wordfill

@@ -78,5 +78,8 @@ std::string_view TranslationsPT::StarBonusExplanation() const {
            "A barra mostra o tempo que resta.";
 }
 std::string_view TranslationsPT::GotIt() const { return "Entendi"; }
+std::string_view TranslationsPT::LevelsToGoOne() const { return "falta {n} nível"; }
+std::string_view TranslationsPT::LevelsToGoFew() const { return "faltam {n} níveis"; }
+std::string_view TranslationsPT::LevelsToGoMany() const { return "faltam {n} níveis"; }
 
 }  // namespace wordfill

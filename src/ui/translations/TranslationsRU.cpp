@@ -82,5 +82,8 @@ std::string_view TranslationsRU::StarBonusExplanation() const {
            "Полоска показывает, сколько времени осталось.";
 }
 std::string_view TranslationsRU::GotIt() const { return "Понятно"; }
+std::string_view TranslationsRU::LevelsToGoOne() const { return "ещё {n} уровень"; }
+std::string_view TranslationsRU::LevelsToGoFew() const { return "ещё {n} уровня"; }
+std::string_view TranslationsRU::LevelsToGoMany() const { return "ещё {n} уровней"; }
 
 }  // namespace wordfill
