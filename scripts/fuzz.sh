@@ -6,23 +6,34 @@
 #   scripts/fuzz.sh --runs N [NAME...]  the named targets only (utf8, store_file, ...)
 #   (a target with tests/fuzz/NAME.maxruns runs at most that many times unless --seconds is given)
 # A crash leaves its input in build-fuzz/artifacts/ and makes the script fail.
+# WORDFILL_JOBS sets the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() { sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; }
+refuse() { echo "fuzz.sh: $1" >&2; usage >&2; exit 2; }
 runs=20000
 seconds=0
 targets=()
+# A whole number of at least 1, for --runs and --seconds.
+count() { [[ "${2:-}" =~ ^[1-9][0-9]{0,8}$ ]] || refuse "$1 needs a whole number from 1 to 999999999, got '${2:-}'"; }
 while [ $# -gt 0 ]; do
     case "$1" in
-        --runs) runs="$2"; shift 2 ;;
-        --seconds) seconds="$2"; runs=-1; shift 2 ;;
-        *) targets+=("$1"); shift ;;
+        -h|--help) usage; exit 0 ;;
+        --runs) [ $# -ge 2 ] || refuse "--runs needs a value (N)"; count --runs "$2"; runs="$2"; shift 2 ;;
+        --seconds) [ $# -ge 2 ] || refuse "--seconds needs a value (SECONDS)"; count --seconds "$2"; seconds="$2"; runs=-1; shift 2 ;;
+        -*) refuse "unknown option $1" ;;
+        *)
+            # A target is a tests/fuzz/NAME_fuzz.cpp; anything else is a typo, not a crash.
+            [[ "$1" =~ ^[a-z0-9_]+$ ]] && [ -f "tests/fuzz/$1_fuzz.cpp" ] ||
+                refuse "no fuzz target named '$1' (the targets: $(cd tests/fuzz && ls *_fuzz.cpp | sed 's/_fuzz.cpp//' | tr '\n' ' '))"
+            targets+=("$1"); shift ;;
     esac
 done
 scripts/install-deps.sh
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DWORDFILL_FUZZ=ON \
     -DWORDFILL_SDL=OFF -DWORDFILL_TESTS=OFF -DWORDFILL_BENCH=OFF -DWORDFILL_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target wordfill_fuzzers
+cmake --build "$build" -j "${WORDFILL_JOBS:-$(nproc)}" --target wordfill_fuzzers
 if [ ${#targets[@]} -eq 0 ]; then
     for binary in "$build"/fuzzers/fuzz_*; do targets+=("${binary##*/fuzz_}"); done
 fi

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what building and testing the browser edition needs on Debian 12, only what is missing:
-# emscripten (with node-acorn for its JS optimiser), stb_truetype, the font and, for the browser
-# tests, Debian's chromium and npm.
+# Installs what building the browser edition needs on Debian 12, only what is missing: emscripten
+# (with node-acorn for its JS optimiser), stb, the font, fonttools for the font subsets, node and
+# npm (Workbox makes the service worker). With --tests also Debian's chromium, which only the
+# browser tests use.
+#   scripts/install-web-deps.sh [--tests]
 set -euo pipefail
-packages=(emscripten node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev python3 chromium nodejs npm)
+packages=(emscripten node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev python3 python3-fonttools nodejs npm)
+case "${1:-}" in
+    "") ;;
+    --tests) packages+=(chromium) ;;
+    -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
+    *) echo "install-web-deps.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
+esac
+[ $# -le 1 ] || { echo "install-web-deps.sh: one argument at most (try --help)" >&2; exit 2; }
 # A node and npm from elsewhere (nvm, the machine's image) serve as well as Debian's.
 if command -v node >/dev/null && command -v npm >/dev/null; then
     kept=()

@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
-# Builds the browser edition into build-web/site/ (a static folder: page, .js, .wasm and the data
-# file with the fonts) and serves it on http://127.0.0.1:8000/ with Python's http.server.
-#   scripts/play-web.sh               build and serve (Ctrl+C stops)
+# Builds the browser edition into build-web/site/ (a static folder: the page, its scripts,
+# wordfill.js/.wasm/.data with content-hashed names, the icons, manifest and service worker) and
+# serves it on 127.0.0.1, compressed and with the cache headers a real host would use.
+#   scripts/play-web.sh               build and serve on port 8000, or the next free one
+#   scripts/play-web.sh --port N      serve on port N (refused when it is taken)
 #   scripts/play-web.sh --build-only  build and stop
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_only=false
-for argument in "$@"; do
-    case "$argument" in
-        --build-only) build_only=true ;;
-        -h|--help) sed -n '2,6p' "$0"; exit 0 ;;
-        *) echo "play-web.sh: unknown argument $argument (try --help)" >&2; exit 2 ;;
+port=8000
+next_free=--next-free
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --build-only) build_only=true; shift ;;
+        --port)
+            [ $# -ge 2 ] && [[ "$2" =~ ^[0-9]+$ ]] && [ "$2" -ge 1 ] && [ "$2" -le 65535 ] ||
+                { echo "play-web.sh: --port needs a number from 1 to 65535" >&2; exit 2; }
+            port="$2"; next_free=""; shift 2 ;;
+        -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
+        *) echo "play-web.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
     esac
 done
 scripts/build-web.sh
 $build_only && exit 0
-echo "Serving the game on http://127.0.0.1:8000/ (Ctrl+C stops)"
-# .wasm must go out as application/wasm for the browser to compile it while it loads.
-exec python3 -c '
-import http.server, sys
-handler = http.server.SimpleHTTPRequestHandler
-handler.extensions_map[".wasm"] = "application/wasm"
-handler.extensions_map[".js"] = "text/javascript"
-http.server.ThreadingHTTPServer(("127.0.0.1", 8000),
-    lambda *a: handler(*a, directory=sys.argv[1])).serve_forever()
-' build-web/site
+exec python3 scripts/site/serve-site.py build-web/site "$port" $next_free

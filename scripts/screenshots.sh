@@ -7,7 +7,7 @@
 # Uses the wordfill of build-test/ or build/ (scripts/tools.sh), or the one in WORDFILL_GAME.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage() { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; }
 out=
 readme=false
 while [ $# -gt 0 ]; do

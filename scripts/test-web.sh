@@ -3,9 +3,16 @@
 # into tests/web/ (never a browser of its own) and runs tests/web/ in Debian's headless chromium.
 # They compare the start screen with the desktop build's offscreen render, so build-test/ (or
 # build/, or WORDFILL_DESKTOP_BINARY) must hold a wordfill binary. The figures land in
-# build-web/web-figures.json.
+# build-web/web-figures.json. Takes no arguments.
 set -euo pipefail
+usage() { sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; }
+case "${1:-}" in
+    -h|--help) usage; exit 0 ;;
+    "") ;;
+    *) echo "test-web.sh: unknown argument $1 (it takes none)" >&2; usage >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
+scripts/install-web-deps.sh --tests
 scripts/build-web.sh
 export PUPPETEER_SKIP_DOWNLOAD=1
 cd tests/web
@@ -15,4 +22,4 @@ if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
 fi
 # The desktop binary is built with sanitizers in the test build; its offscreen render is one run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-node --test --test-concurrency=1 game.test.mjs
+node --test --test-concurrency=1 game.test.mjs start.test.mjs

@@ -3,13 +3,15 @@
 #   build/src/app/wordfill          the game (a window, or offscreen with --screenshot)
 #   build/src/app/wordfill-sim      the real game played headless by a bot, JSON events per line
 #   build/src/app/wordfill-levels   the level preview for designers
-# Installs what is missing first. Takes no arguments.
+# Installs what is missing first. Takes no arguments; WORDFILL_JOBS sets the parallel jobs
+# (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() { sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; }
 case "${1:-}" in
-    -h|--help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) usage; exit 0 ;;
     "") ;;
-    *) echo "tools.sh: unknown argument $1 (it takes none; try --help)" >&2; exit 2 ;;
+    *) echo "tools.sh: unknown argument $1 (it takes none)" >&2; usage >&2; exit 2 ;;
 esac
 scripts/install-deps.sh
 build=build

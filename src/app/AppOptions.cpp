@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/CommandLine.h"
 #include "app/ParseNumber.h"
 
 namespace wordfill {
@@ -45,114 +46,79 @@ std::optional<DeviceSpec> ParseDeviceSpec(std::string_view text, std::string& er
     return spec;
 }
 
+namespace {
+
+// The game's options; `options` is what the rows fill in.
+std::vector<CommandLineOption> GameOptions(AppOptions& o) {
+    return {
+        {"--data-dir", "DIR", "where the preference store lives (default: the platform's data folder in a\n"
+                              "window; a fresh temporary folder, removed at exit, for an offscreen run)",
+         TakesText(o.dataDir, "a folder")},
+        {"--device", "WxH@DPI[:android|ios]", "the screen the game sees; the window is scaled to fit the display",
+         [&o](const std::string& value) {
+             std::string error;
+             o.device = ParseDeviceSpec(value, error);
+             return error;
+         }},
+        {"--screenshot", "FILE.png", "render offscreen up to --at seconds of game time, write the PNG, exit",
+         TakesText(o.screenshotPath, "a file name")},
+        {"--at", "SECONDS", "the game time of --screenshot, 0 to 3600",
+         [&o](const std::string& value) {
+             double seconds = 0;
+             if (!ParseNumber(std::string_view(value), seconds) || !std::isfinite(seconds) || seconds < 0 ||
+                 seconds > 3600)
+                 return "expected seconds from 0 to 3600, got '" + value + "'";
+             o.screenshotAtSeconds = seconds;
+             return std::string();
+         }},
+        {"--input", "FILE", "replay pointer and key events: 'SECONDS down|move|up X Y' or\n"
+                            "'SECONDS back' or 'SECONDS tap NAME', one a line, X Y in pixels\n"
+                            "of the game's screen, NAME an active object of the scene",
+         TakesText(o.inputScriptPath, "a file name")},
+        {"--autoplay", "", "the simulation bot plays (with --screenshot: any moment of play)", SetsFlag(o.autoplay)},
+        {"--seed", "S", "fixed random sources, for runs that repeat exactly (0 to 4294967295)",
+         TakesWholeNumber<uint32_t>(o.seed, 0, UINT32_MAX)},
+        {"--remote-settings", "FILE", "the remote settings, a JSON object (default: remote-settings.json\n"
+                                      "in the data folder); read again when it changes",
+         TakesText(o.remoteSettingsPath, "a file name")},
+        {"--analytics-out", "FILE", "where analytics events go, one JSON line each (default: analytics.jsonl\n"
+                                    "in the data folder)",
+         TakesText(o.analyticsPath, "a file name")},
+        {"--log-fps", "", "log the frame rate every few seconds", SetsFlag(o.logFps)},
+        {"--exit-after-first-frame", "", "start offscreen, render the first frame, log how long each step\n"
+                                         "of the start took and exit (no display needed, no file written)",
+         SetsFlag(o.exitAfterFirstFrame)},
+    };
+}
+
+}  // namespace
+
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineResult result;
     AppOptions& options = result.options;
-    auto& errors = result.errors;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& flag = arguments[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= arguments.size()) {
-                errors.push_back(flag + " needs a value");
-                return std::nullopt;
-            }
-            return arguments[++i];
-        };
-        if (flag == "--help" || flag == "-h") {
-            options.showHelp = true;
-        } else if (flag == "--autoplay") {
-            options.autoplay = true;
-        } else if (flag == "--log-fps") {
-            options.logFps = true;
-        } else if (flag == "--exit-after-first-frame") {
-            options.exitAfterFirstFrame = true;
-        } else if (flag == "--data-dir") {
-            if (auto v = value()) {
-                if (v->empty()) {
-                    errors.push_back("--data-dir needs a folder");
-                } else {
-                    options.dataDir = *v;
-                }
-            }
-        } else if (flag == "--device") {
-            if (auto v = value()) {
-                std::string error;
-                options.device = ParseDeviceSpec(*v, error);
-                if (!options.device) errors.push_back("--device: " + error);
-            }
-        } else if (flag == "--screenshot") {
-            if (auto v = value()) options.screenshotPath = *v;
-        } else if (flag == "--at") {
-            if (auto v = value()) {
-                double seconds = 0;
-                if (ParseNumber(std::string_view(*v), seconds) && std::isfinite(seconds) && seconds >= 0 &&
-                    seconds <= 3600) {
-                    options.screenshotAtSeconds = seconds;
-                } else {
-                    errors.push_back("--at: expected seconds from 0 to 3600, got \"" + *v + "\"");
-                }
-            }
-        } else if (flag == "--input") {
-            if (auto v = value()) options.inputScriptPath = *v;
-        } else if (flag == "--remote-settings") {
-            if (auto v = value()) options.remoteSettingsPath = *v;
-        } else if (flag == "--analytics-out") {
-            if (auto v = value()) options.analyticsPath = *v;
-        } else if (flag == "--seed") {
-            if (auto v = value()) {
-                uint32_t seed = 0;
-                if (ParseNumber(std::string_view(*v), seed)) {
-                    options.seed = seed;
-                } else {
-                    errors.push_back("--seed: expected a whole number, got \"" + *v + "\"");
-                }
-            }
-        } else {
-            errors.push_back("unknown argument \"" + flag + "\"");
-        }
+    const CommandLineParse parse = ParseCommandLineWith(GameOptions(options), arguments);
+    options.showHelp = parse.help;
+    auto errors = parse.errors;
+    // Each pair is checked only when neither half was refused already: one mistake, one line.
+    if (parse.Given("--screenshot") != parse.Given("--at")) {
+        errors.push_back(parse.Given("--screenshot") ? "--screenshot needs --at SECONDS"
+                                                     : "--at needs --screenshot FILE.png");
     }
-    if (options.screenshotPath && !options.screenshotAtSeconds)
-        errors.push_back("--screenshot needs --at SECONDS");
-    if (options.screenshotAtSeconds && !options.screenshotPath)
-        errors.push_back("--at needs --screenshot FILE.png");
     // The first frame comes before any game time passes: nothing that plays over time goes with it.
     if (options.exitAfterFirstFrame) {
-        if (options.screenshotPath) errors.push_back("--exit-after-first-frame cannot go with --screenshot");
-        if (options.inputScriptPath) errors.push_back("--exit-after-first-frame cannot go with --input");
-        if (options.autoplay) errors.push_back("--exit-after-first-frame cannot go with --autoplay");
+        for (const char* other : {"--screenshot", "--input", "--autoplay"}) {
+            if (parse.Given(other)) errors.push_back(std::string("--exit-after-first-frame cannot go with ") + other);
+        }
     }
+    result.errors = std::move(errors);
     return result;
 }
 
 std::string UsageText() {
-    return "usage: wordfill [options]\n"
-           "  --data-dir DIR                  where the preference store lives (default: the platform's data "
-           "folder)\n"
-           "  --device WxH@DPI[:android|ios]  the screen the game sees; the window is scaled to fit the "
-           "display\n"
-           "  --screenshot FILE.png --at S    render offscreen up to S seconds of game time, write the PNG, "
-           "exit\n"
-           "  --input FILE                    replay pointer and key events: 'SECONDS down|move|up X Y' or\n"
-           "                                  'SECONDS back' or 'SECONDS tap NAME', one a line, X Y in "
-           "pixels\n"
-           "                                  of the game's screen, NAME an active object of the scene\n"
-           "  --autoplay                      the simulation bot plays (with --screenshot: any moment of "
-           "play)\n"
-           "  --seed S                        fixed random sources, for runs that repeat exactly\n"
-           "  --remote-settings FILE          the remote settings, a JSON object (default: "
-           "remote-settings.json\n"
-           "                                  in the data folder); read again when it changes\n"
-           "  --analytics-out FILE            where analytics events go, one JSON line each (default: "
-           "analytics.jsonl\n"
-           "                                  in the data folder)\n"
-           "  --log-fps                       log the frame rate every few seconds\n"
-           "  --exit-after-first-frame        start offscreen, render the first frame, log how long each "
-           "step\n"
-           "                                  of the start took and exit (no display needed, no file "
-           "written)\n"
-           "exit status: 0 done, 1 the game could not run (no window, an unreadable --input, a failed "
-           "screenshot),\n"
-           "2 a bad command line\n";
+    AppOptions unused;
+    return CommandLineUsage("wordfill [options]", GameOptions(unused),
+                            "exit status: 0 done, 1 the game could not run (no display for a window, an "
+                            "unreadable --input,\na failed screenshot), 2 a bad command line\n");
 }
 
 }  // namespace wordfill

@@ -37,6 +37,13 @@ struct AppOptions {
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
     bool exitAfterFirstFrame = false;            // --exit-after-first-frame: start-up time, offscreen
     bool showHelp = false;                       // --help
+
+    // A run that opens no window; every offscreen mode belongs here.
+    bool RunsOffscreen() const { return screenshotPath.has_value() || exitAfterFirstFrame; }
+    // A run made to picture or measure the game rather than to play it: it plays on a fresh
+    // temporary data folder, removed at exit, unless --data-dir names one, so that it repeats and
+    // never touches the player's save. Every offscreen run, and any such mode shown in a window.
+    bool KeepsOffThePlayersSave() const { return RunsOffscreen(); }
 };
 
 struct CommandLineResult {

@@ -55,6 +55,8 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
     state["shopOpens"] = !controller.shouldNotOpenShop;
     state["coins"] = ScoreManager::Instance().GetCurrentCurrency();
     state["videoShowing"] = FindActiveObject(scene, "AdOverlay") != nullptr;
+    // What the remote settings chose for the rating prompt.
+    state["rateMode"] = gamecontroller::RateMode;
     nlohmann::json placed = nlohmann::json::array();
     for (const GameObject* tile : controller.placedPlayableTiles) {
         const TileState* tileState = tile ? tile->GetComponent<TileState>() : nullptr;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "app/ParseNumber.h"
+#include "app/CommandLine.h"
 
 namespace wordfill {
 std::string LevelSource(const LevelHelper& helper, const Level& level) {
@@ -33,51 +33,53 @@ std::string LevelPreviewLine(const LevelHelper& helper, const Level& level) {
     return line.dump();
 }
 
+namespace {
+
+std::vector<CommandLineOption> LevelPreviewTable(LevelPreviewOptions& options) {
+    return {
+        {"--from", "A", "the first level number (needed), from 1",
+         TakesWholeNumber<int32_t>(options.from, 1, INT32_MAX)},
+        {"--to", "B", "the last level number (needed), at most " + std::to_string(kMaxLevelsPerPreview) +
+                          " levels a run",
+         TakesWholeNumber<int32_t>(options.to, 1, INT32_MAX)},
+        {"--seed", "S", "fixed random sources: the same levels on every run (0 to 4294967295)",
+         TakesWholeNumber<uint32_t>(options.seed, 0, UINT32_MAX)},
+        {"--verbose", "", "print the catalogue's diagnostic log on standard error", SetsFlag(options.verbose)},
+    };
+}
+
+}  // namespace
+
 std::optional<LevelPreviewOptions> ParseLevelPreviewOptions(int argc, const char* const* argv,
                                                             std::string& error) {
     LevelPreviewOptions options;
-    bool haveFrom = false;
-    bool haveTo = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (i + 1 >= argc) {
-            error = "missing value after " + std::string(flag);
-            return std::nullopt;
+    const CommandLineParse parse = ParseCommandLineWith(LevelPreviewTable(options), ArgumentsOf(argc, argv));
+    if (parse.help) {
+        options.showHelp = true;
+        return options;
+    }
+    std::vector<std::string> errors = parse.errors;
+    if (errors.empty()) {
+        if (!parse.Given("--from") || !parse.Given("--to")) {
+            errors.push_back("both --from and --to are needed");
+        } else if (options.to < options.from) {
+            errors.push_back("levels count from 1 and --to must not be below --from");
+        } else if (int64_t(options.to) - int64_t(options.from) >= kMaxLevelsPerPreview) {
+            errors.push_back("at most " + std::to_string(kMaxLevelsPerPreview) + " levels a run; asked for " +
+                             std::to_string(int64_t(options.to) - int64_t(options.from) + 1));
         }
-        const std::string_view value = argv[++i];
-        if (flag == "--from") {
-            haveFrom = ParseNumber(value, options.from);
-            if (!haveFrom) error = "--from needs a whole number, got '" + std::string(value) + "'";
-        } else if (flag == "--to") {
-            haveTo = ParseNumber(value, options.to);
-            if (!haveTo) error = "--to needs a whole number, got '" + std::string(value) + "'";
-        } else if (flag == "--seed") {
-            uint32_t seed = 0;
-            if (!ParseNumber(value, seed)) {
-                error = "--seed needs a whole number from 0 to 4294967295, got '" + std::string(value) + "'";
-                return std::nullopt;
-            }
-            options.seed = seed;
-        } else {
-            error = "unknown option " + std::string(flag);
-            return std::nullopt;
-        }
-        if (!error.empty()) return std::nullopt;
     }
-    if (!haveFrom || !haveTo) {
-        error = "both --from and --to are needed";
-        return std::nullopt;
-    }
-    if (options.from < 1 || options.to < options.from) {
-        error = "levels count from 1 and --to must not be below --from";
-        return std::nullopt;
-    }
-    if (int64_t(options.to) - int64_t(options.from) >= kMaxLevelsPerPreview) {
-        error = "at most " + std::to_string(kMaxLevelsPerPreview) + " levels a run; asked for " +
-                std::to_string(int64_t(options.to) - int64_t(options.from) + 1);
-        return std::nullopt;
-    }
-    return options;
+    if (errors.empty()) return options;
+    error.clear();
+    for (const auto& e : errors) error += (error.empty() ? "" : "\n") + e;
+    return std::nullopt;
+}
+
+std::string LevelPreviewUsage() {
+    LevelPreviewOptions unused;
+    return CommandLineUsage("wordfill-levels --from A --to B [options]", LevelPreviewTable(unused),
+                            "The levels the catalogue hands out for each number, one JSON object per line.\n"
+                            "exit status: 0 done, 2 a bad command line\n");
 }
 
 }  // namespace wordfill

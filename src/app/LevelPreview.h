@@ -22,10 +22,14 @@ struct LevelPreviewOptions {
     int32_t from = 1;
     int32_t to = 1;
     std::optional<uint32_t> seed;
+    bool verbose = false;   // --verbose: the catalogue's diagnostic log on standard error
+    bool showHelp = false;  // --help: print LevelPreviewUsage() and nothing else
 };
 
-// Parses `--from A --to B [--seed S]`; on a bad command line (or a range of more than
-// kMaxLevelsPerPreview levels) gives none and sets `error`.
+// Parses `--from A --to B [--seed S] [--verbose]`; on a bad command line (or a range of more than
+// kMaxLevelsPerPreview levels) gives none and sets `error` (one line per problem).
 std::optional<LevelPreviewOptions> ParseLevelPreviewOptions(int argc, const char* const* argv, std::string& error);
+
+std::string LevelPreviewUsage();
 
 }  // namespace wordfill

@@ -1,77 +1,70 @@
 #include "app/SimulationCommandLine.h"
 
-#include <string_view>
+#include <vector>
 
-#include "app/ParseNumber.h"
+#include "app/CommandLine.h"
 
 namespace wordfill {
+namespace {
+
+std::vector<CommandLineOption> SimulationOptionsTable(SimulationCommandLine& line) {
+    SimulationOptions& o = line.options;
+    return {
+        {"--data-dir", "DIR", "the folder of the game's store (needed); a killed run resumes from it",
+         TakesText(line.dataDir, "a folder")},
+        {"--levels", "N",
+         "levels to complete in this run (needed), 0 to " + std::to_string(kMaxSimulatedLevels),
+         TakesWholeNumber<int32_t>(o.levels, 0, kMaxSimulatedLevels)},
+        {"--seed", "S", "fixed random sources: the same log on every run (0 to 4294967295)",
+         TakesWholeNumber<uint32_t>(line.seed, 0, UINT32_MAX)},
+        {"--hints", "K",
+         "use up to K hints a level when coins allow, 0 to " + std::to_string(kMaxHintsPerLevel),
+         TakesWholeNumber<int32_t>(o.hintsPerLevel, 0, kMaxHintsPerLevel)},
+        {"--videos", "K",
+         "watch up to K rewarded videos from the shop a level, 0 to " + std::to_string(kMaxVideosPerLevel),
+         TakesWholeNumber<int32_t>(o.videosPerLevel, 0, kMaxVideosPerLevel)},
+        {"--mistakes", "", "add refused drops and a pick-up of a placed tile each level",
+         SetsFlag(o.mistakes)},
+        {"--frame-delay-us", "U",
+         "sleep U microseconds of real time after every frame, 0 to " +
+             std::to_string(kMaxFrameDelayMicroseconds),
+         TakesWholeNumber<uint32_t>(line.frameDelayMicroseconds, 0, kMaxFrameDelayMicroseconds)},
+        {"--remote-settings", "FILE", "the remote settings, a JSON object (default: in the data folder)",
+         TakesText(line.remoteSettingsFile, "a file name")},
+        {"--analytics-out", "FILE", "where analytics events go (default: in the data folder)",
+         TakesText(line.analyticsFile, "a file name")},
+        {"--verbose", "", "print the game's diagnostic log on standard error", SetsFlag(line.verbose)},
+    };
+}
+
+}  // namespace
 
 std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const char* const* argv,
                                                                 std::string& error) {
     SimulationCommandLine line;
-    bool haveLevels = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (flag == "--mistakes") {
-            line.options.mistakes = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            error = "missing value after " + std::string(flag);
-            return std::nullopt;
-        }
-        const std::string_view value = argv[++i];
-        if (flag == "--data-dir") {
-            line.dataDir = std::string(value);
-        } else if (flag == "--levels") {
-            if (!ParseNumber(value, line.options.levels) || line.options.levels < 0) {
-                error = "--levels needs a whole number of 0 or more, got '" + std::string(value) + "'";
-                return std::nullopt;
-            }
-            haveLevels = true;
-        } else if (flag == "--seed") {
-            uint32_t seed = 0;
-            if (!ParseNumber(value, seed)) {
-                error = "--seed needs a whole number from 0 to 4294967295, got '" + std::string(value) + "'";
-                return std::nullopt;
-            }
-            line.seed = seed;
-        } else if (flag == "--frame-delay-us") {
-            if (!ParseNumber(value, line.frameDelayMicroseconds) || line.frameDelayMicroseconds > 1'000'000) {
-                error = "--frame-delay-us needs a whole number of microseconds from 0 to 1000000, got '" +
-                        std::string(value) + "'";
-                return std::nullopt;
-            }
-        } else if (flag == "--hints") {
-            if (!ParseNumber(value, line.options.hintsPerLevel) || line.options.hintsPerLevel < 0) {
-                error = "--hints needs a whole number of 0 or more, got '" + std::string(value) + "'";
-                return std::nullopt;
-            }
-        } else if (flag == "--videos") {
-            if (!ParseNumber(value, line.options.videosPerLevel) || line.options.videosPerLevel < 0) {
-                error = "--videos needs a whole number of 0 or more, got '" + std::string(value) + "'";
-                return std::nullopt;
-            }
-        } else if (flag == "--remote-settings" || flag == "--analytics-out") {
-            if (value.empty()) {
-                error = std::string(flag) + " needs a file name";
-                return std::nullopt;
-            }
-            (flag == "--remote-settings" ? line.remoteSettingsFile : line.analyticsFile) = std::string(value);
-        } else {
-            error = "unknown option " + std::string(flag);
-            return std::nullopt;
-        }
+    const CommandLineParse parse =
+        ParseCommandLineWith(SimulationOptionsTable(line), ArgumentsOf(argc, argv));
+    if (parse.help) {
+        line.showHelp = true;
+        return line;
     }
-    if (line.dataDir.empty()) {
-        error = "--data-dir is needed: the folder where the game's store lives";
-        return std::nullopt;
-    }
-    if (!haveLevels) {
-        error = "--levels is needed";
-        return std::nullopt;
-    }
-    return line;
+    std::vector<std::string> errors = parse.errors;
+    if (!parse.Given("--data-dir"))
+        errors.push_back("--data-dir is needed: the folder where the game's store lives");
+    if (!parse.Given("--levels")) errors.push_back("--levels is needed");
+    if (errors.empty()) return line;
+    error.clear();
+    for (const auto& e : errors) error += (error.empty() ? "" : "\n") + e;
+    return std::nullopt;
+}
+
+std::string SimulationUsage() {
+    SimulationCommandLine unused;
+    return CommandLineUsage(
+        "wordfill-sim --data-dir DIR --levels N [options]", SimulationOptionsTable(unused),
+        "The real game, headless at 1/60 s frames, played by a bot; one JSON event per line on standard\n"
+        "output, the store's every key last. exit status: 0 done, 1 the progress could not be saved or the\n"
+        "bot got stuck, 2 a bad command line\n");
 }
 
 }  // namespace wordfill

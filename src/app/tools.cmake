@@ -4,7 +4,7 @@ if(NOT TARGET nlohmann_json::nlohmann_json)
 endif()
 
 add_library(wordfill_tools STATIC ${CMAKE_CURRENT_LIST_DIR}/LevelPreview.cpp)
-target_link_libraries(wordfill_tools PUBLIC wordfill_system nlohmann_json::nlohmann_json)
+target_link_libraries(wordfill_tools PUBLIC wordfill_system wordfill_app_support nlohmann_json::nlohmann_json)
 
 add_executable(wordfill-levels ${CMAKE_CURRENT_LIST_DIR}/wordfill_levels_main.cpp)
 target_link_libraries(wordfill-levels PRIVATE wordfill_tools)

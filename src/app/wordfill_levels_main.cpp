@@ -2,18 +2,28 @@
 // one process as the game would, and prints each as one JSON object per line.
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 
 #include "app/LevelPreview.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 int main(int argc, char** argv) {
     std::string error;
     const auto options = wordfill::ParseLevelPreviewOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "wordfill-levels: %s\nusage: wordfill-levels --from A --to B [--seed S]\n",
-                     error.c_str());
+        std::istringstream problems(error);
+        for (std::string problem; std::getline(problems, problem);)
+            std::fprintf(stderr, "wordfill-levels: %s\n", problem.c_str());
+        std::fputs(wordfill::LevelPreviewUsage().c_str(), stderr);
         return 2;
     }
+    if (options->showHelp) {
+        std::fputs(wordfill::LevelPreviewUsage().c_str(), stdout);
+        return 0;
+    }
+    // The catalogue's diagnostic lines only with --verbose: standard output is the preview.
+    if (!options->verbose) wordfill::SetLogSink([](std::string_view) {});
     if (options->seed) {
         wordfill::GlobalRandom::Seed(*options->seed);
         wordfill::RandomGenerator::SetSeedForNewGenerators(*options->seed);

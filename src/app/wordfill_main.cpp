@@ -19,9 +19,11 @@
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
+#include "app/StopRequest.h"
+#include "app/TemporaryDataFolder.h"
 #include "engine/FixedStepClock.h"
-#include "engine/audio/BackgroundSynthesis.h"
 #include "engine/Scene.h"
+#include "engine/audio/BackgroundSynthesis.h"
 #include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FramePictures.h"
@@ -31,12 +33,13 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlShell.h"
 #include "engine/sdl/SdlSystem.h"
+#include "platform/AppShell.h"
+#include "platform/Clock.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/AppShell.h"
-#include "platform/Clock.h"
 #include "scene/GameScene.h"
 #include "services/FileRemoteSettings.h"
 #include "services/JsonLinesAnalytics.h"
@@ -192,7 +195,7 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     const int64_t steps = std::llround(*options.screenshotAtSeconds / double(step));
     int64_t stepped = 0;
     const auto frame = [&] {
-        if (stepped >= steps) return false;
+        if (stepped >= steps || StopRequested()) return false;
         remoteSettings.Poll();
         script.QueueDue(scene, step);
         scene.Step(step);
@@ -202,6 +205,10 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     };
     if (options.autoplay) Autoplay(scene, controller, frame);
     while (frame()) {
+    }
+    if (StopRequested()) {
+        Log("screenshot: stopped by a signal at " + std::to_string(scene.time) + " s; no picture written");
+        return 1;
     }
     PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
     renderer.Render(scene, viewport);
@@ -225,13 +232,34 @@ int Run(const AppOptions& options) {
     }
     InputScriptPlayer script(std::move(events));
 
-    const bool offscreen = options.screenshotPath.has_value() || options.exitAfterFirstFrame;
+    const bool offscreen = options.RunsOffscreen();
+    // Before the folder is made, so that a signal at any moment after it still removes it. (A window
+    // leaves SIGINT and SIGTERM to SDL, which turns them into a quit.)
+    if (offscreen) StopOnInterrupt();
+    // Made before the store and removed after it: such a run without --data-dir leaves no trace.
+    const bool onTemporaryFolder = options.KeepsOffThePlayersSave() && !options.dataDir;
+    std::string temporaryFolderError;
+    const auto temporaryFolder = onTemporaryFolder ? TemporaryDataFolder::Create(temporaryFolderError)
+                                                   : std::optional<TemporaryDataFolder>();
+    if (onTemporaryFolder) {
+        if (!temporaryFolder) {
+            std::fprintf(stderr, "wordfill: %s\n", temporaryFolderError.c_str());
+            return 1;
+        }
+        Log("data folder: " + temporaryFolder->Path().string() + ", a fresh one for this run, removed at exit");
+    }
     const auto sdl = SdlSystem::Start({offscreen});
     if (!sdl) return 1;
     times.Mark("sdl");
     SeedRandomSources(options);
 
-    const std::string folder = DataFolder(options);
+    const std::string folder = temporaryFolder ? temporaryFolder->Path().string() : DataFolder(options);
+    // One copy at a time on a data folder: a second one stops before it reads or writes anything.
+    const auto folderLock = DataFolderLock::Take(folder);
+    if (folderLock.inUse) {
+        std::fprintf(stderr, "wordfill: %s\n", folderLock.problem.c_str());
+        return 1;
+    }
     FilePreferenceStore store(folder);
 
     Scene scene;

@@ -4,12 +4,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "app/DataFolderCheck.h"
 #include "app/GameSession.h"
+#include "app/HeldBackLog.h"
 #include "app/SimulationBot.h"
 #include "app/SimulationCommandLine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 
@@ -33,15 +36,32 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = wordfill::ParseSimulationCommandLine(argc, argv, error);
     if (!line) {
-        std::fprintf(stderr,
-                     "wordfill-sim: %s\nusage: wordfill-sim --data-dir DIR --levels N [--seed S] [--hints K] [--videos K] "
-                     "[--mistakes] [--frame-delay-us U] [--remote-settings FILE] [--analytics-out FILE]\n",
-                     error.c_str());
+        std::istringstream problems(error);
+        for (std::string problem; std::getline(problems, problem);)
+            std::fprintf(stderr, "wordfill-sim: %s\n", problem.c_str());
+        std::fputs(wordfill::SimulationUsage().c_str(), stderr);
         return 2;
     }
+    if (line->showHelp) {
+        std::fputs(wordfill::SimulationUsage().c_str(), stdout);
+        return 0;
+    }
+    // One copy at a time on a data folder: a second one stops before it reads or writes anything.
+    // The lock is held to the end of the run (the store shares it).
+    const auto folderLock = wordfill::DataFolderLock::Take(line->dataDir);
+    if (folderLock.inUse) {
+        std::fprintf(stderr, "wordfill-sim: %s\n", folderLock.problem.c_str());
+        return 1;
+    }
+    // The game's diagnostic lines go to standard error with --verbose only; the tool's own errors
+    // always do, and a failed run shows the last lines held back.
+    static wordfill::HeldBackLog heldBackLog;  // outlives every line the game can log
+    if (!line->verbose) wordfill::SetLogSink([](std::string_view text) { heldBackLog.Add(text); });
+    const auto heldBack = [] { heldBackLog.Report(stderr, "wordfill-sim"); };
     // A run whose progress would vanish is refused before it plays.
     if (const auto problem = wordfill::DataFolderProblem(line->dataDir)) {
         std::fprintf(stderr, "wordfill-sim: the game's progress cannot be saved: %s\n", problem->c_str());
+        heldBack();
         return 1;
     }
     // The game's diagnostic lines go to standard error; standard output is the event log.
@@ -56,6 +76,7 @@ int main(int argc, char** argv) {
     if (fileStore && !fileStore->canSave()) {
         std::fprintf(stderr, "wordfill-sim: the game's progress cannot be saved: %s\n",
                      fileStore->saveProblem().c_str());
+        heldBack();
         return 1;
     }
     // One write per line: a run killed at any instant leaves whole lines only (a pipe takes writes
@@ -79,11 +100,13 @@ int main(int argc, char** argv) {
     // A run whose last save failed has not kept what it played: say so instead of exiting 0.
     if (fileStore && !fileStore->canSave()) {
         std::fprintf(stderr, "wordfill-sim: the game's progress was not saved: %s\n", fileStore->saveProblem().c_str());
+        heldBack();
         return 1;
     }
     if (!finished) {
         std::fprintf(stderr, "wordfill-sim: the bot got stuck at game time %.2f s: %s\n", session.time(),
                      bot.StuckReport().c_str());
+        heldBack();
         return 1;
     }
     return 0;

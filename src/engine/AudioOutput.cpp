@@ -2,6 +2,28 @@
 
 namespace wordfill {
 
+void RecordingAudioOutput::Execute(const AudioCommand& command) {
+    // Trimmed in steps of kKeptCommands, so that keeping the window costs O(1) per command.
+    if (commands.size() >= 2 * kKeptCommands) {
+        commands.erase(commands.begin(),
+                       commands.begin() + static_cast<std::ptrdiff_t>(commands.size() - kKeptCommands));
+    }
+    commands.push_back(command);
+    ++executed_;
+    if (command.kind == AudioCommand::Kind::PlayOneShot && command.clip) ++oneShotCounts_[command.clip->name];
+}
+
+size_t RecordingAudioOutput::PlayCount(const std::string& clipName) const {
+    const auto it = oneShotCounts_.find(clipName);
+    return it == oneShotCounts_.end() ? 0 : it->second;
+}
+
+void RecordingAudioOutput::Clear() {
+    commands.clear();
+    oneShotCounts_.clear();
+    executed_ = 0;
+}
+
 std::vector<AudioCommand> RecordingAudioOutput::PlaysOf(const std::string& clipName) const {
     std::vector<AudioCommand> plays;
     for (const AudioCommand& c : commands) {

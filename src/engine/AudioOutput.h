@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,18 +40,31 @@ class NullAudioOutput : public AudioOutput {
     void Execute(const AudioCommand&) override {}
 };
 
-// Keeps every command, for tests that check sound cues.
+// Keeps what tests read of the sound cues: the latest commands (a bounded window, so that a long
+// headless run does not grow with every sound it asks for) and how often each clip was played.
 class RecordingAudioOutput : public AudioOutput {
   public:
-    void Execute(const AudioCommand& command) override { commands.push_back(command); }
+    // At least this many of the latest commands are kept in `commands`, at most twice as many.
+    static constexpr size_t kKeptCommands = 4096;
 
-    // The one-shot plays of the clip with that name, in order.
+    void Execute(const AudioCommand& command) override;
+
+    // The one-shot plays of the clip with that name still in the window, in order.
     std::vector<AudioCommand> PlaysOf(const std::string& clipName) const;
-    // Names of all played clips (one-shot and main), in order.
+    // How many one-shot plays of the clip there were since the start (or the last Clear).
+    size_t PlayCount(const std::string& clipName) const;
+    // All commands since the start (or the last Clear), the dropped ones included.
+    size_t CommandCount() const { return executed_; }
+    // Names of all played clips (one-shot and main) in the window, in order.
     std::vector<std::string> PlayedClipNames() const;
-    void Clear() { commands.clear(); }
+    void Clear();
 
+    // The latest commands, oldest first.
     std::vector<AudioCommand> commands;
+
+  private:
+    std::map<std::string, size_t, std::less<>> oneShotCounts_;
+    size_t executed_ = 0;
 };
 
 }  // namespace wordfill

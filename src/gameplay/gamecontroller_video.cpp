@@ -79,7 +79,8 @@ void gamecontroller::DidCompleteVideo(bool didWatchFull) {
         Platform::Device().platform == PlatformKind::Android ? CoinsForVideoTextAndroid : CoinsForVideoText;
     if (!label) return;
     label->SetActive(true);
-    SetText(label, "+" + std::to_string(Configuration::CoinsForVideo));
+    // Appended rather than "+" + text: GCC 12 sees a false overlap in the inserting operator+ (-Wrestrict).
+    SetText(label, std::string("+").append(std::to_string(Configuration::CoinsForVideo)));
     if (auto* text = label->GetComponent<UILabel>()) {
         const auto* source = CoinsRewardsAmountText ? CoinsRewardsAmountText->GetComponent<UILabel>() : nullptr;
         if (source) text->color = {source->color.r, source->color.g, source->color.b, 1.0f};

@@ -195,7 +195,10 @@ std::vector<TileStateInfo> SoundPlacedTiles(const Level& level, const std::vecto
         const bool tileOk = state.IdentifierNumber >= 0 &&
                             static_cast<size_t>(state.IdentifierNumber) < level.randomSequenceOfLettersInPrepare.size();
         const std::string record = EncodePlacedTile(state);
-        const std::string square = "(" + std::to_string(state.PlacedRow) + "," + std::to_string(state.PlacedColumn) + ")";
+        // Appended piece by piece: GCC 12 sees a false overlap in "(" + text (-Wrestrict).
+        std::string square = "(";
+        square.append(std::to_string(state.PlacedRow)).append(",");
+        square.append(std::to_string(state.PlacedColumn)).append(")");
         if (!rowOk || !columnOk || !tileOk) {
             Log("saved placed tile dropped: " + record + " is outside the level's board");
         } else if (level.letters[state.PlacedRow][state.PlacedColumn] != "_") {

@@ -137,6 +137,19 @@ FilePreferenceStore::FilePreferenceStore(fs::path dataFolder)
       backupPath_(storePath_.string() + std::string(kBackupSuffix)),
       journalPath_(storePath_.string() + std::string(kJournalSuffix)),
       syncer_(storePath_, backupPath_, journalPath_) {
+    // The lock comes before anything in the folder is read: a folder in use is left untouched.
+    DataFolderLock::Outcome lock = DataFolderLock::Take(dataFolder_);
+    folderLock_ = std::move(lock.lock);
+    if (lock.inUse) {
+        inUseByAnother_ = true;
+        Log("store: " + lock.problem + "; nothing is read or written");
+        hold(lock.problem);
+        return;
+    }
+    std::error_code error;
+    if (!folderLock_ && fs::is_directory(dataFolder_, error)) {
+        Log("store: " + lock.problem + "; going on without the lock");
+    }
     load();
     for (const auto& [key, value] : values_) encodedBytes_ += StoreEntryBytes(key, value);
 }

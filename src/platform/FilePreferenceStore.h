@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DataFolderLock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/StoreSyncer.h"
 
@@ -31,6 +32,10 @@ namespace wordfill {
 // it is: the store plays from the backup or from an empty store in memory and saves nothing in this
 // run, so that the progress in the file is not replaced before it could be read. Every such step is
 // logged, and canSave() tells the owner.
+//
+// The store holds the data folder's lock (DataFolderLock) for its life. When another process holds
+// it, the store reads and writes nothing in the folder: it plays from an empty store in memory,
+// inUseByAnother() tells the owner, which should stop before anything else.
 // Everything but the syncer runs on the caller's thread; the store is not shared between threads.
 class FilePreferenceStore final : public MemoryPreferenceStore {
   public:
@@ -63,6 +68,9 @@ class FilePreferenceStore final : public MemoryPreferenceStore {
     bool canSave() const { return saveProblem_.empty(); }
     // Why the store cannot save, for the player or a tool's error message; empty when it can.
     const std::string& saveProblem() const { return saveProblem_; }
+
+    // Another running process holds the data folder: nothing was read, nothing will be written.
+    bool inUseByAnother() const { return inUseByAnother_; }
 
     // Where the store lives, for tools.
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
@@ -111,6 +119,8 @@ class FilePreferenceStore final : public MemoryPreferenceStore {
     bool held_ = false;
     bool heldFlushLogged_ = false;
     std::string saveProblem_;
+    std::shared_ptr<const DataFolderLock> folderLock_;
+    bool inUseByAnother_ = false;
     StoreSyncer syncer_;
 };
 

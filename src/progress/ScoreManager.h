@@ -11,6 +11,9 @@ class ScoreManager {
 public:
     static inline const std::string KEY_CURRENTCURRENCY = "key_curent_currency";
     static inline int32_t coinsNeededForHint = 60;
+    // No coin sum goes past this balance; a stored balance outside 0 ... kCOINS_CEILING reads as the
+    // nearest bound.
+    static constexpr int32_t kCOINS_CEILING = 999'999'999;
 
     static ScoreManager& Instance();
 
@@ -28,6 +31,8 @@ public:
 
 private:
     ScoreManager();
+    // The last out-of-range stored balance that was logged (0 is never out of range).
+    mutable int32_t loggedOutOfRange_ = 0;
 };
 
 }  // namespace wordfill

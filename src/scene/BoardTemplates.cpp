@@ -105,7 +105,9 @@ GameObject& StarTemplate(Scene& scene, GameObject& root, const GamePictures& pic
     // What the star pays when its row is completed in time; it fades with the star.
     GameObject& bonus = scene.CreateObject("StarBonusText", &star);
     bonus.localPosition = {0.2f, -0.2f, -0.1f};
-    auto& text = bonus.AddComponent<TextComponent>("+" + std::to_string(Configuration::RewardStar), kTileLetterSize * 0.42f);
+    // Appended rather than "+" + text: GCC 12 sees a false overlap in the inserting operator+ (-Wrestrict).
+    auto& text = bonus.AddComponent<TextComponent>(std::string("+").append(std::to_string(Configuration::RewardStar)),
+                                                   kTileLetterSize * 0.42f);
     text.bold = true;
     text.color = palette::kStarBonus;
     text.sortingOrder = board_order::kStar + 1;

@@ -192,7 +192,7 @@ ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, g
         o.videoIcon = &icon;
         // What the video gives, on a badge over the button's lower edge like the hint's price.
         BuildCoinBadge(scene, videoButton, "VideoRewardBadge", "VideoReward", kBottom, {0.0f, 30.0f}, gamePictures,
-                       "+" + std::to_string(Configuration::CoinsForVideo));
+                       std::string("+").append(std::to_string(Configuration::CoinsForVideo)));
         // Like the hint button, it shows only in play.
         if (auto* showHide = gameUI->GetComponent<ShowHideGameUI>()) showHide->videoButton = &videoButton;
         // The hidden tap area of the diagnostic label, on the level caption.

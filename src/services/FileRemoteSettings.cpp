@@ -1,7 +1,11 @@
 #include "services/FileRemoteSettings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -44,6 +48,71 @@ std::optional<std::string> ValueProblem(const nlohmann::json& value, int depth) 
     return std::nullopt;
 }
 
+// What is at the settings file's name, opened once: without following a link and without blocking
+// (a named pipe would wait for a writer for ever), kept only when the opened thing is a regular
+// file, and read up to one byte past the limit whatever the file does meanwhile.
+struct FileLook {
+    enum class Kind { Missing, Refused, Read };
+    Kind kind = Kind::Missing;
+    std::string problem;  // what was found instead of an acceptable file
+    std::string content;
+};
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+FileLook LookAtFile(const std::filesystem::path& path) {
+    FileLook look;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) return look;
+        look.kind = FileLook::Kind::Refused;
+        look.problem = error == ELOOP
+                           ? "it is a link (links are not followed)"
+                           : "cannot open it: " + std::error_code(error, std::generic_category()).message();
+        return look;
+    }
+    struct stat info {};
+    look.kind = FileLook::Kind::Refused;
+    if (::fstat(fd, &info) != 0) {
+        look.problem = "cannot stat it: " + std::error_code(errno, std::generic_category()).message();
+    } else if (!S_ISREG(info.st_mode)) {
+        look.problem = "it is " + KindOf(info.st_mode) + ", not a regular file";
+    } else if (static_cast<uintmax_t>(info.st_size) > FileRemoteSettings::kMaxFileBytes) {
+        look.problem = "the file is larger than 16 KiB (" + std::to_string(info.st_size) + " bytes)";
+    } else {
+        std::string content(FileRemoteSettings::kMaxFileBytes + 1, '\0');
+        size_t filled = 0;
+        bool failed = false;
+        while (filled < content.size()) {
+            const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                look.problem = "cannot read it: " + std::error_code(errno, std::generic_category()).message();
+                failed = true;
+                break;
+            }
+            if (got == 0) break;
+            filled += static_cast<size_t>(got);
+        }
+        content.resize(filled);
+        if (!failed && filled > FileRemoteSettings::kMaxFileBytes) {
+            look.problem = "the file is larger than 16 KiB";
+        } else if (!failed) {
+            look.kind = FileLook::Kind::Read;
+            look.content = std::move(content);
+        }
+    }
+    ::close(fd);
+    return look;
+}
+
 }  // namespace
 
 FileRemoteSettings::FileRemoteSettings(std::filesystem::path file, std::function<double()> realSeconds)
@@ -61,7 +130,12 @@ int32_t FileRemoteSettings::GetInt(const std::string& key, int32_t defaultValue)
     return static_cast<int32_t>(it->get<int64_t>());
 }
 
-void FileRemoteSettings::SetUpdatedHandler(std::function<void()> onUpdated) { onUpdated_ = std::move(onUpdated); }
+void FileRemoteSettings::SetUpdatedHandler(std::function<void()> onUpdated) {
+    onUpdated_ = std::move(onUpdated);
+    // A file read before anyone listened is never offered again while it stays the same, so a
+    // handler that comes later is given the values already taken at once.
+    if (onUpdated_ && taken_) onUpdated_();
+}
 
 void FileRemoteSettings::Poll() {
     const double now = realSeconds_();
@@ -81,37 +155,34 @@ std::optional<std::string> FileRemoteSettings::Refusal(const std::string& conten
 }
 
 bool FileRemoteSettings::CheckNow() {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(file_, error);
-    if (error) {
+    const FileLook look = LookAtFile(file_);
+    if (look.kind == FileLook::Kind::Missing) {
         if (!reportedMissing_) Log("remote settings: no file " + file_.string() + "; the values stay as they are");
         reportedMissing_ = true;
         lastContent_.reset();
         return false;
     }
     reportedMissing_ = false;
-    // An oversized file is not read at all; it is remembered by its size so that it is refused
-    // once, not every 2 s.
-    std::string content;
-    bool oversized = size > kMaxFileBytes;
-    if (!oversized) {
-        // Read no more than one byte past the limit, whatever the file does meanwhile.
-        std::ifstream in(file_, std::ios::binary);
-        content.resize(kMaxFileBytes + 1);
-        in.read(content.data(), static_cast<std::streamsize>(content.size()));
-        content.resize(static_cast<size_t>(in.gcount()));
-        oversized = content.size() > kMaxFileBytes;
-    }
-    const std::string seen = oversized ? "oversized " + std::to_string(size) : "content " + content;
+    // What was seen is remembered, so that unchanged content, an oversized file (by its size) or a
+    // thing that is no file is taken or refused once, not every 2 s.
+    const std::string seen =
+        look.kind == FileLook::Kind::Refused ? "refused " + look.problem : "content " + look.content;
     if (lastContent_ && *lastContent_ == seen) return false;
     lastContent_ = seen;
+    if (look.kind == FileLook::Kind::Refused) {
+        Log("remote settings: refused " + file_.string() + ": " + look.problem +
+            "; the previous values stay");
+        return false;
+    }
+    const std::string& content = look.content;
     nlohmann::json parsed;
-    const auto refusal = oversized ? std::optional<std::string>("the file is larger than 16 KiB") : Refusal(content, parsed);
+    const auto refusal = Refusal(content, parsed);
     if (refusal) {
         Log("remote settings: refused " + file_.string() + ": " + *refusal + "; the previous values stay");
         return false;
     }
     values_ = std::move(parsed);
+    taken_ = true;
     Log("remote settings: read " + file_.string());
     if (onUpdated_) onUpdated_();
     return true;

@@ -79,7 +79,7 @@ TEST(CommandLineTest, ReportsEachProblem) {
         {{"--screenshot", "a.png", "--at", "soon"}, "--at: expected seconds"},
         {{"--screenshot", "a.png", "--at", "-1"}, "--at: expected seconds"},
         {{"--device", "big"}, "--device: expected WIDTHxHEIGHT@DPI"},
-        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--data-dir", ""}, "--data-dir: expected a folder"},
         {{"--seed", "-3"}, "--seed: expected a whole number"},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
         {{"--exit-after-first-frame", "--screenshot", "a.png", "--at", "0"},

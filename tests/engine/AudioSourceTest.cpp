@@ -59,5 +59,35 @@ TEST(AudioSourceTest, RecordsOverlappingPlaysWithTheirVolumesAndTimes) {
     EXPECT_EQ(output.commands.size(), 5u);
 }
 
+// A headless game runs for hours: the recording keeps a bounded window of the latest commands and
+// exact counts, not every command for ever.
+TEST(AudioSourceTest, TheRecordingKeepsABoundedWindowAndExactCounts) {
+    RecordingAudioOutput output;
+    const AudioClipPtr place = Clip("PlaceTile1");
+    const AudioClipPtr music = Clip("music");
+    constexpr size_t kPlays = 200000;
+    for (size_t i = 0; i < kPlays; ++i) {
+        AudioCommand command;
+        command.kind = i % 10 == 9 ? AudioCommand::Kind::Play : AudioCommand::Kind::PlayOneShot;
+        command.clip = i % 10 == 9 ? music : place;
+        command.timeSeconds = static_cast<double>(i);
+        output.Execute(command);
+        ASSERT_LE(output.commands.size(), 2 * RecordingAudioOutput::kKeptCommands);
+    }
+    EXPECT_GE(output.commands.size(), RecordingAudioOutput::kKeptCommands);
+    EXPECT_EQ(output.CommandCount(), kPlays);
+    EXPECT_EQ(output.PlayCount("PlaceTile1"), kPlays / 10 * 9);
+    EXPECT_EQ(output.PlayCount("music"), 0u) << "a main sound is no one-shot";
+    EXPECT_EQ(output.commands.back().timeSeconds, static_cast<double>(kPlays - 1));
+    // The window is the latest commands, in order.
+    for (size_t i = 1; i < output.commands.size(); ++i) {
+        ASSERT_EQ(output.commands[i].timeSeconds, output.commands[i - 1].timeSeconds + 1.0);
+    }
+    EXPECT_EQ(output.PlaysOf("PlaceTile1").back().timeSeconds, static_cast<double>(kPlays - 2));
+    output.Clear();
+    EXPECT_TRUE(output.commands.empty());
+    EXPECT_EQ(output.PlayCount("PlaceTile1"), 0u);
+}
+
 }  // namespace
 }  // namespace wordfill

@@ -74,17 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const auto game = wordfill::ParseCommandLine(arguments);
-    if (game.errors.empty()) {
+    if (game.errors.empty() && !game.options.showHelp) {
         const wordfill::AppOptions& options = game.options;
         if (options.screenshotPath.has_value() != options.screenshotAtSeconds.has_value()) std::abort();
         if (options.device) CheckDevice(*options.device);
         if (options.seed) {
-            // The last --seed is the one kept.
+            // An option is taken once; a second --seed is refused.
             std::string last;
-            Walk(arguments, {"--help", "-h", "--log-fps", "--autoplay"},
+            int seeds = 0;
+            Walk(arguments, {"--log-fps", "--autoplay", "--exit-after-first-frame"},
                  [&](const std::string& flag, const std::string& value) {
-                     if (flag == "--seed") last = value;
+                     if (flag == "--seed") {
+                         last = value;
+                         ++seeds;
+                     }
                  });
+            if (seeds != 1) std::abort();
             ExpectWhole(last, (long long)*options.seed);
         }
         if (options.screenshotAtSeconds &&
@@ -99,10 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<const char*> simArgv = {"wordfill-sim"};
     simArgv.insert(simArgv.end(), argv.begin(), argv.end());
     std::string simError;
-    if (const auto sim = wordfill::ParseSimulationCommandLine(int(simArgv.size()), simArgv.data(), simError)) {
+    const auto sim = wordfill::ParseSimulationCommandLine(int(simArgv.size()), simArgv.data(), simError);
+    if (sim && !sim->showHelp) {
+        if (sim->options.levels > wordfill::kMaxSimulatedLevels ||
+            sim->options.hintsPerLevel > wordfill::kMaxHintsPerLevel ||
+            sim->options.videosPerLevel < 0 || sim->options.videosPerLevel > wordfill::kMaxVideosPerLevel)
+            std::abort();
         if (sim->dataDir.empty() || sim->options.levels < 0 || sim->options.hintsPerLevel < 0) std::abort();
         std::string levels, hints, seed;
-        Walk(arguments, {"--mistakes"}, [&](const std::string& flag, const std::string& value) {
+        Walk(arguments, {"--mistakes", "--verbose"}, [&](const std::string& flag, const std::string& value) {
             if (flag == "--levels") levels = value;
             if (flag == "--hints") hints = value;
             if (flag == "--seed") seed = value;
@@ -110,25 +120,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ExpectWhole(levels, sim->options.levels);
         if (!hints.empty()) ExpectWhole(hints, sim->options.hintsPerLevel);
         if (sim->seed) ExpectWhole(seed, (long long)*sim->seed);
-    } else if (simError.empty()) {
+    } else if (!sim && simError.empty()) {
         std::abort();
     }
 
     std::vector<const char*> levelsArgv = {"wordfill-levels"};
     levelsArgv.insert(levelsArgv.end(), argv.begin(), argv.end());
     std::string levelsError;
-    if (const auto levels = wordfill::ParseLevelPreviewOptions(int(levelsArgv.size()), levelsArgv.data(), levelsError)) {
+    const auto levels = wordfill::ParseLevelPreviewOptions(int(levelsArgv.size()), levelsArgv.data(), levelsError);
+    if (levels && !levels->showHelp) {
         if (levels->from < 1 || levels->to < levels->from ||
             int64_t(levels->to) - int64_t(levels->from) >= wordfill::kMaxLevelsPerPreview)
             std::abort();
         std::string from, to;
-        Walk(arguments, {}, [&](const std::string& flag, const std::string& value) {
+        Walk(arguments, {"--verbose"}, [&](const std::string& flag, const std::string& value) {
             if (flag == "--from") from = value;
             if (flag == "--to") to = value;
         });
         ExpectWhole(from, levels->from);
         ExpectWhole(to, levels->to);
-    } else if (levelsError.empty()) {
+    } else if (!levels && levelsError.empty()) {
         std::abort();
     }
     return 0;

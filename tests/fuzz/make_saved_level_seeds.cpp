@@ -2,6 +2,7 @@
 // played them part of the way (nothing placed, some tiles, a completed row, a wrong tile, a
 // completed level). Usage: saved_level_seeds CORPUS_DIR (tests/fuzz/corpus).
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,8 +29,17 @@ struct Seed {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: saved_level_seeds CORPUS_DIR\n");
+    // One folder, never an option: a word like --help must not become a folder in the tree.
+    const auto usage = [](FILE* to) {
+        std::fprintf(to, "usage: %s CORPUS_FOLDER\n  writes %s into CORPUS_FOLDER/<target>/\n", "saved_level_seeds",
+                     "the seed corpora of saved_level and saved_level_play");
+    };
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        usage(stdout);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+        usage(stderr);
         return 2;
     }
     SetLogSink([](std::string_view) {});

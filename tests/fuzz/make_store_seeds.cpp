@@ -2,6 +2,7 @@
 // real encoders, so that the fuzzers start from files the game writes:
 //   build-fuzz/tests/fuzz/make_store_seeds tests/fuzz/corpus
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <climits>
@@ -70,8 +71,17 @@ std::string JournalOver(const std::string& storeFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+    // One folder, never an option: a word like --help must not become a folder in the tree.
+    const auto usage = [](FILE* to) {
+        std::fprintf(to, "usage: %s CORPUS_FOLDER\n  writes %s into CORPUS_FOLDER/<target>/\n", "make_store_seeds",
+                     "the seed corpora of store_file, store_disk and store_journal");
+    };
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        usage(stdout);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+        usage(stderr);
         return 2;
     }
     const fs::path corpus = argv[1];

@@ -172,6 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         wordfill::FilePreferenceStore store(folder);
         if (store.snapshot() != expected || !store.canSave()) std::abort();
+        // Whatever the opening asked the syncing thread to fold is done before the copy: three
+        // files copied one by one while a fold renames them are a mix no kill can leave.
+        store.waitUntilSynced();
         store.writeInt("level_number", data[0] + 1);
         store.flush();
         expected = store.snapshot();

@@ -40,16 +40,16 @@ TEST(LevelPreviewOptionsTest, ParsesAndRefuses) {
         {{"--from", "1", "--to", "120"}, true, ""},
         {{"--from", "5", "--to", "9", "--seed", "42"}, true, ""},
         {{"--from", "1"}, false, "both --from and --to"},
-        {{"--from", "x", "--to", "3"}, false, "--from needs a whole number"},
+        {{"--from", "x", "--to", "3"}, false, "--from: expected a whole number"},
         {{"--from", "3", "--to", "2"}, false, "must not be below"},
-        {{"--from", "0", "--to", "2"}, false, "count from 1"},
-        {{"--from", "1", "--to", "2", "--seed", "-1"}, false, "--seed needs"},
-        {{"--from", "1", "--to"}, false, "missing value"},
-        {{"--level", "1"}, false, "unknown option"},
+        {{"--from", "0", "--to", "2"}, false, "--from: expected a whole number from 1"},
+        {{"--from", "1", "--to", "2", "--seed", "-1"}, false, "--seed: expected a whole number"},
+        {{"--from", "1", "--to"}, false, "--to needs a value"},
+        {{"--level", "1"}, false, "unknown argument \"--level\""},
         {{"--from", "1", "--to", "100000"}, true, ""},
         {{"--from", "1", "--to", "100001"}, false, "at most 100000 levels"},
         {{"--from", "1", "--to", "2147483647"}, false, "at most 100000 levels"},
-        {{"--from", "1", "--to", "2147483648"}, false, "--to needs a whole number"},
+        {{"--from", "1", "--to", "2147483648"}, false, "--to: expected a whole number"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = {"wordfill-levels"};

@@ -28,6 +28,59 @@ TEST_F(CoinsTest, BalanceMovements) {
     EXPECT_FALSE(coins.HasCurrencyForHint());
 }
 
+// Every coin sum stops at the ceiling instead of wrapping, and a stored balance outside 0 ... ceiling
+// (a damaged or hand-edited store) is taken as the nearest bound, with a log line.
+TEST_F(CoinsTest, SumsSaturateAtTheCeilingAndStoredBalancesAreBounded) {
+    auto& coins = ScoreManager::Instance();
+    constexpr int32_t ceiling = ScoreManager::kCOINS_CEILING;
+    EXPECT_EQ(ceiling, 999'999'999);
+    struct Case {
+        const char* what;
+        int32_t stored;
+        int32_t (*move)(ScoreManager&);
+        int32_t expected;
+        bool logsOutOfRange;
+    };
+    const Case cases[] = {
+        {"medal on a balance near int32 max", 2147483640,
+         [](ScoreManager& c) { return c.AddCurrentCurrencyWithoutFlush(150); }, ceiling, true},
+        {"video on a balance near int32 max", 2147483640,
+         [](ScoreManager& c) { return c.AddCurrencyForRewardedVideo(); }, ceiling, true},
+        {"stars one below the ceiling", ceiling - 1, [](ScoreManager& c) { return c.AddCurrencyForStars(4); },
+         ceiling, false},
+        {"video at the ceiling", ceiling, [](ScoreManager& c) { return c.AddCurrencyForRewardedVideo(); },
+         ceiling, false},
+        {"hint on a balance over the ceiling", 2147483647,
+         [](ScoreManager& c) { return c.AddCurrentCurrency(-c.CostForOneHint()); }, ceiling - 60, true},
+        {"negative balance gets a video", -2147483647 - 1,
+         [](ScoreManager& c) { return c.AddCurrencyForRewardedVideo(); }, 15, true},
+        {"spending below zero stops at zero", 10, [](ScoreManager& c) { return c.AddCurrentCurrency(-60); },
+         0, false},
+        {"huge negative addition", 5, [](ScoreManager& c) { return c.AddCurrentCurrency(-2147483647 - 1); },
+         0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        logLines.clear();
+        store.writeInt(ScoreManager::KEY_CURRENTCURRENCY, c.stored);
+        EXPECT_EQ(c.move(coins), c.expected);
+        EXPECT_EQ(store.readInt(ScoreManager::KEY_CURRENTCURRENCY), c.expected);
+        EXPECT_EQ(coins.GetCurrentCurrency(), c.expected);
+        EXPECT_EQ(Logged("coins: the stored balance"), c.logsOutOfRange);
+    }
+
+    // A bad stored balance reads as its bound, and is said once, not on every read.
+    store.writeInt(ScoreManager::KEY_CURRENTCURRENCY, -40);
+    logLines.clear();
+    EXPECT_EQ(coins.GetCurrentCurrency(), 0);
+    EXPECT_EQ(coins.GetCurrentCurrency(), 0);
+    EXPECT_FALSE(coins.HasCurrencyForHint());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("-40"), std::string::npos) << logLines[0];
+    coins.SetCurrentCurrency(2000000000);
+    EXPECT_EQ(store.readInt(ScoreManager::KEY_CURRENTCURRENCY), ceiling);
+}
+
 class CounterTest : public testing::PlatformFixture {
 protected:
     void SetUp() override {

@@ -72,14 +72,14 @@ TEST_F(ToolRefusalTest, BadCommandLinesAndFilesFailWithAReason) {
     };
     const std::vector<Case> cases = {
         {WORDFILL_LEVELS_BINARY, "--from 1 --to 2147483647", 2, "at most"},
-        {WORDFILL_LEVELS_BINARY, "--from 0 --to 5", 2, "count from 1"},
-        {WORDFILL_LEVELS_BINARY, "--from 1 --to 99999999999", 2, "--to needs a whole number"},
+        {WORDFILL_LEVELS_BINARY, "--from 0 --to 5", 2, "--from: expected a whole number from 1"},
+        {WORDFILL_LEVELS_BINARY, "--from 1 --to 99999999999", 2, "--to: expected a whole number"},
         {WORDFILL_SIM_BINARY, "--data-dir {}/file --levels 1", 1, "cannot be saved"},
         {WORDFILL_SIM_BINARY, "--data-dir /dev/null --levels 1", 1, "cannot be saved"},
         {WORDFILL_SIM_BINARY, "--data-dir {}/file/sub --levels 1", 1, "cannot be saved"},
         {WORDFILL_SIM_BINARY, "--data-dir {}/locked --levels 1", 1, "cannot be saved", true},
-        {WORDFILL_SIM_BINARY, "--data-dir {}/data --levels 99999999999", 2, "--levels needs"},
-        {WORDFILL_SIM_BINARY, "--data-dir {}/data --levels 1 --hints", 2, "missing value"},
+        {WORDFILL_SIM_BINARY, "--data-dir {}/data --levels 99999999999", 2, "--levels: expected a whole number"},
+        {WORDFILL_SIM_BINARY, "--data-dir {}/data --levels 1 --hints", 2, "--hints needs a value"},
         {WORDFILL_BINARY, "--input /dev/zero --screenshot {}/shot.png --at 0.2 --data-dir {}/data", 1,
          "not a regular file"},
         {WORDFILL_BINARY, "--input {}/missing.txt --screenshot {}/shot.png --at 0.2 --data-dir {}/data", 1,

@@ -1,14 +1,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "SdlTestSupport.h"
+#include "platform/FilePreferenceStore.h"
 
 namespace wordfill {
 namespace {
@@ -70,6 +75,57 @@ TEST_F(WordfillBinaryTest, ABadScriptLineIsLoggedAndTheRunGoesOn) {
         << output;
     EXPECT_NE(output.find("line 2: unknown event \"wiggle\""), std::string::npos) << output;
     EXPECT_TRUE(fs::exists(png));
+}
+
+// A second copy on a data folder in use stops at once: exit 1, one line naming the folder, and
+// nothing in the folder read or written (the other copy's files stay byte for byte).
+TEST_F(WordfillBinaryTest, ASecondCopyOnAFolderInUseStopsAtOnce) {
+    const fs::path data = folder / "data";
+    const std::string dataArgument = " --data-dir \"" + data.string() + "\"";
+    ASSERT_EQ(Run("--exit-after-first-frame --device 360x640@160" + dataArgument), 0) << output;
+    const auto filesIn = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            files[entry.path().filename().string()] = bytes.str();
+        }
+        return files;
+    };
+    const auto before = filesIn();
+    // This test's process plays the first copy: it holds the folder's lock as the game does.
+    const int lock =
+        ::open((data / "wordfill.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const fs::path png = folder / "shot.png";
+    EXPECT_EQ(Run("--screenshot \"" + png.string() + "\" --at 0.5 --device 360x640@160" + dataArgument), 1)
+        << output;
+    EXPECT_EQ(output, "wordfill: the data folder " + data.string() +
+                          " is in use by another running copy of the game (only one at a time can use it)\n");
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_EQ(filesIn(), before);
+    ::close(lock);
+    EXPECT_EQ(Run("--screenshot \"" + png.string() + "\" --at 0.5 --device 360x640@160" + dataArgument), 0)
+        << output;
+}
+
+// Remote settings present at the start take effect in the game itself: the first read comes before
+// the controller listens for updates, and an unchanged file is never offered again.
+TEST_F(WordfillBinaryTest, RemoteSettingsPresentAtTheStartTakeEffect) {
+    const fs::path data = folder / "data";
+    const fs::path settings = folder / "remote.json";
+    std::ofstream(settings) << R"({"RateMode":"11"})";
+    const fs::path png = folder / "shot.png";
+    ASSERT_EQ(Run("--screenshot \"" + png.string() +
+                  "\" --at 1 --device 1080x1920@420:android --remote-settings \"" + settings.string() +
+                  "\" --data-dir \"" + data.string() + "\""),
+              0)
+        << output;
+    EXPECT_NE(output.find("remote settings: read " + settings.string()), std::string::npos) << output;
+    FilePreferenceStore store(data);
+    EXPECT_EQ(store.readText("RateMode"), "11");
 }
 
 // A data folder that cannot hold the store (here a path under a regular file, which fails even for

@@ -45,8 +45,8 @@ class MenuScenarioFixture : public ScenarioFixture {
     }
 
     bool Shown(GameObject* object) const { return object && object->IsActiveInHierarchy(); }
-    size_t ButtonSounds() { return session->audio().PlaysOf("buttonCloseAudio").size(); }
-    size_t Refusals() { return session->audio().PlaysOf("cantDo").size(); }
+    size_t ButtonSounds() { return session->audio().PlayCount("buttonCloseAudio"); }
+    size_t Refusals() { return session->audio().PlayCount("cantDo"); }
     float ShopAlpha() { return game().ShopMenu->GetComponent<CanvasGroup>()->alpha; }
     float MenuBackgroundAlpha() { return game().MenuBackground->GetComponent<UIImage>()->color.a; }
     // Lets every motion and closing wait of the menus run out.

@@ -1,18 +1,19 @@
 // The real wordfill-sim binary: a golden run, the coin economy over 35 levels, and resuming after
 // being killed at random moments.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -209,6 +210,58 @@ TEST_F(SimulationTest, KilledAtAnyMomentItResumesWithoutError) {
     const auto completed = Of(finish, "level_completed");
     ASSERT_EQ(completed.size(), 2u);
     EXPECT_EQ(completed[0]["number"], lastCompleted + 1);
+}
+
+// Two copies on one data folder: the second is refused at once, with one line naming the folder and
+// exit 1, and the first keeps every level it plays. The first holds the folder from its start; once
+// it ended (or was killed, above) the folder is free again.
+TEST_F(SimulationTest, ASecondCopyOnTheSameFolderIsRefusedAndNoProgressIsLost) {
+    const std::string first = std::string(WORDFILL_SIM_PATH) + " --data-dir " + dataDir.string() +
+                              " --levels 6 --seed 9 --frame-delay-us 2000 2>/dev/null";
+    FILE* firstOutput = ::popen(first.c_str(), "r");
+    ASSERT_NE(firstOutput, nullptr);
+    // Its first event means it opened the store and plays.
+    char line[8192];
+    ASSERT_NE(std::fgets(line, sizeof line, firstOutput), nullptr);
+    std::string firstLog = line;
+
+    // The second copy, started while the first plays, both output streams together.
+    const std::string second =
+        std::string(WORDFILL_SIM_PATH) + " --data-dir " + dataDir.string() + " --levels 6 --seed 4 2>&1";
+    FILE* secondOutput = ::popen(second.c_str(), "r");
+    ASSERT_NE(secondOutput, nullptr);
+    std::string secondLog;
+    for (size_t got = 0; (got = std::fread(line, 1, sizeof line, secondOutput)) > 0;)
+        secondLog.append(line, got);
+    const int secondStatus = ::pclose(secondOutput);
+
+    for (size_t got = 0; (got = std::fread(line, 1, sizeof line, firstOutput)) > 0;)
+        firstLog.append(line, got);
+    const int firstStatus = ::pclose(firstOutput);
+
+    EXPECT_TRUE(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == 1) << secondLog;
+    EXPECT_EQ(std::count(secondLog.begin(), secondLog.end(), '\n'), 1) << secondLog;
+    EXPECT_NE(secondLog.find("wordfill-sim: the data folder " + dataDir.string() + " is in use"),
+              std::string::npos)
+        << secondLog;
+    ASSERT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0) << firstLog;
+    std::istringstream lines(firstLog);
+    nlohmann::json last;
+    int levels = 0;
+    for (std::string text; std::getline(lines, text);) {
+        last = nlohmann::json::parse(text);
+        if (last["event"] == "level_completed") ++levels;
+    }
+    EXPECT_EQ(levels, 6);
+    EXPECT_EQ(last["event"], "store");
+    EXPECT_EQ(last["values"]["completedlevel"], 6);
+
+    // The next run finds the first one's six levels and plays on from them.
+    const SimRun next = Run("--levels 1 --seed 9");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    const auto completed = Of(next, "level_completed");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0]["number"], 7);
 }
 
 // A text that is not UTF-8 (a damaged or hand-edited store) is printed with U+FFFD for each bad

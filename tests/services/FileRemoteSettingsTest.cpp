@@ -1,10 +1,16 @@
 // The desktop remote settings: values from a JSON file, refused input that keeps the old values,
 // and the 2 s look at the file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "platform/Log.h"
 #include "services/FileRemoteSettings.h"
@@ -127,6 +133,100 @@ TEST_F(RemoteSettingsFile, AChangedFileIsSeenAtTheNextLookTwoSecondsApart) {
     now += 2.0;
     settings.Poll();
     EXPECT_EQ(seen, (std::vector<std::string>{"00", "11", "11"}));
+}
+
+// A handler that comes after the first read (the game's controller starts listening only once the
+// scene wakes) is given the values already taken at once; before any read, or after a refused one,
+// there is nothing to give.
+TEST_F(RemoteSettingsFile, AHandlerSetAfterAReadIsCalledAtOnceWithTheValues) {
+    FileRemoteSettings settings(file);
+    std::vector<std::string> seen;
+    const auto listen = [&] {
+        settings.SetUpdatedHandler([&] { seen.push_back(settings.GetString("RateMode", "")); });
+    };
+    listen();
+    EXPECT_TRUE(seen.empty()) << "nothing read yet";
+    Write("not json");
+    EXPECT_FALSE(settings.CheckNow());
+    listen();
+    EXPECT_TRUE(seen.empty()) << "nothing taken yet";
+    Write(R"({"RateMode": "11"})");
+    settings.SetUpdatedHandler({});
+    EXPECT_TRUE(settings.CheckNow());
+    listen();
+    EXPECT_EQ(seen, std::vector<std::string>{"11"});
+    EXPECT_FALSE(settings.CheckNow()) << "unchanged: no news";
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+// Whatever is at the name that is no regular file is refused without following or blocking, said
+// once with what was found, and the previous values stay.
+TEST_F(RemoteSettingsFile, WhatIsNoRegularFileIsRefusedSayingWhatItIs) {
+    const fs::path elsewhere = folder / "elsewhere.json";
+    std::ofstream(elsewhere) << R"({"RateMode": "99"})";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a link", [&] { fs::create_symlink(file, file); }},
+        {"a link", [&] { fs::create_symlink(elsewhere, file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+    };
+    for (const auto& [found, plant] : cases) {
+        SCOPED_TRACE(found);
+        Write(R"({"RateMode": "30"})");
+        FileRemoteSettings settings(file);
+        ASSERT_TRUE(settings.CheckNow());
+        fs::remove(file);
+        plant();
+        logLines.clear();
+        EXPECT_FALSE(settings.CheckNow());
+        EXPECT_FALSE(settings.CheckNow());
+        EXPECT_EQ(settings.GetString("RateMode", "00"), "30");
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("refused"), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(found), std::string::npos) << logLines[0];
+        fs::remove(file);
+    }
+}
+
+// A named pipe swapped in between looks at the file never blocks the game: the file is opened once,
+// without waiting, and checked after opening.
+TEST_F(RemoteSettingsFile, ANamedPipeSwappedInNeverBlocks) {
+    const fs::path pipe = folder / "pipe";
+    const fs::path regular = folder / "regular";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::ofstream(regular) << R"({"RateMode": "11"})";
+    std::atomic<bool> stop{false};
+    std::atomic<int> looks{0};
+    std::atomic<bool> done{false};
+    std::thread game([&] {
+        FileRemoteSettings settings(file);
+        while (!stop) {
+            settings.CheckNow();
+            ++looks;
+        }
+        done = true;
+    });
+    const fs::path swap = folder / "swap";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    for (int i = 0; std::chrono::steady_clock::now() < deadline; ++i) {
+        ::link(i % 2 ? pipe.c_str() : regular.c_str(), swap.c_str());
+        ::rename(swap.c_str(), file.c_str());
+    }
+    stop = true;
+    const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done && std::chrono::steady_clock::now() < waitUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A look stuck in a blocking open of the pipe is let go by a writer, and reported.
+    const bool wasBlocked = !done;
+    while (!done) {
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    game.join();
+    EXPECT_FALSE(wasBlocked) << "a look blocked on the named pipe";
+    EXPECT_GT(looks.load(), 10);
 }
 
 TEST_F(RemoteSettingsFile, NoFileMeansDefaultsAndOneLogLine) {

@@ -3,14 +3,14 @@
 // store a test leaves is the next test's.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
-  closeStarExplanationIfShown, launchBrowser, openGame, probe, repository, serveSite, site, steadyMove, toPage, touchDrag,
-  touchTap, waitForState,
+  closeStarExplanationIfShown, launchBrowser, openGame, probe, repository, saveFigures, serveSite, steadyMove, toPage,
+  touchDrag, touchTap, waitForState,
 } from "./support.mjs";
 
 const kStoreKey = "wordfill.store";
@@ -99,8 +99,7 @@ describe("the web edition", { concurrency: false }, () => {
     await game?.page.close();
     await browser?.close();
     await server?.close();
-    writeFileSync(join(site, "..", "web-figures.json"), JSON.stringify(figures, null, 2) + "\n");
-    console.log("figures: " + JSON.stringify(figures));
+    saveFigures(figures);
   });
 
   test("the start screen renders with the desktop edition's layout", async () => {
@@ -187,6 +186,9 @@ describe("the web edition", { concurrency: false }, () => {
   });
 
   test("with a mouse in a landscape window: a portrait box with bars, and tiles drag", async () => {
+    // The game plays in one tab at a time: the phone-sized page makes way.
+    await game.page.close();
+    game = null;
     const { page, log, errors } = await openGame(browser, server.url, { width: 1280, height: 720, ratio: 1, touch: false });
     try {
       const start = await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, "the start screen");

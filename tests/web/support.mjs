@@ -1,7 +1,7 @@
 // What the browser tests share: the site served on 127.0.0.1, Debian's chromium found on PATH and
 // driven through puppeteer-core, and a page with the game's probe and touch helpers.
 import { execFileSync } from "node:child_process";
-import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createReadStream, existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -16,15 +16,19 @@ const types = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
 };
 
-// A static server of the site folder on a free port of 127.0.0.1.
-export async function serveSite() {
-  if (!existsSync(join(site, "index.html"))) throw new Error(`no site in ${site}: run scripts/build-web.sh`);
+// A static server of the site folder (or `root`) on a free port of 127.0.0.1; `serveFrom` points it
+// at another folder (a rebuilt site) from then on.
+export async function serveSite(root = site) {
+  if (!existsSync(join(root, "index.html"))) throw new Error(`no site in ${root}: run scripts/build-web.sh`);
+  let folder = root;
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = normalize(join(site, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(site + sep) || !existsSync(file) || !statSync(file).isFile()) {
+    const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(folder + sep) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -32,7 +36,20 @@ export async function serveSite() {
     createReadStream(file).pipe(response);
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => server.close(done)) };
+  const sockets = new Set();
+  server.on("connection", (socket) => {
+    sockets.add(socket);
+    socket.on("close", () => sockets.delete(socket));
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    serveFrom: (other) => { folder = other; },
+    // Stops at once: open connections (a browser's keep-alive) are cut, so nothing is served after.
+    close: () => new Promise((done) => {
+      server.close(done);
+      for (const socket of sockets) socket.destroy();
+    }),
+  };
 }
 
 // The browser: WORDFILL_CHROMIUM, or chromium found on PATH (never a download of its own).
@@ -67,8 +84,9 @@ export async function launchBrowser() {
 // A phone-sized page of the game with its console collected; `errors` holds every console error
 // and uncaught exception. `beforeLoad` runs in the page before its own scripts; `answer`, given a
 // request, may answer it itself (returning true) instead of the site.
-export async function openGame(browser, url, { width = 360, height = 640, ratio = 2, touch = true, context, beforeLoad, answer } = {}) {
+export async function openGame(browser, url, { width = 360, height = 640, ratio = 2, touch = true, context, beforeLoad, answer, javaScript = true } = {}) {
   const page = await (context || browser).newPage();
+  if (!javaScript) await page.setJavaScriptEnabled(false);
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   if (answer) {
     await page.setRequestInterception(true);
@@ -78,8 +96,11 @@ export async function openGame(browser, url, { width = 360, height = 640, ratio 
   }
   const log = [];
   const errors = [];
+  // Every console line with its level ("debug", "log", "warn", "error", ...).
+  const messages = [];
   page.on("console", (message) => {
     log.push(message.text());
+    messages.push({ type: message.type(), text: message.text(), at: Date.now() });
     if (message.type() === "error") errors.push(message.text());
   });
   page.on("pageerror", (error) => errors.push(String(error)));
@@ -89,7 +110,7 @@ export async function openGame(browser, url, { width = 360, height = 640, ratio 
   });
   await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
   await page.goto(url, { waitUntil: "load" });
-  return { page, log, errors };
+  return { page, log, errors, messages };
 }
 
 // The game's own account of itself (see DescribeGameForTests); null before it runs.
@@ -168,4 +189,21 @@ export async function touchDrag(page, from, to, steps = 8) {
     await new Promise((done) => setTimeout(done, 16));
   }
   await page.touchscreen.touchEnd();
+}
+
+// Adds `figures` to build-web/web-figures.json (beside the site), keeping what other test files
+// wrote there in this run.
+export function saveFigures(figures) {
+  const file = join(site, "..", "web-figures.json");
+  let all = {};
+  try { all = JSON.parse(readFileSync(file, "utf8")); } catch {}
+  Object.assign(all, figures);
+  writeFileSync(file, JSON.stringify(all, null, 2) + "\n");
+  console.log("figures: " + JSON.stringify(figures));
+}
+
+// When the game drew its first frame, in ms after the navigation began (null until it has).
+export async function firstFrame(page, timeout = 30000) {
+  await page.waitForFunction(() => window.Module?.wordfillPage?.firstFrame != null, { timeout, polling: 20 });
+  return page.evaluate(() => Module.wordfillPage.firstFrame);
 }

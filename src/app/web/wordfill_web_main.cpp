@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameProbe.h"
@@ -20,6 +21,8 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/TextStoragePreferenceStore.h"
+#include "scene/Backgrounds.h"
+#include "scene/GamePictures.h"
 #include "scene/GameScene.h"
 #include "services/FileRemoteSettings.h"
 #include "services/StorageRingAnalytics.h"
@@ -27,9 +30,12 @@
 namespace wordfill {
 namespace {
 
-// The remote settings are served next to the page; the copy fetched at start is read from here.
+// The remote settings are served next to the page; the page fetches them beside the game's own
+// download and the copy it hands over is read from here.
 constexpr const char* kRemoteSettingsName = "remote-settings.json";
 constexpr const char* kRemoteSettingsCopy = "/remote-settings.json";
+constexpr int kHttpOk = 200;
+constexpr int kHttpNotFound = 404;
 
 // The fonts are packaged with the page under this folder.
 constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
@@ -50,6 +56,10 @@ struct WebGame {
     FixedStepClock clock;
     double lastFrame = 0.0;
     bool paused = false;
+    bool hidden = false;   // the page is not seen (another tab, the home screen)
+    bool covered = false;  // a card over the game (a phone held sideways)
+    bool handedOver = false;  // play went on in another tab: this one never steps or saves again
+    std::optional<std::string> pendingRemoteSettings;
     std::string probe;
 };
 
@@ -63,27 +73,28 @@ void TellSaveProblem(const std::string&) {
                             "Играть можно, но после закрытия страницы прогресс будет потерян.");
 }
 
-// The page was hidden or shown again: the game pauses (and saves) while nobody sees it, and the
-// time away is not game time.
-void PageVisibility(bool hidden) {
+// The game pauses (and saves) while nobody sees it or a card covers it, and the time away is
+// not game time.
+void UpdatePause() {
     WebGame& g = *game;
-    if (hidden == g.paused) return;
-    g.paused = hidden;
-    g.scene.SetPaused(hidden);
-    if (hidden) g.store->flush();
+    const bool paused = g.hidden || g.covered || g.handedOver;
+    if (paused == g.paused) return;
+    g.paused = paused;
+    g.scene.SetPaused(paused);
+    if (paused && !g.handedOver) g.store->flush();
     g.lastFrame = emscripten_get_now();
 }
 
-// The page's remote settings are fetched once, at start, into the in-memory file system, where the
-// desktop's reader checks and takes them as it takes its file; without the file (or the server)
-// the defaults stay.
-void FetchRemoteSettings() {
-    const auto content = BrowserPage::FetchSiteFile(kRemoteSettingsName);
-    if (!content) {
-        Log(std::string("remote settings: the site has no ") + kRemoteSettingsName + "; the defaults stay");
-        return;
-    }
-    std::ofstream(kRemoteSettingsCopy, std::ios::binary | std::ios::trunc) << *content;
+void PageVisibility(bool hidden) {
+    game->hidden = hidden;
+    UpdatePause();
+}
+
+// Remote settings the page fetched are put where the desktop's reader finds its file, and taken
+// by it as it takes that file: the same checks, the same update handler.
+void TakeRemoteSettings(const std::string& content) {
+    std::ofstream(kRemoteSettingsCopy, std::ios::binary | std::ios::trunc) << content;
+    game->remoteSettings.CheckNow();
 }
 
 void Frame() {
@@ -99,7 +110,6 @@ void Frame() {
         // A turned phone or a resized window: the scene's SceneLayoutKeeper lays it out anew.
         g.scene.SetScreenSize(width, height);
     }
-    g.remoteSettings.Poll();
     const int steps = g.clock.Advance(realSeconds);
     for (int i = 0; i < steps; ++i) {
         // A press gets a step of its own: the engine reads a frame's press at the frame's last
@@ -112,6 +122,12 @@ void Frame() {
         g.scene.Step(g.clock.StepSeconds());
     }
     g.renderer->Render(g.scene, width, height);
+    // Once the scene is awake (its first step), so that the controller's update handler is there.
+    if (g.pendingRemoteSettings && g.scene.IsAwake()) {
+        const std::string content = std::move(*g.pendingRemoteSettings);
+        g.pendingRemoteSettings.reset();
+        TakeRemoteSettings(content);
+    }
     BrowserPage::ReportFrame(emscripten_get_now() - now);
 }
 
@@ -130,13 +146,12 @@ int Start() {
     game = std::make_unique<WebGame>();
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         Log("webgl: no WebGL 2 context; the game cannot be drawn");
-        game->shell.ShowMessage("Игра не запускается", "Этот браузер не поддерживает WebGL 2.");
+        BrowserPage::ShowUnsupported();
         return 1;
     }
     WebGame& g = *game;
     g.store = std::make_unique<TextStoragePreferenceStore>(g.storage, TellSaveProblem);
     Log("store: opened from " + g.store->openedFrom());
-    FetchRemoteSettings();
     g.analytics = std::make_unique<StorageRingAnalytics>(
         g.storage, [] { return double(game->scene.time); }, [](const std::string& line) {
             BrowserPage::ConsoleLine("analytics: " + line);
@@ -152,7 +167,9 @@ int Start() {
     g.objects = BuildGameScene(g.scene);
     g.renderer = std::make_unique<WebGlRenderer>(kRegularFont, kBoldFont);
     g.lastFrame = emscripten_get_now();
-    BrowserPage::OnPageState(PageVisibility, [] { game->store->flush(); });
+    BrowserPage::OnPageState(PageVisibility, [] {
+        if (!game->handedOver) game->store->flush();
+    });
     Log("web: screen " + std::to_string(width) + "x" + std::to_string(height));
     emscripten_set_main_loop(Frame, 0, 0);
     return 0;
@@ -162,6 +179,47 @@ int Start() {
 }  // namespace wordfill
 
 extern "C" {
+
+// The page's fetch of the remote settings ended: `status` is the HTTP status (0 when no answer
+// came), `bytes` the body of a 200, `reason` why there is none. Taken after the next frame's steps.
+EMSCRIPTEN_KEEPALIVE void wordfill_web_remote_settings(const char* bytes, int length, int status, const char* reason) {
+    using namespace wordfill;
+    if (!game || !game->store) return;
+    if (status == kHttpOk && bytes && length >= 0) {
+        game->pendingRemoteSettings = std::string(bytes, size_t(length));
+    } else if (status == kHttpNotFound) {
+        Log(std::string("remote settings: the site has no ") + kRemoteSettingsName + "; the defaults stay");
+    } else {
+        Log(std::string("remote settings: could not fetch ") + kRemoteSettingsName + " (" + (reason ? reason : "") +
+            "); the defaults stay");
+    }
+}
+
+// Play goes on in another tab of this browser: everything is saved now, and this tab neither steps
+// nor saves again, so the other tab's store is never written over.
+EMSCRIPTEN_KEEPALIVE void wordfill_web_hand_over() {
+    using namespace wordfill;
+    if (!game || !game->store || game->handedOver) return;
+    game->store->flush();
+    game->handedOver = true;
+    UpdatePause();
+    emscripten_cancel_main_loop();
+    Log("web: saved and stopped; play continues in another tab");
+}
+
+// A card over the game (a phone held sideways) pauses it; its removal lets it go on.
+EMSCRIPTEN_KEEPALIVE void wordfill_web_set_covered(int covered) {
+    using namespace wordfill;
+    if (!game || !game->store) return;
+    game->covered = covered != 0;
+    UpdatePause();
+}
+
+// A loose tile's width as a share of the game's screen width: the background is framed to the
+// screen's width, the tile picture is this much of it.
+EMSCRIPTEN_KEEPALIVE double wordfill_web_loose_tile_share() {
+    return double(wordfill::board_art::kTilePicture) / double(wordfill::background_art::kWidth);
+}
 
 // The game's state for the browser tests (see DescribeGameForTests); empty before the game runs.
 EMSCRIPTEN_KEEPALIVE const char* wordfill_web_probe() {

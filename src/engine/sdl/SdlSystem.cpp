@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #if defined(__GLIBC__)
@@ -14,6 +15,22 @@
 #include "platform/Log.h"
 
 namespace wordfill {
+namespace {
+
+// Whether SDL_VIDEODRIVER names `driver` (alone or in a comma-separated list, in any case).
+bool VideoDriverAskedFor(const std::string& driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked) return false;
+    const std::string list = asked;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        if (SDL_strcasecmp(list.substr(start, comma - start).c_str(), driver.c_str()) == 0) return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlSystem> SdlSystem::Start(const Options& options) {
     if (options.headless) {
@@ -34,6 +51,17 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(const Options& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log(std::string("SDL could not start: ") + SDL_GetError());
         return nullptr;
+    }
+    if (!options.headless) {
+        // Without a display SDL falls back to a driver that shows nothing, and a window game would
+        // run unseen until killed. Only a driver asked for by name is taken as meant.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !VideoDriverAskedFor(driver)) {
+            Log("no display: SDL found none and fell back to its \"" + driver +
+                "\" video driver, which shows nothing. Start the game on a desktop, under xvfb-run -a, or with "
+                "SDL_VIDEODRIVER=" + driver + " to run it unseen on purpose.");
+            return nullptr;
+        }
     }
     if (TTF_Init() != 0) {
         Log(std::string("SDL_ttf could not start: ") + TTF_GetError());

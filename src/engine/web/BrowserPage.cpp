@@ -133,7 +133,7 @@ EM_JS(void, wordfill_page_install, (), {
             history.back();
         };
     } catch (error) {
-        console.log("page: the back gesture is not caught: " + error);
+        console.warn("page: the back gesture is not caught: " + error);
     }
     document.addEventListener("visibilitychange", () => Module._wordfill_web_page_state(document.hidden ? 1 : 0, 0));
     window.addEventListener("pagehide", () => Module._wordfill_web_page_state(document.hidden ? 1 : 0, 1));
@@ -143,7 +143,8 @@ EM_JS(void, wordfill_page_frame, (double milliseconds), {
     const page = Module.wordfillPage;
     if (page.firstFrame === null) {
         page.firstFrame = performance.now();
-        console.log("page: first frame " + page.firstFrame.toFixed(0) + " ms after navigation");
+        (Module.logLine || console.debug)("page: first frame " + page.firstFrame.toFixed(0) + " ms after navigation");
+        if (Module.onFirstFrame) Module.onFirstFrame();
     }
     page.frames.push(milliseconds);
     if (page.frames.length > 20000) page.frames.splice(0, 10000);
@@ -171,30 +172,18 @@ EM_JS(void, wordfill_page_open, (const char* url), {
     // Opened without a way back to this page; with "noopener" the browser does not say whether a
     // tab opened (the answer is always null), so none is claimed.
     window.open(address, "_blank", "noopener,noreferrer");
-    console.log("app shell: asked the browser to open a tab for " + address);
+    (Module.logLine || console.debug)("app shell: asked the browser to open a tab for " + address);
 });
 
-// Fetched as raw bytes (one byte a character) so that the game, not the browser, judges the
-// encoding; 0 when the answer is not a 200.
-EM_JS(char*, wordfill_page_fetch, (const char* name, int* length), {
-    const request = new XMLHttpRequest();
-    try {
-        request.open("GET", UTF8ToString(name), false);
-        request.overrideMimeType("text/plain; charset=x-user-defined");
-        request.send(null);
-    } catch (error) {
-        return 0;
-    }
-    if (request.status !== 200) return 0;
-    const text = request.responseText;
-    const bytes = _malloc(text.length + 1);
-    for (let i = 0; i < text.length; ++i) HEAPU8[bytes + i] = text.charCodeAt(i) & 0xff;
-    HEAPU8[bytes + text.length] = 0;
-    HEAP32[length >> 2] = text.length;
-    return bytes;
+// The page script decides where the game's lines go (console.js); before it is there, the
+// browser's debug level.
+EM_JS(void, wordfill_page_console_line, (const char* line), {
+    (Module.logLine || console.debug)(UTF8ToString(line));
 });
 
-EM_JS(void, wordfill_page_console_line, (const char* line), { console.log(UTF8ToString(line)); });
+EM_JS(void, wordfill_page_unsupported, (), {
+    if (window.WordfillPage && WordfillPage.showUnsupported) WordfillPage.showUnsupported();
+});
 
 EM_JS(void, wordfill_page_message, (const char* title, const char* text), {
     let box = document.getElementById("wordfill-notice");
@@ -284,15 +273,8 @@ void BrowserShell::ShowMessage(const std::string& title, const std::string& text
     wordfill_page_message(title.c_str(), text.c_str());
 }
 
-std::optional<std::string> BrowserPage::FetchSiteFile(const std::string& name) {
-    int length = 0;
-    char* bytes = wordfill_page_fetch(name.c_str(), &length);
-    if (!bytes) return std::nullopt;
-    std::string content(bytes, size_t(length));
-    free(bytes);
-    return content;
-}
-
 void BrowserPage::ConsoleLine(const std::string& line) { wordfill_page_console_line(line.c_str()); }
+
+void BrowserPage::ShowUnsupported() { wordfill_page_unsupported(); }
 
 }  // namespace wordfill

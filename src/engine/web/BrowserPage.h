@@ -29,11 +29,11 @@ class BrowserPage {
     // Tells the page script that a frame was drawn and how long its steps and drawing took, for
     // the frame-time figures and the time to the first frame.
     static void ReportFrame(double milliseconds);
-    // The bytes of a file served next to the page (`name` relative to it), fetched synchronously;
-    // none when the server has no such file or cannot be reached.
-    static std::optional<std::string> FetchSiteFile(const std::string& name);
-    // One line on the browser's console as it is, for lines meant to be read there.
+    // One line on the browser's console, at the level the page gives the game's log (debug
+    // unless the address asks for the whole log).
     static void ConsoleLine(const std::string& line);
+    // Replaces the page with one that says the game cannot run in this browser and what to do.
+    static void ShowUnsupported();
 };
 
 // The device as the browser shows it: the game's screen is the canvas in device pixels, the
