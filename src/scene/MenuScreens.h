@@ -85,6 +85,7 @@ struct TutorialMenuObjects {
     GameObject* title = nullptr;
     GameObject* description = nullptr;
     GameObject* closeButton = nullptr;
+    class HowToPlayPages* pages = nullptr;
 };
 
 // The canvas "SubMenus" above every other canvas (hidden until a menu opens), holding in drawing

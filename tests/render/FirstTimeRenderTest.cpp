@@ -11,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "gameplay/ShakeMotion.h"
+#include "scene/HowToPlayPages.h"
 #include "scene/StarBonusGuide.h"
 #include "scenario/MenuScenarioFixture.h"
 #include "ui/LocalizationHelper.h"
@@ -221,6 +222,26 @@ TEST_F(FirstTimeRender, TheRewardsScreenAfterTheFirstMedal) {
         const Rect name = ScreenRectOf(*game().RewardMenuNames[i]);
         const uint32_t card = image.At(int(name.x) + 1, int(name.y) + 1);
         EXPECT_GT(Contrast(image, name, card), 2.0) << "the name of medal " << i << " is drawn";
+    }
+}
+
+TEST_F(FirstTimeRender, EachHowToPlayPage) {
+    InTutorial();
+    auto* pages = game().TutorialMenu->GetComponentInChildren<HowToPlayPages>(true);
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < HowToPlayPages::kPages; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0) Tap("HowToPlayNextButton");
+        session->Step();
+        const PixelImage image = Render("howtoplay_page_" + std::to_string(page + 1));
+        for (const std::string& overflow : testing::LabelsThatOverflow(*game().TutorialMenu, *fonts)) {
+            ADD_FAILURE() << overflow;
+        }
+        const Rect picture = ScreenRectOf(*Named("HowToPlayPicture" + std::to_string(page + 1)));
+        const uint32_t card = image.At(int(picture.x) + 1, int(picture.y) + 1);
+        EXPECT_GT(Contrast(image, picture, card), 8.0) << "the page's picture is drawn";
+        const Rect text = ScreenRectOf(*pages->texts[size_t(page)]);
+        EXPECT_GT(Contrast(image, text, image.At(int(text.x) + 1, int(text.y) + 1)), 3.0) << "the page's text";
     }
 }
 

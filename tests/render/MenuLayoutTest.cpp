@@ -4,6 +4,7 @@
 #include "LabelFit.h"
 #include "SdlTestSupport.h"
 #include "scenario/ScenarioFixture.h"
+#include "scene/HowToPlayPages.h"
 #include "services/AdManager.h"
 #include "services/InGameRatingPrompt.h"
 #include "services/SimulatedAdService.h"
@@ -79,6 +80,8 @@ TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
         auto& texts = LocalizationHelper::Instance();
         texts.SetSystemLanguage(language);
         game().SetLocalization();
+        // Every how-to-play page's text in this table.
+        if (auto* pages = game().TutorialMenu->GetComponentInChildren<HowToPlayPages>(true)) pages->ShowPage(0);
         for (GameObject* root :
              {game().SubMenus, game().StartScreenParent, game().GameOverMenu, game().GameUIRectTransfom}) {
             expectFits(root, root ? root->name : "a menu");

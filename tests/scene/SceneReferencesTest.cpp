@@ -268,7 +268,7 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
         "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button",
         "SwitchMusic2Button",      "ShopVideoOverlayButton", "ShopVideoOverlayButtonAndroid", "VideoButton",
         "CheatTapArea",            "AdSkipButton",        "RatePromptRateButton",       "RatePromptLaterButton",
-        "StarExplanationCloseButton"};
+        "StarExplanationCloseButton", "HowToPlayBackButton", "HowToPlayNextButton"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
     // The ask-a-friend badge takes no press.

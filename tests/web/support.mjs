@@ -138,9 +138,14 @@ export async function waitForState(page, condition, what, timeout = 20000) {
 // they take a finger).
 // A first star level explains its bonus once over the board: closed as a player closes it.
 export async function closeStarExplanationIfShown(page) {
-  const state = await waitForState(page, (s) => s.ready || s.buttons.StarExplanationCloseButton,
-                                   "the level or the star bonus card");
-  if (state.buttons.StarExplanationCloseButton) {
+  let state = await waitForState(page, (s) => s.ready || s.buttons.StarExplanationCloseButton,
+                                 "the level or the star bonus card");
+  // The card comes 0.3 s into a level, before its tiles; a level that has just begun may show it yet.
+  if (!state.buttons.StarExplanationCloseButton) {
+    await new Promise((done) => setTimeout(done, 800));
+    state = await probe(page);
+  }
+  if (state?.buttons.StarExplanationCloseButton) {
     await touchTap(page, state.buttons.StarExplanationCloseButton.at);
     await waitForState(page, (s) => !s.buttons.StarExplanationCloseButton, "the star bonus card closed");
   }

@@ -73,7 +73,11 @@
     X(GotIt, "gotit") \
     X(LevelsToGoOne, "levelstogoone") \
     X(LevelsToGoFew, "levelstogofew") \
-    X(LevelsToGoMany, "levelstogomany")
+    X(LevelsToGoMany, "levelstogomany") \
+    X(HowToPlayLocks, "howtoplaylocks") \
+    X(HowToPlayHint, "howtoplayhint") \
+    X(HowToPlayMedals, "howtoplaymedals") \
+    X(Back, "back")
 
 // The declarations of a table that answers every property.
 #define WORDFILL_TRANSLATION_OVERRIDES                                                  \
