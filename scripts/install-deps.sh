@@ -11,7 +11,7 @@ esac
 packages=(
     g++ cmake make pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-    fonts-dejavu-core
+    fonts-dejavu-core python3-fonttools libstb-dev
     nlohmann-json3-dev zlib1g-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     hunspell-nl hunspell-en-us libhunspell-dev

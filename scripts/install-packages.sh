@@ -33,8 +33,10 @@ apt_get() {
     log=$(mktemp)
     while true; do
         status=0
-        "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=0 "$@" 2> >(tee "$log" >&2) || status=$?
-        wait  # for tee, so that the log is complete
+        # Its errors go to a file first and are shown after: a tee beside it may not have written
+        # them yet when the file is read.
+        "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=0 "$@" 2>"$log" || status=$?
+        cat "$log" >&2
         if [ "$status" -eq 0 ] || ! grep -qE "Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock" "$log"; then
             rm -f "$log"
             return "$status"

@@ -1,8 +1,11 @@
 // The headless game's memory over a long run: the peak resident size of `wordfill-sim` over 10,000
 // levels beside its peak over 1,000 levels, each a whole process on a fresh data folder, measured
 // by the kernel (wait4's ru_maxrss). A run that keeps something for every level grows between the
-// two; a flat one does not. WORDFILL_BENCH_SIM_LEVELS=N plays N levels instead of 10,000 (a
-// designer's economy run of 100,000, say) beside the same 1,000-level reference. With
+// two; a flat one does not. Each figure is the median of WORDFILL_BENCH_SIM_RUNS runs (3 by
+// default), with the largest beside it: the peak of one run varies by a few MB with the timing of
+// the store's syncer thread (its malloc arena), not with the number of levels.
+// WORDFILL_BENCH_SIM_LEVELS=N plays N levels instead of 10,000 (a designer's economy run of
+// 100,000, say) beside the same 1,000-level reference. With
 // WORDFILL_BASELINE_SIM_BINARY=/path/to/an/older/wordfill-sim that build is measured the same way
 // in the same run, for a before-and-after figure.
 
@@ -68,18 +71,39 @@ int LevelsAsked() {
     return asked ? std::max(1, std::atoi(asked)) : 10000;
 }
 
+int RunsAsked() {
+    const char* asked = std::getenv("WORDFILL_BENCH_SIM_RUNS");
+    return asked ? std::max(1, std::atoi(asked)) : 3;
+}
+
+// The median and the largest peak of `runs` runs of `binary` over `levels` levels; false when one failed.
+bool PeaksOf(const std::string& binary, int levels, int runs, long& median, long& largest) {
+    std::vector<long> peaks;
+    for (int run = 0; run < runs; ++run) {
+        const Peak peak = PlayLevels(binary, levels);
+        if (!peak.ok) return false;
+        peaks.push_back(peak.kilobytes);
+    }
+    std::sort(peaks.begin(), peaks.end());
+    median = peaks[peaks.size() / 2];
+    largest = peaks.back();
+    return true;
+}
+
 // The peaks of `binary` over the asked levels and over the reference, as counters named with `prefix`.
 bool Measure(benchmark::State& state, const std::string& binary, const std::string& prefix) {
-    const int levels = LevelsAsked();
-    const Peak reference = PlayLevels(binary, kReferenceLevels);
-    const Peak measured = PlayLevels(binary, levels);
-    if (!reference.ok || !measured.ok) {
+    const int runs = RunsAsked();
+    long reference = 0, referenceLargest = 0, measured = 0, measuredLargest = 0;
+    if (!PeaksOf(binary, kReferenceLevels, runs, reference, referenceLargest) ||
+        !PeaksOf(binary, LevelsAsked(), runs, measured, measuredLargest)) {
         state.SkipWithError((binary + " failed").c_str());
         return false;
     }
-    state.counters[prefix + "peak_kb"] = static_cast<double>(measured.kilobytes);
-    state.counters[prefix + "reference_peak_kb"] = static_cast<double>(reference.kilobytes);
-    state.counters[prefix + "growth_kb"] = static_cast<double>(measured.kilobytes - reference.kilobytes);
+    state.counters[prefix + "peak_kb"] = static_cast<double>(measured);
+    state.counters[prefix + "peak_max_kb"] = static_cast<double>(measuredLargest);
+    state.counters[prefix + "reference_peak_kb"] = static_cast<double>(reference);
+    state.counters[prefix + "reference_peak_max_kb"] = static_cast<double>(referenceLargest);
+    state.counters[prefix + "growth_kb"] = static_cast<double>(measured - reference);
     return true;
 }
 
@@ -91,6 +115,7 @@ void BM_SimPeakMemoryBesideAThousandLevels(benchmark::State& state) {
     }
     state.counters["levels"] = LevelsAsked();
     state.counters["reference_levels"] = kReferenceLevels;
+    state.counters["runs"] = RunsAsked();
 }
 BENCHMARK(BM_SimPeakMemoryBesideAThousandLevels)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

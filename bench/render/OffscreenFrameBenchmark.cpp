@@ -125,6 +125,8 @@ void BM_BotThreeLevelsRendered(benchmark::State& state) {
         state.counters["frames_rasterising"] = double(session.framesWithRasterising);
         state.counters["text_renders"] = double(session.Drawer().Texts().Misses());
         state.counters["frames_rendering_text"] = double(session.framesWithTextRendering);
+        state.counters["frames_drawing_here"] = double(session.framesDrawingHere);
+        state.counters["texture_peak_mb"] = double(session.Drawer().Textures().PeakBytes()) / double(1 << 20);
         state.counters["texture_mb"] = double(session.Drawer().Textures().BytesUsed()) / double(1 << 20);
     }
 }

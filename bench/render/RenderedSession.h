@@ -55,6 +55,8 @@ class RenderedSession final : public GameSession {
     // Frames in which at least one picture was rasterised or one text rendered.
     int64_t framesWithRasterising = 0;
     int64_t framesWithTextRendering = 0;
+    // Frames in which a picture was rasterised or a text set on this thread (not by the workers).
+    int64_t framesDrawingHere = 0;
     void (*present)(SDL_Renderer*) = nullptr;
     SDL_Renderer* presentTo = nullptr;
 
@@ -63,6 +65,7 @@ class RenderedSession final : public GameSession {
         using Clock = std::chrono::steady_clock;
         const int64_t rasterisedBefore = drawer_->Textures().RasterisedCount();
         const int64_t textsBefore = drawer_->Texts().Misses();
+        const int64_t hereBefore = drawer_->Textures().RasterisedHereCount() + drawer_->Texts().RenderedHereCount();
         const double cpuStart = ThreadCpuMs();
         const auto start = Clock::now();
         GameSession::StepFrame();
@@ -74,7 +77,10 @@ class RenderedSession final : public GameSession {
         renderOnly.ms.push_back(std::chrono::duration<double, std::milli>(end - stepped).count());
         if (drawer_->Textures().RasterisedCount() != rasterisedBefore) ++framesWithRasterising;
         if (drawer_->Texts().Misses() != textsBefore) ++framesWithTextRendering;
+        if (drawer_->Textures().RasterisedHereCount() + drawer_->Texts().RenderedHereCount() != hereBefore)
+            ++framesDrawingHere;
         if (present) present(presentTo);
+        if (updateAndRender.ms.back() > 20) fprintf(stderr, "SLOW frame %zu wall %.1f cpu %.1f render %.1f\n", updateAndRender.ms.size(), updateAndRender.ms.back(), updateAndRenderCpu.ms.back(), renderOnly.ms.back());
     }
 
   private:

@@ -51,10 +51,12 @@ namespace {
 // The game's options; `options` is what the rows fill in.
 std::vector<CommandLineOption> GameOptions(AppOptions& o) {
     return {
-        {"--data-dir", "DIR", "where the preference store lives (default: the platform's data folder in a\n"
-                              "window; a fresh temporary folder, removed at exit, for an offscreen run)",
+        {"--data-dir", "DIR",
+         "where the preference store lives (default: the platform's data folder in a\n"
+         "window; a fresh temporary folder, removed at exit, for an offscreen run)",
          TakesText(o.dataDir, "a folder")},
-        {"--device", "WxH@DPI[:android|ios]", "the screen the game sees; the window is scaled to fit the display",
+        {"--device", "WxH@DPI[:android|ios]",
+         "the screen the game sees; the window is scaled to fit the display",
          [&o](const std::string& value) {
              std::string error;
              o.device = ParseDeviceSpec(value, error);
@@ -71,23 +73,40 @@ std::vector<CommandLineOption> GameOptions(AppOptions& o) {
              o.screenshotAtSeconds = seconds;
              return std::string();
          }},
-        {"--input", "FILE", "replay pointer and key events: 'SECONDS down|move|up X Y' or\n"
-                            "'SECONDS back' or 'SECONDS tap NAME', one a line, X Y in pixels\n"
-                            "of the game's screen, NAME an active object of the scene",
+        {"--input", "FILE",
+         "replay pointer and key events: 'SECONDS down|move|up X Y' or\n"
+         "'SECONDS back', 'SECONDS tap NAME' or 'SECONDS key KEY', one a line, X Y in pixels\n"
+         "of the game's screen, NAME an active object of the scene",
          TakesText(o.inputScriptPath, "a file name")},
-        {"--autoplay", "", "the simulation bot plays (with --screenshot: any moment of play)", SetsFlag(o.autoplay)},
+        {"--autoplay", "", "the simulation bot plays (with --screenshot: any moment of play)",
+         SetsFlag(o.autoplay)},
         {"--seed", "S", "fixed random sources, for runs that repeat exactly (0 to 4294967295)",
          TakesWholeNumber<uint32_t>(o.seed, 0, UINT32_MAX)},
-        {"--remote-settings", "FILE", "the remote settings, a JSON object (default: remote-settings.json\n"
-                                      "in the data folder); read again when it changes",
+        {"--remote-settings", "FILE",
+         "the remote settings, a JSON object (default: remote-settings.json\n"
+         "in the data folder); read again when it changes",
          TakesText(o.remoteSettingsPath, "a file name")},
-        {"--analytics-out", "FILE", "where analytics events go, one JSON line each (default: analytics.jsonl\n"
-                                    "in the data folder)",
+        {"--analytics-out", "FILE",
+         "where analytics events go, one JSON line each (default: analytics.jsonl\n"
+         "in the data folder)",
          TakesText(o.analyticsPath, "a file name")},
         {"--log-fps", "", "log the frame rate every few seconds", SetsFlag(o.logFps)},
-        {"--exit-after-first-frame", "", "start offscreen, render the first frame, log how long each step\n"
-                                         "of the start took and exit (no display needed, no file written)",
+        {"--exit-after-first-frame", "",
+         "start offscreen, render the first frame, log how long each step\n"
+         "of the start took and exit (no display needed, no file written)",
          SetsFlag(o.exitAfterFirstFrame)},
+        {"--timedemo", "SECONDS", "the bot plays SECONDS of game time (above 0, up to 3600), every frame\n"
+                                  "rendered; the last line printed is the frame times' figures as JSON",
+         [&o](const std::string& value) {
+             double seconds = 0;
+             if (!ParseNumber(std::string_view(value), seconds) || !std::isfinite(seconds) || seconds <= 0 ||
+                 seconds > 3600)
+                 return "expected seconds of game time above 0 and up to 3600, got '" + value + "'";
+             o.timedemoSeconds = seconds;
+             return std::string();
+         }},
+        {"--window", "", "the timedemo in a real window instead of offscreen", SetsFlag(o.timedemoWindow)},
+        {"--plot", "FILE.png", "the timedemo's frame times drawn as a graph", TakesText(o.plotPath, "a file name")},
     };
 }
 
@@ -109,6 +128,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         for (const char* other : {"--screenshot", "--input", "--autoplay"}) {
             if (parse.Given(other)) errors.push_back(std::string("--exit-after-first-frame cannot go with ") + other);
         }
+    }
+    // A timedemo is a run of its own: the bot plays from the start and every frame is timed.
+    if (parse.Given("--timedemo")) {
+        for (const char* other : {"--screenshot", "--exit-after-first-frame", "--input"}) {
+            if (parse.Given(other)) errors.push_back(std::string("--timedemo cannot go with ") + other);
+        }
+    } else {
+        if (parse.Given("--window")) errors.push_back("--window needs --timedemo SECONDS");
+        if (parse.Given("--plot")) errors.push_back("--plot needs --timedemo SECONDS");
     }
     result.errors = std::move(errors);
     return result;

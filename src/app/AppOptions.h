@@ -33,17 +33,22 @@ struct AppOptions {
     std::optional<uint32_t> seed;                // --seed S: fixed random sources
     std::optional<std::string> remoteSettingsPath;  // --remote-settings FILE
     std::optional<std::string> analyticsPath;       // --analytics-out FILE
+    std::optional<double> timedemoSeconds;       // --timedemo SECONDS: the bot plays, every frame timed
+    std::optional<std::string> plotPath;         // --plot FILE.png: the timedemo's frame times drawn
+    bool timedemoWindow = false;                 // --window: the timedemo in a real window
     bool autoplay = false;                       // --autoplay: the simulation bot plays
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
     bool exitAfterFirstFrame = false;            // --exit-after-first-frame: start-up time, offscreen
     bool showHelp = false;                       // --help
 
     // A run that opens no window; every offscreen mode belongs here.
-    bool RunsOffscreen() const { return screenshotPath.has_value() || exitAfterFirstFrame; }
+    bool RunsOffscreen() const {
+        return screenshotPath.has_value() || exitAfterFirstFrame || (timedemoSeconds.has_value() && !timedemoWindow);
+    }
     // A run made to picture or measure the game rather than to play it: it plays on a fresh
     // temporary data folder, removed at exit, unless --data-dir names one, so that it repeats and
     // never touches the player's save. Every offscreen run, and any such mode shown in a window.
-    bool KeepsOffThePlayersSave() const { return RunsOffscreen(); }
+    bool KeepsOffThePlayersSave() const { return RunsOffscreen() || timedemoSeconds.has_value(); }
 };
 
 struct CommandLineResult {

@@ -28,6 +28,11 @@ void GameDriver::PointerMove(Vec2 screen) { scene_->QueueInput(InputEvent::Move(
 void GameDriver::PointerUp(Vec2 screen) { scene_->QueueInput(InputEvent::Up(screen.x, screen.y)); }
 void GameDriver::BackKey() { scene_->QueueInput(InputEvent::BackKey()); }
 
+void GameDriver::PressKey(FocusKey key, bool shift) {
+    scene_->QueueInput(InputEvent::KeyDown(key, shift));
+    Step();
+}
+
 void GameDriver::TapUI(const GameObject& element) {
     const Vec2 at = ScreenPointOfUI(element);
     PointerDown(at);
@@ -56,6 +61,20 @@ GameDriver::DragPoints GameDriver::DragPointsFor(const GameObject& tile, Vec3 wo
 void GameDriver::DragTileTo(const GameObject& tile, Vec3 worldTarget, int moveFrames) {
     const DragPoints points = DragPointsFor(tile, worldTarget);
     Drag(points.from, points.to, moveFrames);
+}
+
+void GameDriver::TapTileTo(const GameObject& tile, Vec3 worldTarget) {
+    const auto tap = [this](Vec2 at) {
+        PointerDown(at);
+        Step();
+        PointerUp(at);
+        Step();
+    };
+    tap(ScreenPointOfWorld(tile.WorldPosition()));
+    // A tap that missed the tile (it was still moving in) lifts nothing; a second tap would then
+    // pick up whatever lies under it.
+    if (controller_->draggingPlayableTile != &tile) return;
+    tap(ScreenPointOfWorld(worldTarget));
 }
 
 }  // namespace wordfill

@@ -52,6 +52,8 @@ public:
     void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
     void BackKey();
+    // A focus key going down, and the frame that sees it.
+    void PressKey(FocusKey key, bool shift = false);
     // A press and release on a UI element, one frame apart.
     void TapUI(const GameObject& element);
     // Presses at `from`, moves to `to` over a few frames and releases there (screen pixels).
@@ -66,8 +68,11 @@ public:
         Vec2 to;
     };
     DragPoints DragPointsFor(const GameObject& tile, Vec3 worldTarget) const;
+    // With tap to place on: taps the loose tile, then taps `worldTarget` (a square, or a place off
+    // the board that sends the tile home). When the first tap lifts nothing, no second tap follows.
+    void TapTileTo(const GameObject& tile, Vec3 worldTarget);
 
-protected:
+  protected:
     GameDriver() = default;
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;

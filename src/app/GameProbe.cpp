@@ -8,8 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Physics2D.h"
-#include "engine/UIInput.h"
 #include "engine/UIButton.h"
+#include "engine/UIInput.h"
+#include "gameplay/KeyboardPlay.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
 #include "progress/ScoreManager.h"
@@ -63,6 +64,21 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
         if (tileState) placed.push_back({{"row", tileState->placedRow}, {"column", tileState->placedColumn}, {"letter", tileState->Letter}});
     }
     state["placed"] = placed;
+    // Keyboard play: what has the focus, and whether it is on the tile or the square of the bot's
+    // next move (the lifted tile stays that move's tile until it is dropped).
+    nlohmann::json keyboard = nullptr;
+    if (const auto* keys = controller.gameObject().GetComponent<KeyboardPlay>()) {
+        const GameObject* focused = keys->Focused();
+        // An empty move (no tile, no square) matches nothing; GCC 12 at -O3 sees a read of an
+        // empty optional in the plain form.
+        const SimulationBot::Placement next =
+            (controller.currentLevel ? bot.NextPlacement() : std::nullopt).value_or(SimulationBot::Placement{});
+        keyboard = {{"focus", focused ? nlohmann::json(focused->name) : nlohmann::json(nullptr)},
+                    {"onNextTile", next.tile && focused == next.tile},
+                    {"onNextSquare", next.square && focused == next.square},
+                    {"lifted", next.tile && controller.draggingPlayableTile == next.tile}};
+    }
+    state["keyboard"] = keyboard;
     state["move"] = nullptr;
     if (state["ready"]) {
         if (const auto placement = bot.NextPlacement()) {

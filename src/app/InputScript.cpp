@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "app/ScreenPoint.h"
 #include "engine/Scene.h"
@@ -37,6 +38,22 @@ bool ParseFloat(std::string_view text, double& value) {
     return error == std::errc() && pointer == end && std::isfinite(value);
 }
 
+constexpr std::string_view kKeyNames = "Tab, ShiftTab, Left, Right, Up, Down, Return, Enter, Space, Escape";
+
+// The event of a key's name; Escape is the back key.
+std::optional<InputEvent> KeyNamed(std::string_view name) {
+    if (name == "Escape") return InputEvent::BackKey();
+    if (name == "Tab") return InputEvent::KeyDown(FocusKey::Tab);
+    if (name == "ShiftTab") return InputEvent::KeyDown(FocusKey::Tab, true);
+    if (name == "Left") return InputEvent::KeyDown(FocusKey::Left);
+    if (name == "Right") return InputEvent::KeyDown(FocusKey::Right);
+    if (name == "Up") return InputEvent::KeyDown(FocusKey::Up);
+    if (name == "Down") return InputEvent::KeyDown(FocusKey::Down);
+    if (name == "Return" || name == "Enter") return InputEvent::KeyDown(FocusKey::Enter);
+    if (name == "Space") return InputEvent::KeyDown(FocusKey::Space);
+    return std::nullopt;
+}
+
 // The event of one line, or a description of what is wrong with it.
 bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) {
     const auto words = Words(line);
@@ -45,7 +62,7 @@ bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) 
         return false;
     }
     if (words.size() < 2) {
-        problem = "expected down, move, up, back or tap after the time";
+        problem = "expected down, move, up, back, tap or key after the time";
         return false;
     }
     const std::string_view kind = words[1];
@@ -55,6 +72,19 @@ bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) 
             return false;
         }
         out.tapName = std::string(words[2]);
+        return true;
+    }
+    if (kind == "key") {
+        if (words.size() != 3) {
+            problem = "key needs one key name (" + std::string(kKeyNames) + ")";
+            return false;
+        }
+        const auto key = KeyNamed(words[2]);
+        if (!key) {
+            problem = "unknown key \"" + std::string(words[2]) + "\" (" + std::string(kKeyNames) + ")";
+            return false;
+        }
+        out.event = *key;
         return true;
     }
     if (kind == "back") {
@@ -73,7 +103,7 @@ bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) 
     } else if (kind == "up") {
         type = InputEvent::Type::PointerUp;
     } else {
-        problem = "unknown event \"" + std::string(kind) + "\" (down, move, up, back or tap)";
+        problem = "unknown event \"" + std::string(kind) + "\" (down, move, up, back, tap or key)";
         return false;
     }
     double x = 0, y = 0;
@@ -86,7 +116,7 @@ bool ParseLine(std::string_view line, ScriptedEvent& out, std::string& problem) 
         problem = std::string(kind) + " position out of range (at most 1000000 pixels from the corner)";
         return false;
     }
-    out.event = {type, {float(x), float(y)}};
+    out.event = {type, {float(x), float(y)}, {}};
     return true;
 }
 

@@ -30,6 +30,8 @@ constexpr size_t kMaxInputScriptEvents = 100000;
 //   SECONDS down|move|up X Y   the pointer, in pixels of the game's screen
 //   SECONDS back               the back key
 //   SECONDS tap NAME           a press and release, one frame apart, on the active object NAME
+//   SECONDS key KEY            a key going down: Tab, ShiftTab, Left, Right, Up, Down, Return (or
+//                              Enter), Space, or Escape (the back key)
 // Empty lines and lines starting with '#' are skipped. A bad line is logged with its line number
 // and skipped; the rest of the script still plays. Events come out in time order (lines with
 // equal times in file order). A script of more than kMaxInputScriptEvents events gives none and

@@ -8,10 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UIButton.h"
+#include "gameplay/KeyboardPlay.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
+#include "progress/AccessibilityOptions.h"
 #include "progress/Configuration.h"
 #include "progress/ScoreManager.h"
 
@@ -41,6 +43,8 @@ SimulationBot::SimulationBot(GameDriver& session, SimulationOptions options,
 SimulationBot::~SimulationBot() { session_.SetBeforeFlush({}); }
 
 bool SimulationBot::Run() {
+    if (options_.playBy == PlayBy::Tap && !AccessibilityOptions::TapToPlace())
+        AccessibilityOptions::SetTapToPlace(true);
     if (!PressPlay()) return false;
     for (int32_t played = 0; played < options_.levels && !session_.Stopped(); ++played) {
         if (!PlayLevel()) return false;
@@ -83,7 +87,7 @@ bool SimulationBot::PressPlay() {
     GameObject* start = game.StartMenu;
     UIButton* button = start ? start->GetComponentInChildren<UIButton>() : nullptr;
     if (button) {
-        session_.TapUI(button->gameObject());
+        Press(button->gameObject());
     } else {
         game.PressedPlayButtonInStartMenu();
     }
@@ -194,8 +198,45 @@ bool SimulationBot::PlaceNextTile() {
     // tile taken off, as a player would do; so does a board where no loose tile fits.
     const auto placement = NextPlacement();
     if (!placement) return TakeOffWrongTile();
-    session_.DragTileTo(*placement->tile, placement->square->WorldPosition());
+    MoveTile(*placement->tile, placement->square);
     return true;
+}
+
+void SimulationBot::MoveTile(const GameObject& tile, const GameObject* square) {
+    // Far from every square: a drop there glides the tile home.
+    const Vec3 target = square ? square->WorldPosition() : Vec3{0.0f, -4.5f, 0.0f};
+    switch (options_.playBy) {
+        case PlayBy::Drag:
+            session_.DragTileTo(tile, target);
+            break;
+        case PlayBy::Tap:
+            session_.TapTileTo(tile, target);
+            break;
+        case PlayBy::Keys:
+            if (!FocusOn(tile)) return;
+            session_.PressKey(FocusKey::Enter);
+            if (session_.controller().draggingPlayableTile != &tile) return;
+            // Enter on the lifted tile again puts it home.
+            if (square && !FocusOn(*square)) return;
+            session_.PressKey(FocusKey::Enter);
+            break;
+    }
+}
+
+void SimulationBot::Press(const GameObject& button) {
+    if (options_.playBy != PlayBy::Keys) {
+        session_.TapUI(button);
+        return;
+    }
+    if (FocusOn(button)) session_.PressKey(FocusKey::Enter);
+}
+
+bool SimulationBot::FocusOn(const GameObject& target) {
+    const KeyboardPlay* keyboard = session_.controller().gameObject().GetComponent<KeyboardPlay>();
+    if (!keyboard) return false;
+    const size_t presses = keyboard->Targets().size() + 1;
+    for (size_t i = 0; i < presses && keyboard->Focused() != &target; ++i) session_.PressKey(FocusKey::Tab);
+    return keyboard->Focused() == &target;
 }
 
 // A tile on a square that wants another letter (left by a mistake before the app was closed) is
@@ -208,7 +249,7 @@ bool SimulationBot::TakeOffWrongTile() {
         const std::string& wanted = game.currentLevel->puzzleWords[static_cast<size_t>(state->placedRow)];
         const auto letters = Utf8Characters(wanted);
         if (Utf8ToUpper(letters[static_cast<size_t>(state->placedColumn)]) == Utf8ToUpper(state->Letter)) continue;
-        session_.DragTileTo(*tile, {0.0f, -4.5f, 0.0f});
+        MoveTile(*tile, nullptr);
         return true;
     }
     return false;
@@ -227,7 +268,9 @@ void SimulationBot::UseHints() {
         if (!ScoreManager::Instance().HasCurrencyForHint() || game.GetHintableTiles(false).empty()) return;
         const Vec2 at = button ? session_.ScreenPointOfUI(*button) : Vec2{};
         CloseStarExplanation();
-        if (button) {
+        if (button && options_.playBy == PlayBy::Keys) {
+            Press(*button);
+        } else if (button) {
             session_.PointerDown(at);
             session_.Step();
             session_.PointerUp(at);
@@ -246,7 +289,7 @@ void SimulationBot::MakeMistakes() {
     if (loose.empty()) return;
     // A drop far from every square glides the tile home.
     CloseStarExplanation();
-    session_.DragTileTo(*loose.front(), {0.0f, -4.5f, 0.0f});
+    MoveTile(*loose.front(), nullptr);
     session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
     // A tile placed and picked up again goes back into the prepare area.
     CloseStarExplanation();
@@ -254,12 +297,12 @@ void SimulationBot::MakeMistakes() {
     GameObject* square = loose.empty() ? nullptr : SquareFor(*loose.front());
     if (!square) return;
     GameObject* tile = loose.front();
-    session_.DragTileTo(*tile, square->WorldPosition());
+    MoveTile(*tile, square);
     session_.StepUntil([&] { return ReadyForInput() || game.gameIsPlayingLevelCompletedAnimations; }, 5.0);
     if (game.gameIsPlayingLevelCompletedAnimations || !Contains(game.placedPlayableTiles, tile)) return;
     if (const TileState* state = StateOf(tile); state && state->IsCorrect) return;
     CloseStarExplanation();
-    session_.DragTileTo(*tile, {0.0f, -4.5f, 0.0f});
+    MoveTile(*tile, nullptr);
     session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
 }
 
@@ -284,7 +327,7 @@ bool SimulationBot::WaitForNextAndPress() {
     };
     if (options_.videosPerLevel > 0) event["videos"] = videosThisLevel_;
     emit_(event.dump());
-    session_.TapUI(*game.GameOverNextButton);
+    Press(*game.GameOverNextButton);
     if (!AnswerRatingPrompt()) return false;
     if (!session_.StepUntil(
             [&] {
@@ -306,7 +349,7 @@ bool SimulationBot::WatchVideos() {
     Scene& scene = session_.scene();
     GameObject* shopButton = FindActiveObject(scene, "OverlayShopButton");
     if (!Pressable(shopButton)) return Fail("the shop button is not there over the level-completed menu");
-    session_.TapUI(*shopButton);
+    Press(*shopButton);
     if (!session_.StepUntil([&] { return game.IsShown(game.ShopMenu) && !game.isAnimatingAMenu; }, 5.0)) {
         return Fail("the shop did not open");
     }
@@ -317,7 +360,7 @@ bool SimulationBot::WatchVideos() {
             return Fail("no rewarded video became ready");
         }
         videoRewardDue_ = true;
-        session_.TapUI(*FindActiveObject(scene, videoButtonName));
+        Press(*FindActiveObject(scene, videoButtonName));
         // The showing pauses the app; it has ended when the app runs again.
         if (!session_.StepUntil([&] { return !scene.IsPaused() && !videoRewardDue_; }, 15.0)) {
             videoRewardDue_ = false;
@@ -327,7 +370,7 @@ bool SimulationBot::WatchVideos() {
     }
     GameObject* close = FindActiveObject(scene, "ShopMenuCloseButton");
     if (!Pressable(close)) return Fail("the shop has no close button");
-    session_.TapUI(*close);
+    Press(*close);
     if (!session_.StepUntil([&] { return !game.IsShown(game.ShopMenu) && game.menuState == MenuState::None; }, 5.0)) {
         return Fail("the shop did not close");
     }
@@ -347,7 +390,7 @@ bool SimulationBot::AnswerRatingPrompt() {
         {"answer", "later"},
     };
     emit_(event.dump());
-    session_.TapUI(*later);
+    Press(*later);
     if (!session_.StepUntil([&] { return FindActiveObject(scene, "RatePrompt") == nullptr; }, 2.0)) {
         return Fail("the rating prompt did not close");
     }

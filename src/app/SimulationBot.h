@@ -12,11 +12,17 @@ namespace wordfill {
 
 class GameObject;
 
+// How the bot plays: dragging tiles and pressing buttons with the pointer; tapping a tile and then
+// its square with tap to place switched on; or by the keyboard alone (Tab to a tile, Enter, Tab
+// to its square, Enter; every button is reached with Tab and pressed with Enter).
+enum class PlayBy { Drag, Tap, Keys };
+
 struct SimulationOptions {
     int32_t levels = 1;   // levels to complete in this run
     int32_t hintsPerLevel = 0;
     int32_t videosPerLevel = 0;  // rewarded videos watched from the shop on each level-completed menu
     bool mistakes = false;
+    PlayBy playBy = PlayBy::Drag;
     double maxSecondsPerLevel = 600.0;  // a level that takes longer is reported as stuck
 };
 
@@ -62,6 +68,13 @@ private:
     bool AnswerRatingPrompt();
     void MakeMistakes();
     bool PlaceNextTile();
+    // Moves a loose tile onto `square`, or home when there is none (a refused drop), by the chosen
+    // input method.
+    void MoveTile(const GameObject& tile, const GameObject* square);
+    // Presses a button: a tap, or with the keyboard, Tab until it has the focus and Enter.
+    void Press(const GameObject& button);
+    // Tab until `target` has the keyboard focus; false when it never gets it.
+    bool FocusOn(const GameObject& target);
     bool TakeOffWrongTile();
     bool WaitForNextAndPress();
     void ReportLevelStarted();

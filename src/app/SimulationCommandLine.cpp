@@ -25,6 +25,21 @@ std::vector<CommandLineOption> SimulationOptionsTable(SimulationCommandLine& lin
          TakesWholeNumber<int32_t>(o.videosPerLevel, 0, kMaxVideosPerLevel)},
         {"--mistakes", "", "add refused drops and a pick-up of a placed tile each level",
          SetsFlag(o.mistakes)},
+        {"--play-by", "HOW",
+         "drag (the default), tap (tap to place on: a tap on each tile, then on its square) or keys\n"
+         "(the keyboard alone: Tab to a tile or button, Enter)",
+         [&o](const std::string& value) {
+             if (value == "drag") {
+                 o.playBy = PlayBy::Drag;
+             } else if (value == "tap") {
+                 o.playBy = PlayBy::Tap;
+             } else if (value == "keys") {
+                 o.playBy = PlayBy::Keys;
+             } else {
+                 return "expected drag, tap or keys, got '" + value + "'";
+             }
+             return std::string();
+         }},
         {"--frame-delay-us", "U",
          "sleep U microseconds of real time after every frame, 0 to " +
              std::to_string(kMaxFrameDelayMicroseconds),

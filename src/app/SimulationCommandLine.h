@@ -27,8 +27,8 @@ struct SimulationCommandLine {
 };
 
 // Parses `--data-dir DIR --levels N [--seed S] [--hints K] [--videos K] [--mistakes] [--frame-delay-us U]
-// [--remote-settings FILE] [--analytics-out FILE] [--verbose]`; on a bad command line gives none and
-// sets `error` (one line per problem).
+// [--remote-settings FILE] [--analytics-out FILE] [--play-by drag|tap|keys] [--verbose]`; on a bad command
+// line gives none and sets `error` (one line per problem).
 std::optional<SimulationCommandLine> ParseSimulationCommandLine(int argc, const char* const* argv, std::string& error);
 
 std::string SimulationUsage();

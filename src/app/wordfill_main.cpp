@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "app/SimulationBot.h"
 #include "app/StopRequest.h"
 #include "app/TemporaryDataFolder.h"
+#include "app/Timedemo.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
 #include "engine/audio/BackgroundSynthesis.h"
@@ -40,6 +42,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "progress/Edition.h"
 #include "scene/GameScene.h"
 #include "services/FileRemoteSettings.h"
 #include "services/JsonLinesAnalytics.h"
@@ -48,11 +51,13 @@ namespace wordfill {
 namespace {
 
 constexpr const char* kOrganisation = "Wordfill";
-constexpr const char* kApplication = "Wordfill";
 
 std::string DataFolder(const AppOptions& options) {
     if (options.dataDir) return *options.dataDir;
-    if (char* path = SDL_GetPrefPath(kOrganisation, kApplication)) {
+    // Each edition has a folder of its own: a level saved with one edition's words is never
+    // restored by another.
+    const std::string application(ThisEdition().desktopFolder);
+    if (char* path = SDL_GetPrefPath(kOrganisation, application.c_str())) {
         std::string folder = path;
         SDL_free(path);
         return folder;
@@ -119,9 +124,8 @@ void WarnWhenProgressCannotBeSaved(const std::string& folder, const FilePreferen
     if (!problem && !store.canSave()) problem = store.saveProblem();
     if (!problem) return;
     Log("data folder: progress cannot be saved (" + *problem + "); playing on from memory");
-    shell.ShowMessage("Прогресс не сохранится",
-                      "Папка для сохранений недоступна:\n" + *problem +
-                          "\n\nИграть можно, но после выхода из игры прогресс будет потерян.");
+    const EditionTexts& texts = ThisEdition().texts;
+    shell.ShowMessage(std::string(texts.saveProblemTitle), FillIn(texts.desktopSaveProblem, *problem));
 }
 
 // How long each step of the start took, for --exit-after-first-frame: milliseconds since main began.
@@ -217,6 +221,72 @@ int RunScreenshot(const AppOptions& options, Scene& scene, gamecontroller& contr
     return 0;
 }
 
+// The bot plays for the asked game time offscreen, every frame stepped, rendered and flushed, and
+// each frame's work on this thread is timed; the figures close the run (see FinishTimedemo).
+int RunTimedemoOffscreen(const AppOptions& options, Scene& scene, gamecontroller& controller, ManualClock& clock,
+                         FileRemoteSettings& remoteSettings) {
+    const int width = scene.ScreenWidth(), height = scene.ScreenHeight();
+    const auto target = OffscreenTarget::Create(width, height);
+    if (!target) return 1;
+    FontLibrary fonts;
+    SceneRenderer renderer(target->Renderer(), fonts);
+    const Viewport viewport = Viewport::Fit(width, height, width, height);
+    // As at a real start, the first frame's pictures are drawn side by side ahead of it.
+    PreparedPictures::Instance().Prepare(PicturesOfFrame(scene, viewport));
+    TimedemoRecorder recorder(renderer);
+    const float step = FixedStepClock::kDefaultStepSeconds;
+    const int64_t steps = std::max<int64_t>(1, std::llround(*options.timedemoSeconds / double(step)));
+    int64_t stepped = 0;
+    const auto frame = [&] {
+        if (stepped >= steps || StopRequested()) return false;
+        recorder.BeginFrame();
+        remoteSettings.Poll();
+        scene.Step(step);
+        clock.seconds = scene.time;
+        renderer.Render(scene, viewport);
+        SDL_RenderFlush(target->Renderer());
+        recorder.EndFrame();
+        ++stepped;
+        return true;
+    };
+    Autoplay(scene, controller, frame);
+    while (frame()) {
+    }
+    if (StopRequested()) {
+        Log("timedemo: stopped by a signal at " + std::to_string(scene.time) + " s; no figures");
+        return 1;
+    }
+    return FinishTimedemo(recorder.Figures(), MedianFullScreenCopyMs(target->Renderer(), width, height),
+                          options.plotPath);
+}
+
+// The same in a real window at its frame rate; closing the window ends the demo early.
+int RunTimedemoInWindow(const AppOptions& options, Scene& scene, gamecontroller& controller, GameWindow& window,
+                        const std::function<void(Scene&, float)>& beforeStep) {
+    TimedemoRecorder recorder(window.Drawer());
+    const float step = FixedStepClock::kDefaultStepSeconds;
+    const int64_t steps = std::max<int64_t>(1, std::llround(*options.timedemoSeconds / double(step)));
+    int64_t stepped = 0;
+    bool closed = false;
+    const auto frame = [&] {
+        if (closed || stepped >= steps) return false;
+        if (!window.StepFrame(scene, step, beforeStep)) {
+            closed = true;
+            return false;
+        }
+        recorder.AddFrame(window.LastFrameCpuMs());
+        ++stepped;
+        return true;
+    };
+    Autoplay(scene, controller, frame);
+    while (frame()) {
+    }
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(window.Renderer(), &outputWidth, &outputHeight);
+    return FinishTimedemo(recorder.Figures(), MedianFullScreenCopyMs(window.Renderer(), outputWidth, outputHeight),
+                          options.plotPath);
+}
+
 int Run(const AppOptions& options) {
     StartTimes times;
     // A script that cannot play is refused before anything starts.
@@ -287,9 +357,10 @@ int Run(const AppOptions& options) {
         times.Mark("store and platform");
         const GameSceneObjects objects = BuildGameScene(scene);
         times.Mark("scene");
-        const int result = options.exitAfterFirstFrame
-                               ? RunFirstFrame(scene, times)
-                               : RunScreenshot(options, scene, *objects.controller, script, clock, remoteSettings);
+        const int result =
+            options.exitAfterFirstFrame ? RunFirstFrame(scene, times)
+            : options.timedemoSeconds   ? RunTimedemoOffscreen(options, scene, *objects.controller, clock, remoteSettings)
+                                        : RunScreenshot(options, scene, *objects.controller, script, clock, remoteSettings);
         store.flush();
         Platform::Install({});
         return result;
@@ -338,6 +409,14 @@ int Run(const AppOptions& options) {
         remoteSettings.Poll();
         script.QueueDue(s, dt);
     };
+    if (options.timedemoSeconds) {
+        const int result = RunTimedemoInWindow(options, scene, *objects.controller, *window, beforeStep);
+        scene.SetPaused(true);
+        store.flush();
+        scene.SetAudioOutput(nullptr);
+        Platform::Install({});
+        return result;
+    }
     // The bot plays while the window stays open; should it end, the player takes over.
     const bool open = !options.autoplay || Autoplay(scene, *objects.controller, [&] {
         return window->StepFrame(scene, FixedStepClock::kDefaultStepSeconds, beforeStep);

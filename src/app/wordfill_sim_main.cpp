@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         heldBack();
         return 1;
     }
-    // The game's diagnostic lines go to standard error; standard output is the event log.
+    // Standard output is the event log.
     wordfill::GameSessionOptions sessionOptions;
     sessionOptions.dataDir = line->dataDir;
     sessionOptions.seed = line->seed;

@@ -3,6 +3,9 @@
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/Picture.h"
 
 namespace wordfill {
 
@@ -112,6 +115,9 @@ class Component {
     virtual ComponentPhase Phase() const { return ComponentPhase::None; }
     // The per-frame step of engine components of the Animation, Timeline and Particles phases.
     virtual void Tick(float deltaSeconds) { (void)deltaSeconds; }
+    // Pictures this component may later put on a sprite of its object or of a child (a tile's
+    // looks): the backend draws them ahead at that sprite's size.
+    virtual void LooksForSprites(std::vector<PicturePtr>& looks) const { (void)looks; }
 
     // The kind of this component's class (nullptr for a class without a kind of its own), and its
     // phase as read when it was attached.

@@ -67,11 +67,13 @@ struct ElementParts {
 
 class Builder {
   public:
-    Builder(const Scene& scene, const OrthographicCamera* camera, std::vector<DrawItem>& items)
+    Builder(const Scene& scene, const OrthographicCamera* camera, std::vector<DrawItem>& items,
+            bool rest = false)
         : camera_(camera),
           items_(items),
           width_(scene.ScreenWidth()),
-          height_(scene.ScreenHeight()) {
+          height_(scene.ScreenHeight()),
+          rest_(rest) {
         for (const auto& root : scene.Roots()) Gather(*root, nullptr);
     }
 
@@ -104,14 +106,14 @@ class Builder {
     // renderers under a canvas are not drawn.
     void Gather(const GameObject& object, const Canvas* canvasAbove) {
         const size_t myIndex = index_++;
-        if (!object.IsActiveInHierarchy()) return;  // and its subtree with it
+        if (!rest_ && !object.IsActiveInHierarchy()) return;  // and its subtree with it
         const Canvas* firstCanvas = nullptr;
         for (const auto& c : object.Components()) {
             if (!firstCanvas) firstCanvas = ComponentAs<Canvas>(c.get());
         }
         const Canvas* rootCanvas = canvasAbove ? canvasAbove : firstCanvas;
         for (const auto& c : object.Components()) {
-            if (!c->enabled) continue;
+            if (!rest_ && !c->enabled) continue;
             const Component* component = c.get();
             if (auto* canvas = ComponentAs<Canvas>(component)) {
                 if (rootCanvas == canvas) layers_.push_back({canvas->sortingOrder, 1, myIndex, Layer::Kind::Canvas, canvas});
@@ -130,16 +132,30 @@ class Builder {
 
   private:
     void Push(DrawItem&& item) {
-        if (item.color.a <= 0.0f) return;
-        if (item.kind != DrawItem::Kind::Text && !OnScreen(item.rect, width_, height_)) return;
+        if (!rest_) {
+            if (item.color.a <= 0.0f) return;
+            if (item.kind != DrawItem::Kind::Text && !OnScreen(item.rect, width_, height_)) return;
+        }
         items_.push_back(std::move(item));
+    }
+
+    // A scale of zero is something about to grow in (or shrunk away): at rest it is whole.
+    static float RestScale(float scale) { return std::fabs(scale) < 1e-3f ? 1.0f : scale; }
+    Vec3 ScaleOf(const GameObject& object) const {
+        if (!rest_) return object.WorldScale();
+        Vec3 scale{1.0f, 1.0f, 1.0f};
+        for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
+            scale = {scale.x * RestScale(o->localScale.x), scale.y * RestScale(o->localScale.y),
+                     scale.z * RestScale(o->localScale.z)};
+        }
+        return scale;
     }
 
     void AddSprite(const SpriteRenderer& sprite) {
         if (!sprite.picture) return;
         const GameObject& object = sprite.gameObject();
         const Vec3 position = object.WorldPosition();
-        const Vec3 scale = object.WorldScale();
+        const Vec3 scale = ScaleOf(object);
         const Vec2 size = sprite.LocalSize() * scale.XY();
         DrawItem item;
         item.kind = DrawItem::Kind::Sprite;
@@ -152,13 +168,29 @@ class Builder {
         item.flipY = sprite.flipY != (scale.y < 0.0f);
         item.sortingOrder = sprite.sortingOrder;
         if (item.rect.width <= 0.0f || item.rect.height <= 0.0f) return;
+        if (rest_) AddLooks(item);
         Push(std::move(item));
+    }
+
+    // At rest, the looks the sprite's object or its parent may give it later, at its size.
+    void AddLooks(const DrawItem& sprite) {
+        looks_.clear();
+        for (const GameObject* o : {sprite.object, static_cast<const GameObject*>(sprite.object->Parent())}) {
+            if (!o) continue;
+            for (const auto& c : o->Components()) c->LooksForSprites(looks_);
+        }
+        for (const PicturePtr& look : looks_) {
+            if (look == sprite.picture) continue;
+            DrawItem item = sprite;
+            item.picture = look;
+            items_.push_back(std::move(item));
+        }
     }
 
     void AddWorldText(const TextComponent& text) {
         if (text.text.empty()) return;
         const GameObject& object = text.gameObject();
-        const Vec3 scale = object.WorldScale();
+        const Vec3 scale = ScaleOf(object);
         const float pixels = text.fontSize * std::fabs(scale.y) * camera_->PixelsPerUnit(height_);
         if (pixels < 0.5f) return;
         DrawItem item;
@@ -177,6 +209,21 @@ class Builder {
     }
 
     void AddParticles(const ParticleSystem& system, float alpha = 1.0f, bool ui = false) {
+        if (rest_) {
+            // One particle of the middle size: its look drawn once, the sizes it passes through
+            // are scaled from it.
+            const GameObject& object = system.gameObject();
+            const float size = 0.5f * (system.sizeMin + system.sizeMax) * std::fabs(ScaleOf(object).x);
+            DrawItem item;
+            item.kind = DrawItem::Kind::Particle;
+            item.object = &object;
+            item.source = &system;
+            item.picture = system.picture;
+            item.rect =
+                WorldRectToScreen(*camera_, object.WorldPosition().XY(), {size, size}, width_, height_);
+            if (item.rect.width > 0.0f) items_.push_back(std::move(item));
+            return;
+        }
         for (const Particle& p : system.Particles()) {
             DrawItem item;
             item.kind = DrawItem::Kind::Particle;
@@ -200,17 +247,22 @@ class Builder {
     // Parents before children; alpha, scale and layout gathered on the way down.
     // `frame` is the canvas' own for the canvas object, otherwise the parent's.
     void AddElement(const GameObject& object, const UIFrame& outer, float groupAlpha, float scaleY, bool isCanvas) {
-        if (!object.IsActiveInHierarchy()) return;
+        if (!rest_ && !object.IsActiveInHierarchy()) return;
         const ElementParts parts(object);
-        const UIFrame frame = isCanvas ? outer : ChildFrame(outer, object, parts.rect);
+        const Vec2 scale = rest_ ? Vec2{RestScale(object.localScale.x), RestScale(object.localScale.y)}
+                                 : object.localScale.XY();
+        const UIFrame frame = isCanvas ? outer : ChildFrame(outer, object, parts.rect, scale);
         if (const auto* group = parts.group; group && group->enabled) groupAlpha *= group->alpha;
-        if (!isCanvas) scaleY *= std::fabs(object.localScale.y);
-        if (groupAlpha <= 0.0f) return;
+        if (!isCanvas) scaleY *= std::fabs(scale.y);
+        if (!rest_ && groupAlpha <= 0.0f) return;
         const auto* image = parts.image;
         const auto* label = parts.label;
-        if ((image && image->enabled) || (label && label->enabled && !label->text.empty())) {
+        const bool imageShown = image && (rest_ || image->enabled);
+        const bool labelShown = label && (rest_ || label->enabled) &&
+                                (!label->text.empty() || (rest_ && !label->upcomingText.empty()));
+        if (imageShown || labelShown) {
             const Rect rect = ScreenRectOfFrame(frame, factor_, height_);
-            if (image && image->enabled) {
+            if (imageShown) {
                 DrawItem item;
                 item.kind = DrawItem::Kind::Image;
                 item.ui = true;
@@ -228,7 +280,7 @@ class Builder {
                 item.sortingOrder = canvasOrder_;
                 if (rect.width > 0.0f && rect.height > 0.0f) Push(std::move(item));
             }
-            if (label && label->enabled && !label->text.empty()) {
+            if (labelShown) {
                 DrawItem item;
                 item.kind = DrawItem::Kind::Text;
                 item.ui = true;
@@ -243,7 +295,16 @@ class Builder {
                 item.rect = rect;
                 item.color = label->color.WithAlpha(label->color.a * groupAlpha);
                 item.sortingOrder = canvasOrder_;
-                if (item.fontSizePixels >= 0.5f) Push(std::move(item));
+                if (item.fontSizePixels < 0.5f) {
+                    // too small to draw
+                } else if (rest_ && !label->upcomingText.empty()) {
+                    DrawItem upcoming = item;
+                    upcoming.text = &label->upcomingText;
+                    if (!label->text.empty()) Push(std::move(item));
+                    Push(std::move(upcoming));
+                } else {
+                    Push(std::move(item));
+                }
             }
         }
         if (const auto* particles = parts.particles; particles && particles->enabled && camera_ != nullptr) {
@@ -260,6 +321,8 @@ class Builder {
     size_t index_ = 0;
     float factor_ = 1.0f;
     int canvasOrder_ = 0;
+    bool rest_ = false;
+    std::vector<PicturePtr> looks_;
 };
 
 }  // namespace
@@ -273,6 +336,13 @@ void BuildDrawList(const Scene& scene, const OrthographicCamera* camera, std::ve
 std::vector<DrawItem> BuildDrawList(const Scene& scene, const OrthographicCamera* camera) {
     std::vector<DrawItem> items;
     BuildDrawList(scene, camera, items);
+    return items;
+}
+
+std::vector<DrawItem> BuildRestLook(const Scene& scene, const OrthographicCamera* camera) {
+    std::vector<DrawItem> items;
+    if (camera == nullptr) camera = scene.MainCamera();
+    Builder(scene, camera, items, true).Run();
     return items;
 }
 

@@ -52,4 +52,10 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene, const OrthographicCamera
 // The same, appending into `items` (cleared first) to reuse its storage.
 void BuildDrawList(const Scene& scene, const OrthographicCamera* camera, std::vector<DrawItem>& items);
 
+// What every picture and text of the scene would draw at rest, shown or not: inactive objects and
+// disabled components included, at any opacity, on the screen or off it, a zero scale (something
+// about to grow in) taken as one; particles left out. The backend prepares these ahead of the
+// frames that show them; the list is not drawn.
+std::vector<DrawItem> BuildRestLook(const Scene& scene, const OrthographicCamera* camera = nullptr);
+
 }  // namespace wordfill

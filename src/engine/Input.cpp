@@ -10,6 +10,10 @@ InputState InputQueue::SampleFrame() {
         const InputEvent& event = pending_.front();
         if (event.type == InputEvent::Type::Back) {
             state.backPressed = true;
+        } else if (event.type == InputEvent::Type::KeyDown) {
+            // A second key belongs to the next frame, so that each is seen on its own.
+            if (state.keyPressed) break;
+            state.keyPressed = event.key;
         } else if (event.type == InputEvent::Type::PointerMove) {
             position_ = event.position;
             movedWhileHeld = movedWhileHeld || held_;

@@ -1,22 +1,34 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/Math.h"
 
 namespace wordfill {
 
-// What the backend (or a test) reports: the primary pointer (mouse button 1 or the first finger)
-// in screen pixels, and the platform back key (Escape, AC_Back).
-struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Back };
-    Type type = Type::PointerMove;
-    Vec2 position;  // screen pixels, top-left origin; unused for Back
+// The keys that move the keyboard focus and press what it is on (Escape is the back key).
+enum class FocusKey { Tab, Left, Right, Up, Down, Enter, Space };
 
-    static InputEvent Down(float x, float y) { return {Type::PointerDown, {x, y}}; }
-    static InputEvent Move(float x, float y) { return {Type::PointerMove, {x, y}}; }
-    static InputEvent Up(float x, float y) { return {Type::PointerUp, {x, y}}; }
-    static InputEvent BackKey() { return {Type::Back, {}}; }
+// A key going down once (a held key's repeats are not reported).
+struct KeyPress {
+    FocusKey key = FocusKey::Tab;
+    bool shift = false;
+};
+
+// What the backend (or a test) reports: the primary pointer (mouse button 1 or the first finger)
+// in screen pixels, the platform back key (Escape, AC_Back) and the focus keys.
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, Back, KeyDown };
+    Type type = Type::PointerMove;
+    Vec2 position;  // screen pixels, top-left origin; unused for Back and KeyDown
+    KeyPress key;   // KeyDown only
+
+    static InputEvent Down(float x, float y) { return {Type::PointerDown, {x, y}, {}}; }
+    static InputEvent Move(float x, float y) { return {Type::PointerMove, {x, y}, {}}; }
+    static InputEvent Up(float x, float y) { return {Type::PointerUp, {x, y}, {}}; }
+    static InputEvent BackKey() { return {Type::Back, {}, {}}; }
+    static InputEvent KeyDown(FocusKey key, bool shift = false) { return {Type::KeyDown, {}, {key, shift}}; }
 };
 
 // The primary pointer during one frame.
@@ -37,6 +49,8 @@ struct InputState {
     // The UI took the pointer in this frame (the world pointer shows no press).
     bool uiTookPointer = false;
     bool backPressed = false;
+    // A focus key that went down in this frame (at most one a frame, in their order).
+    std::optional<KeyPress> keyPressed;
 };
 
 // Queued input events, turned into one frame's state at a time. A frame takes at most one press

@@ -55,13 +55,17 @@ UIFrame CanvasFrame(const Canvas& canvas) {
 }
 
 UIFrame ChildFrame(const UIFrame& parent, const GameObject& child, const RectTransform* rt) {
+    return ChildFrame(parent, child, rt, child.localScale.XY());
+}
+
+UIFrame ChildFrame(const UIFrame& parent, const GameObject&, const RectTransform* rt, Vec2 scale) {
     Frame frame;
     if (parent.canvas == nullptr) return frame;
     frame.canvas = parent.canvas;
     frame.rect = rt ? rt->RectInParent(parent.rect) : parent.rect;
     frame.pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
     const Vec2 pivotPoint = frame.rect.Min() + frame.rect.Size() * frame.pivot;
-    const Vec2 s = child.localScale.XY();
+    const Vec2 s = scale;
     frame.origin = parent.origin + parent.scale * pivotPoint * (Vec2{1.0f, 1.0f} - s);
     frame.scale = parent.scale * s;
     return frame;

@@ -65,6 +65,8 @@ struct UIFrame {
 UIFrame CanvasFrame(const Canvas& canvas);
 // The frame of `child` (whose RectTransform, if any, is `rect`) inside its parent's frame.
 UIFrame ChildFrame(const UIFrame& parent, const GameObject& child, const RectTransform* rect);
+// The same with the child scaled by `scale` instead of its local scale.
+UIFrame ChildFrame(const UIFrame& parent, const GameObject& child, const RectTransform* rect, Vec2 scale);
 // The frame's rectangle in screen pixels (top-left origin, y down) for the canvas' scale factor.
 Rect ScreenRectOfFrame(const UIFrame& frame, float scaleFactor, int screenHeight);
 

@@ -128,6 +128,8 @@ class Scene {
     const std::vector<Component*>& ActiveComponentsOf(ComponentPhase phase) const;
     // How often those lists were gathered anew (tests and benchmarks watch it).
     int64_t ActiveListRebuilds() const { return activeListRebuilds_; }
+    // Grows whenever objects are made, moved in the tree, shown or hidden, or get components.
+    uint64_t TreeVersion() const { return treeVersion_; }
 
   private:
     friend class GameObject;
@@ -137,7 +139,10 @@ class Scene {
     void SampleInput();
     // Called by the objects when components are added to a shown object, an object is shown or
     // hidden, or the order of the tree changes: the active lists are gathered again when next used.
-    void MarkTreeChanged() { activeListsStale_ = true; }
+    void MarkTreeChanged() {
+        activeListsStale_ = true;
+        ++treeVersion_;
+    }
     void RebuildActiveLists() const;
     // The lists that a frame step is running through, so that objects removed in the middle of it
     // are struck from them before they are freed.
@@ -154,6 +159,7 @@ class Scene {
     bool awake_ = false;
     bool paused_ = false;
     bool hasDestroyedObjects_ = false;
+    uint64_t treeVersion_ = 0;
     // The UI element that took the current press, if any (see UIInput).
     struct UIPointerCapture {
         bool active = false;

@@ -22,6 +22,9 @@ class UILabel : public Cloneable<UILabel> {
     bool bold = false;
     float lineSpacing = 1.0f;
     bool raycastTarget = false;
+    // A text the game is about to show here (the next level's caption): the backend draws it
+    // ahead in the label's look, so that the frame that shows it does not.
+    std::string upcomingText;
 };
 
 }  // namespace wordfill

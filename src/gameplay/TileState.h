@@ -36,6 +36,13 @@ public:
     bool ShowedAsPlacebleInPreviousFrame = false;
     int32_t identifierNumber = 0;
 
+    // The looks the tile's sprite takes during play, so that they are drawn before it needs them.
+    void LooksForSprites(std::vector<PicturePtr>& looks) const override {
+        for (const PicturePtr& look :
+             {CorrectTileSprite, EmptyTileNormal, EmptyTilePlaceble, PlayableTile, PlacedOnBoard})
+            if (look) looks.push_back(look);
+    }
+
     void SetTileState(TileFunction _function, int32_t _puzzleRow, int32_t _puzzleColumn, Vec3 _originalPosition,
                       int32_t idNumber, std::string _letter);
     void SetTileSprite();

@@ -77,6 +77,14 @@ public:
     std::vector<SpriteRenderer*> boardTilesTemporaryChangedZOrder;
     std::vector<TextComponent*> boardLettersTemporaryChangedZOrder;
 
+    // --- tap to place ---
+    // The dragged tile was picked up by a tap: it waits, lifted, for a tap on a square.
+    bool isTapSelectedTile = false;
+    // Where the pointer went down on the dragged tile (world units), to tell a tap from a drag.
+    Vec3 pickUpPointerWorld{};
+    // Where the dragged tile sat, lifted, right after it was picked up.
+    Vec3 pickUpTilePosition{};
+
     // --- stars ---
     int32_t kSTARS_PER_X_GAMES = 4;
     float kSTARS_TIME = 50.0f;
@@ -215,6 +223,18 @@ public:
     Vec3 positionOfCoinsToFlyTo{0.0f, 4.5f, -2.0f};
     GameObject* GameOverText = nullptr;
 
+    // the accessibility page
+    GameObject* AccessibilityMenu = nullptr;
+    GameObject* AccessibilityMenuTitle = nullptr;
+    GameObject* AccessibilityMenuCloseButton = nullptr;
+    GameObject* SettingsMenu2AccessibilityText = nullptr;
+    GameObject* TapToPlaceText = nullptr;
+    GameObject* TapToPlaceSwitch = nullptr;  // shows ToggleOn or ToggleOff
+    GameObject* SoundVolumeText = nullptr;
+    GameObject* SoundVolumeButton = nullptr;  // its label shows the level, e.g. "75 %"
+    GameObject* MusicVolumeText = nullptr;
+    GameObject* MusicVolumeButton = nullptr;
+
     // level-completed menu
     GameObject* GameOverMenuBackground = nullptr;
     GameObject* GameOverLevelText = nullptr;
@@ -277,6 +297,8 @@ public:
     AnimationSequence* RewardsFromSettingsOutDirector = nullptr;
     AnimationSequence* ShopMenuFromGameOverInDirector = nullptr;
     AnimationSequence* ShopMenuFromGameOverOutDirector = nullptr;
+    AnimationSequence* AccessibilityFromSettingsInDirector = nullptr;
+    AnimationSequence* AccessibilityFromSettingsOutDirector = nullptr;
 
     // --- life cycle ---
     void Awake() override;
@@ -400,6 +422,31 @@ public:
     void PlayButtonPressed();
     bool IsShown(const GameObject* object) const;
 
+    // --- accessibility page and options ---
+    void OpenAccessibilityFromSettings();
+    void CloseAccessibility();
+    void SwitchedTapToPlace();
+    void SetupAccessibilityValues();
+    void SetAccessibilityLocalization();
+    // The volume buttons step their level: 100, 75, 50, 25 and round again.
+    void PressedSoundVolume();
+    void PressedMusicVolume();
+    // The music loop's volume at the stored music level.
+    float MusicVolume() const;
+    // Tap to place: what a press does while the dragged tile waits for its square.
+    void TapSelectedTileStep();
+    // True when the release ends a tap on the dragged tile and tap to place takes it.
+    bool KeepTileSelectedOnRelease();
+    // Keyboard play: the board takes presses now (what the frame routine needs to reach its
+    // pick-up or drop step).
+    bool TakesBoardInput() const;
+    // Enter on a loose tile: lifts it as a tap does (or puts it home when it is the lifted one).
+    void KeyboardActivateTile(GameObject* tile);
+    // Enter on an empty square: drops the lifted tile there; with none lifted, cannot do.
+    void KeyboardActivateSquare(GameObject* square);
+    // Enter on the hint button: the hint, as a touch on it would give.
+    void KeyboardPressHint();
+
     // --- screen layout ---
     void SetupScreenAndUIPositions();
 
@@ -447,6 +494,7 @@ public:
     Coroutine DisableShopMenu(float delaySeconds);
     Coroutine DisableRewardsMenu(float delaySeconds);
     Coroutine DisableHowToPlayMenu(float delaySeconds);
+    Coroutine DisableAccessibilityMenu(float delaySeconds);
     Coroutine EnableBackButtonAfterDelay(float delaySeconds);
     Coroutine EnableStartButtonAfterDelay(float delaySeconds);
     Coroutine DisableCoinsForVideoText(float delaySeconds);
@@ -463,12 +511,20 @@ private:
     void PickUpStep();
     void DragAndDropStep();
     void SendTileBack(GameObject* tile);
+    // Drops the dragged tile on `target` (none: it is sent home), as a release does.
+    void DropDraggedTile(GameObject* target);
+    // Lifts a loose tile off the prepare area or the board (cannot do for a locked one).
+    bool PickUpTile(GameObject* tile);
+    // The empty square whose drop window holds the world point, the first in board order.
+    GameObject* EmptySquareAt(Vec3 world) const;
     void ResetPreviousPlacable();
     void PlayClip(const AudioClipPtr& clip, float volume);
     void StartCoinCounter(int32_t from, int32_t to, float durationSeconds);
     TileState* TileOf(GameObject* object) const;
     bool IsPuzzleTile(const GameObject* object) const;
     static void SetText(GameObject* object, const std::string& text);
+    // Tells the renderer a text the label will show soon, so that it is drawn ahead.
+    static void SetUpcomingText(GameObject* object, const std::string& text);
     // The picture of the object's UI image, and whether its button takes presses (no-ops without).
     static void SetImage(GameObject* object, const PicturePtr& picture);
     static void SetInteractable(GameObject* object, bool interactable);

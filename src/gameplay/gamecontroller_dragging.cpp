@@ -83,22 +83,7 @@ void gamecontroller::PickUpStep() {
     GameObject* touched = PointerHitTest();
     if (!touched) return;
     if (IsPuzzleTile(touched)) {
-        TileState* state = TileOf(touched);
-        const auto onBoard = std::find(placedPlayableTiles.begin(), placedPlayableTiles.end(), touched);
-        if (onBoard != placedPlayableTiles.end() && state && state->IsCorrect) {
-            PlayCantDo();
-            return;
-        }
-        draggingPlayableTile = touched;
-        touched->localPosition += playableTileOffset;
-        BringTileToFrontOrBack(touched, true);
-        if (onBoard != placedPlayableTiles.end()) {
-            // Picking a tile off the board removes its saved record at once, and for good: a level
-            // resumed after the app was killed has the tile at home, where the drag ends it.
-            if (state) state->RemoveFromPlacedOnBoard();
-            Platform::Store().flush();
-            placedPlayableTiles.erase(onBoard);
-        }
+        PickUpTile(touched);
         return;
     }
     if (touched->name == "Button_Hint") {
@@ -108,7 +93,36 @@ void gamecontroller::PickUpStep() {
     }
 }
 
+bool gamecontroller::PickUpTile(GameObject* touched) {
+    TileState* state = TileOf(touched);
+    const auto onBoard = std::find(placedPlayableTiles.begin(), placedPlayableTiles.end(), touched);
+    if (onBoard != placedPlayableTiles.end() && state && state->IsCorrect) {
+        PlayCantDo();
+        return false;
+    }
+    draggingPlayableTile = touched;
+    isTapSelectedTile = false;
+    if (const OrthographicCamera* camera = scene().MainCamera()) {
+        pickUpPointerWorld = camera->ScreenToWorldPoint(scene().Input().pointer.position);
+    }
+    touched->localPosition += playableTileOffset;
+    pickUpTilePosition = touched->localPosition;
+    BringTileToFrontOrBack(touched, true);
+    if (onBoard != placedPlayableTiles.end()) {
+        // Picking a tile off the board removes its saved record at once, and for good: a level
+        // resumed after the app was killed has the tile at home, where the drag ends it.
+        if (state) state->RemoveFromPlacedOnBoard();
+        Platform::Store().flush();
+        placedPlayableTiles.erase(onBoard);
+    }
+    return true;
+}
+
 void gamecontroller::DragAndDropStep() {
+    if (isTapSelectedTile) {
+        TapSelectedTileStep();
+        return;
+    }
     const PointerInput& pointer = scene().Input().pointer;
     GameObject* target = PlacebleEmptyGridTile();
     if (!pointer.wentUp) {
@@ -128,6 +142,11 @@ void gamecontroller::DragAndDropStep() {
         return;
     }
 
+    if (KeepTileSelectedOnRelease()) return;
+    DropDraggedTile(target);
+}
+
+void gamecontroller::DropDraggedTile(GameObject* target) {
     if (!target) {
         SendTileBack(draggingPlayableTile);
         return;
@@ -157,6 +176,21 @@ void gamecontroller::DragAndDropStep() {
         PlayPlaceSound();
         if (squareState) AnswerFullWrongRow(squareState->PuzzleRow);
     }
+}
+
+GameObject* gamecontroller::EmptySquareAt(Vec3 world) const {
+    if (!boardBuilt) return nullptr;
+    // The finger meets the squares where they are drawn: the board may still be growing in.
+    for (GameObject* square : emptyTilesOnBoard) {
+        const Vec3 at = square->WorldPosition();
+        const GameObject* board = square->Parent();
+        const Vec3 scale = board ? board->WorldScale() : Vec3{1.0f, 1.0f, 1.0f};
+        if (std::fabs(world.x - at.x) <= kDropWindowX * std::fabs(scale.x) &&
+            std::fabs(world.y - at.y) <= kDropWindowY * std::fabs(scale.y)) {
+            return square;
+        }
+    }
+    return nullptr;
 }
 
 void gamecontroller::ResetPreviousPlacable() {

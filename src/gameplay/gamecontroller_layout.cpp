@@ -163,12 +163,13 @@ void gamecontroller::SetupScreenAndUIPositions() {
     SetLocal(Background, l.backgroundScale, l.backgroundPosition);
     SetLocal(MenuBackground, l.menuBackgroundScale, l.menuBackgroundPosition);
     if (l.titlePosition) {
-        for (GameObject* title : {SettingsMenu2Title, ShopMenuTitle, RewardsMenuTitle, TutorialMenuTitle}) {
+        for (GameObject* title : {SettingsMenu2Title, ShopMenuTitle, RewardsMenuTitle, TutorialMenuTitle,
+                                  AccessibilityMenuTitle}) {
             SetAnchored(title, *l.titlePosition);
         }
     }
-    for (GameObject* close :
-         {ShopMenuCloseButton, SettingsMenuCloseButton, TutorialMenuCloseButton, RewardsMenuCloseButton}) {
+    for (GameObject* close : {ShopMenuCloseButton, SettingsMenuCloseButton, TutorialMenuCloseButton,
+                              RewardsMenuCloseButton, AccessibilityMenuCloseButton}) {
         SetAnchored(close, l.closeButtonPosition);
     }
 }

@@ -212,6 +212,9 @@ void gamecontroller::StartNextLevel() {
     Stop(GameOverOutDirector);
     Stop(LevelTextDirector);
     Play(LevelTextDirector);
+    if (currentLevel)
+        SetUpcomingText(LevelsText,
+                        TranslateUpper("level") + " " + std::to_string(currentLevel->Number));
     StartCoroutine(SetLevelTextAfterDelay(0.33f));
     StartCoroutine(StartTilesInAfterDelay());
 }

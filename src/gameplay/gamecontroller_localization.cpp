@@ -47,6 +47,7 @@ void gamecontroller::SetLocalization() {
     if (assetProvider) SetImage(GameOverCompletedText, assetProvider->BannerCompletedSprite());
     // The banner picture is the same in every language; its words are a label on it.
     SetText(GameOverCompletedCaption, upper("levelcompleted"));
+    SetAccessibilityLocalization();
 }
 
 }  // namespace wordfill

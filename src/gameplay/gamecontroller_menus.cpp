@@ -297,6 +297,9 @@ void gamecontroller::HandleAndroidBackbuttonIfNeeded() {
         case MenuState::SettingsAndTutorial:
             CloseHowToPlay();
             break;
+        case MenuState::SettingsAndAccessibility:
+            CloseAccessibility();
+            break;
         default:
             // Without a menu open the back key sends the app to the background; it keeps running.
             if (AppShell* shell = Platform::Services().shell) shell->SendToBackground();

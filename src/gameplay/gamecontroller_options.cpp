@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
 #include "gameplay/gamecontroller.h"
+#include "progress/AccessibilityOptions.h"
 #include "progress/SettingsHelper.h"
 #include "services/ExternalAddress.h"
 #include "ui/LocalizationHelper.h"
@@ -12,7 +13,8 @@ namespace wordfill {
 
 bool gamecontroller::SettingsSwitchesAccepted() const {
     if (menuState != MenuState::Settings) return false;
-    return !(IsShown(TutorialMenu) || IsShown(ShopMenu) || IsShown(RewardsMenu));
+    return !(IsShown(TutorialMenu) || IsShown(ShopMenu) || IsShown(RewardsMenu) ||
+             IsShown(AccessibilityMenu));
 }
 
 void gamecontroller::SwitchedSound() {
@@ -33,6 +35,7 @@ void gamecontroller::SetupMenuValues() {
     const auto& settings = SettingsHelper::Instance();
     SetImage(SwitchSound2Button, settings.SoundIsOn() ? ToggleOn : ToggleOff);
     SetImage(SwitchMusic2Button, settings.MusicIsOn() ? ToggleOn : ToggleOff);
+    SetupAccessibilityValues();
 }
 
 // Music is an addition of this edition: a quiet loop on its own source, which the music switch
@@ -56,7 +59,7 @@ void gamecontroller::PlayMusicIfOn() {
     if (!SettingsHelper::Instance().MusicIsOn() || !musicSource || !Music1) return;
     musicSource->clip = Music1;
     musicSource->loop = true;
-    musicSource->volume = kMusicVolume;
+    musicSource->volume = MusicVolume();
     musicSource->Stop();
     musicSource->Play();
 }

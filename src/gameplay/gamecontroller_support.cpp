@@ -1,7 +1,7 @@
 // Small helpers of the controller: sound cues, labels, sequences and the background picture.
 #include "engine/AudioSource.h"
-#include "engine/Scene.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
 #include "engine/UIButton.h"
@@ -9,6 +9,7 @@
 #include "engine/UILabel.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/Log.h"
+#include "progress/AccessibilityOptions.h"
 #include "progress/AssetProvider.h"
 #include "progress/SettingsHelper.h"
 #include "ui/LocalizationHelper.h"
@@ -17,7 +18,9 @@ namespace wordfill {
 
 void gamecontroller::PlayClip(const AudioClipPtr& clip, float volume) {
     if (!SettingsHelper::Instance().SoundIsOn() || !audioSource || !clip) return;
-    audioSource->PlayOneShot(clip, volume);
+    // At the default level of 100 % every cue keeps its volume exactly.
+    const int32_t percent = AccessibilityOptions::SoundVolumePercent();
+    audioSource->PlayOneShot(clip, percent == 100 ? volume : volume * float(percent) / 100.0f);
 }
 
 void gamecontroller::SetImage(GameObject* object, const PicturePtr& picture) {
@@ -35,6 +38,10 @@ void gamecontroller::SetText(GameObject* object, const std::string& text) {
     } else if (auto* worldText = object->GetComponent<TextComponent>()) {
         worldText->text = text;
     }
+}
+
+void gamecontroller::SetUpcomingText(GameObject* object, const std::string& text) {
+    if (auto* label = object ? object->GetComponent<UILabel>() : nullptr) label->upcomingText = text;
 }
 
 void gamecontroller::SetScaleXY(GameObject* object, float x, float y) {

@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include <algorithm>
+
 #include "platform/Utf8.h"
 
 namespace wordfill {
@@ -19,9 +21,10 @@ BoardSize BoardSizeFor(size_t numberOfWords, size_t numberOfTiles) {
 Level::Level(std::vector<std::string> words, std::vector<int32_t> pattern, int32_t levelId, bool isLevel1)
     : puzzleWords(std::move(words)), unvisibles(std::move(pattern)), LevelId(levelId) {
     std::vector<std::string> prepare = HideLetters();
-    if (isLevel1 && prepare.size() == 3) {
-        // The first level teaches the game: its tiles always lie in the same order.
-        prepare = {prepare[1], prepare[2], prepare[0]};
+    if (isLevel1 && prepare.size() >= 2) {
+        // The first level teaches the game: its tiles always lie in the same order, every hidden
+        // letter but the first and then the first (with three: the second, the third, the first).
+        std::rotate(prepare.begin(), prepare.begin() + 1, prepare.end());
     } else {
         Shuffle(prepare);
     }

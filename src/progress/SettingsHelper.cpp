@@ -4,10 +4,10 @@
 #include <map>
 
 #include "levels/LevelNumber.h"
-#include "levels/WordsRussian.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "progress/Configuration.h"
+#include "progress/Edition.h"
 
 namespace wordfill {
 namespace {
@@ -152,6 +152,9 @@ void SettingsHelper::WriteCompletedLevelForOneLanguageApp(int32_t Number) {
     Platform::Store().writeInt(kCompletedLevel, Number);
 }
 
-std::unique_ptr<IWords> SettingsHelper::WordsList() const { return std::make_unique<WordsRussian>(); }
+// The word language is the edition's, fixed for the build.
+std::unique_ptr<IWords> SettingsHelper::WordsList() const {
+    return ThisEdition().makeWords();
+}
 
 }  // namespace wordfill

@@ -64,6 +64,9 @@ GameObject& PlayableTileTemplate(Scene& scene, GameObject& root, const GamePictu
     build::Sprite(scene, &tile, "Tile", {}, pictures.playableTile, board_order::kLooseTile);
     AddLetter(scene, tile, palette::kTileLetter, board_order::kLooseTileText);
     AddCompletedSparkle(scene, tile, pictures);
+    // Shown only while tap to place holds the tile lifted.
+    build::Sprite(scene, &tile, "SelectionRing", {}, pictures.selectionRing, board_order::kLooseTileText + 1)
+        .SetActive(false);
     tile.AddComponent<LiftedTileLook>();
     tile.AddComponent<ShakeMotion>();
     return tile;

@@ -100,6 +100,8 @@ constexpr float kRewardsFromSettingsIn = 0.4f;
 constexpr float kRewardsFromSettingsOut = 0.3f;
 constexpr float kHowToPlayFromSettingsIn = 0.4f;
 constexpr float kHowToPlayFromSettingsOut = 0.3f;
+constexpr float kAccessibilityFromSettingsIn = 0.4f;
+constexpr float kAccessibilityFromSettingsOut = 0.3f;
 constexpr float kShopMenuFromGameOverIn = 0.3f;
 constexpr float kShopMenuFromGameOverOut = 0.3f;
 }  // namespace director_timing

@@ -1,6 +1,8 @@
 #include "scene/GamePictures.h"
 
+#include <iterator>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "scene/PictureDrawing.h"
@@ -77,6 +79,18 @@ PicturePtr LiftShadowPicture() {
     return TilePicture("wf.tile.liftshadow", [](Painter& p, float, float) {
         const DrawRect face = TileFace(0.0f);
         p.DropShadow(Path::RoundedRect(face, kCorner), {{0.0f, 6.0f}, 8.5f, {0.12f, 0.08f, 0.04f, 0.6f}});
+    });
+}
+
+// Around a tile lifted by a tap: a thick dark ring between two light edges, so that it reads on
+// light and dark backgrounds and without its colour.
+PicturePtr SelectionRingPicture() {
+    return TilePicture("wf.tile.selectionring", [](Painter& p, float, float) {
+        const DrawRect face = TileFace(2.0f);
+        const DrawRect outer{face.x - 11.0f, face.y - 11.0f, face.width + 22.0f, face.height + 22.0f};
+        const DrawRect dark{outer.x + 2.0f, outer.y + 2.0f, outer.width - 4.0f, outer.height - 4.0f};
+        p.Fill(RoundedFrame(outer, kCorner + 11.0f, 10.0f), Hex(0xFFFFFF, 0.95f));
+        p.Fill(RoundedFrame(dark, kCorner + 9.0f, 6.0f), Hex(0x1F3A93));
     });
 }
 
@@ -298,8 +312,13 @@ PicturePtr CoinsUnderlayPicture() {
 
 // The emblem of the start screen: a little board of letter tiles, "С", "Л", "О" and a square
 // waiting for its letter under a sparkle.
-PicturePtr LogoEmblemPicture() {
-    return MakePicture("wf.logo.emblem", 440, 440, 440, 440, [](Painter& p, float, float) {
+// The emblem: a card of four tiles, two letters on the top row, a letter of a completed word
+// below and a square still waiting. Each letter is drawn around the middle of its tile.
+using EmblemLetter = void (*)(Painter& p, Point middle, Rgba ink);
+
+PicturePtr LogoEmblemPicture(std::string key, EmblemLetter topLeft, EmblemLetter topRight,
+                             EmblemLetter completed) {
+    return MakePicture(std::move(key), 440, 440, 440, 440, [=](Painter& p, float, float) {
         const DrawRect card{30, 24, 380, 380};
         const Path cardPath = Path::RoundedRect(card, 70.0f);
         p.DropShadow(cardPath, {{0, 12}, 26, {0.12f, 0.12f, 0.3f, 0.35f}});
@@ -320,31 +339,16 @@ PicturePtr LogoEmblemPicture() {
             p.Bevel(body, 6.0f, {1, 1, 1, 0.8f}, rim.WithAlpha(0.4f));
         };
         const Rgba ink = Hex(0x5A3418);
-        // "С": an open ring.
         const DrawRect c = tileRect(0, 0);
         raised(c, Hex(0xFFF0CF), Hex(0xFFC16E), Hex(0xD98535));
-        {
-            const Point m = c.Center();
-            Path letter;
-            letter.ArcTo(m, 42, 42, kPi * 0.25f, kPi * 1.5f)
-                .ArcTo(m, 26, 26, kPi * 1.75f, -kPi * 1.5f)
-                .Close();
-            p.Fill(letter, ink);
-        }
-        // "Л": two legs under a short roof.
+        topLeft(p, c.Center(), ink);
         const DrawRect l = tileRect(1, 0);
         raised(l, Hex(0xFFF0CF), Hex(0xFFC16E), Hex(0xD98535));
-        {
-            const Point m = l.Center();
-            Path letter = Path::Line({m.x - 36, m.y + 40}, {m.x - 14, m.y - 38}, 16.0f);
-            letter.Append(Path::Line({m.x - 14, m.y - 38}, {m.x + 30, m.y - 38}, 16.0f));
-            letter.Append(Path::Line({m.x + 30, m.y - 38}, {m.x + 30, m.y + 40}, 16.0f));
-            p.Fill(letter, ink);
-        }
-        // "О" on a tile of a completed word.
+        topRight(p, l.Center(), ink);
+        // The letter on a tile of a completed word.
         const DrawRect o = tileRect(0, 1);
         raised(o, Hex(0xC9F5B8), Hex(0x5FC46B), Hex(0x3A9849));
-        p.Fill(Path::Ring(o.Center(), 44, 27), Hex(0x1E5A2A));
+        completed(p, o.Center(), Hex(0x1E5A2A));
         // The square still waiting, with a sparkle above it.
         const DrawRect e = tileRect(1, 1);
         const Path hollow = Path::RoundedRect(e, 26.0f);
@@ -354,6 +358,52 @@ PicturePtr LogoEmblemPicture() {
         Glow(p, sparkle, 14.0f, Hex(0xFFF3A0, 0.9f));
         p.Fill(sparkle, Hex(0xFFF7C8));
     });
+}
+
+// "С" (Cyrillic): an open ring.
+void CyrillicEs(Painter& p, Point m, Rgba ink) {
+    Path letter;
+    letter.ArcTo(m, 42, 42, kPi * 0.25f, kPi * 1.5f).ArcTo(m, 26, 26, kPi * 1.75f, -kPi * 1.5f).Close();
+    p.Fill(letter, ink);
+}
+
+// "Л": two legs under a short roof.
+void CyrillicEl(Painter& p, Point m, Rgba ink) {
+    Path letter = Path::Line({m.x - 36, m.y + 40}, {m.x - 14, m.y - 38}, 16.0f);
+    letter.Append(Path::Line({m.x - 14, m.y - 38}, {m.x + 30, m.y - 38}, 16.0f));
+    letter.Append(Path::Line({m.x + 30, m.y - 38}, {m.x + 30, m.y + 40}, 16.0f));
+    p.Fill(letter, ink);
+}
+
+// "О", Cyrillic or Latin: a closed ring.
+void LetterO(Painter& p, Point m, Rgba ink) {
+    p.Fill(Path::Ring(m, 44, 27), ink);
+}
+
+// "W": four strokes down, up, down and up.
+void LatinW(Painter& p, Point m, Rgba ink) {
+    const Point corners[] = {{m.x - 46, m.y - 38},
+                             {m.x - 24, m.y + 40},
+                             {m.x, m.y - 12},
+                             {m.x + 24, m.y + 40},
+                             {m.x + 46, m.y - 38}};
+    Path letter = Path::Line(corners[0], corners[1], 15.0f);
+    for (size_t i = 1; i + 1 < std::size(corners); ++i)
+        letter.Append(Path::Line(corners[i], corners[i + 1], 15.0f));
+    p.Fill(letter, ink);
+}
+
+// "R": a stem, a bowl at its upper half and a leg.
+void LatinR(Painter& p, Point m, Rgba ink) {
+    const Point bowl{m.x + 2, m.y - 15};
+    Path letter = Path::Line({m.x - 28, m.y + 40}, {m.x - 28, m.y - 38}, 16.0f);
+    letter.Append(Path::Line({m.x - 28, m.y - 30}, {bowl.x, m.y - 30}, 16.0f, false));
+    letter.Append(Path::Line({m.x - 28, m.y}, {bowl.x, m.y}, 16.0f, false));
+    Path round;
+    round.ArcTo(bowl, 23, 23, -kPi * 0.5f, kPi).ArcTo(bowl, 7, 7, kPi * 0.5f, -kPi).Close();
+    letter.Append(round);
+    letter.Append(Path::Line({m.x - 2, m.y + 4}, {m.x + 30, m.y + 40}, 16.0f));
+    p.Fill(letter, ink);
 }
 
 // A ribbon: a band with two folded tails behind it.
@@ -445,6 +495,7 @@ GamePictures MakeGamePictures() {
     pictures.emptySquare = EmptySquarePicture();
     pictures.emptySquarePlaceable = EmptySquarePlaceablePicture();
     pictures.liftShadow = LiftShadowPicture();
+    pictures.selectionRing = SelectionRingPicture();
     pictures.letterSquare = LetterSquarePicture();
     pictures.completedTile = CompletedTilePicture();
     pictures.hintTile = HintTilePicture();
@@ -465,7 +516,8 @@ GamePictures MakeGamePictures() {
     pictures.priceBadge =
         PillPicture("wf.ui.pricebadge", 124, 58, Hex(0x3E4A6E), Hex(0x2A3352), Hex(0x1B2138), 0.2f);
 
-    pictures.logoEmblem = LogoEmblemPicture();
+    pictures.logoEmblem = LogoEmblemPicture("wf.logo.emblem", CyrillicEs, CyrillicEl, LetterO);
+    pictures.logoEmblemLatin = LogoEmblemPicture("wf.logo.emblem.latin", LatinW, LetterO, LatinR);
     pictures.logoRibbon = LogoRibbonPicture();
     pictures.playButton =
         PillPicture("wf.ui.play", 560, 180, Hex(0x8BE36F), Hex(0x35A844), Hex(0x23813A), 0.3f);

@@ -22,6 +22,7 @@ struct GamePictures {
     PicturePtr emptySquare;           // board square waiting for a letter: a soft inset
     PicturePtr emptySquarePlaceable;  // the square under a dragged tile that may drop: glowing rim
     PicturePtr liftShadow;            // the deeper shadow under a tile in the finger
+    PicturePtr selectionRing;         // a dark ring with a light edge around a tile picked up by a tap
     PicturePtr letterSquare;          // visible letter of the board: a flat light tile
     PicturePtr completedTile;         // tile and square of a completed word: fresh green
     PicturePtr hintTile;              // revealed hint: a faint violet tile
@@ -43,7 +44,8 @@ struct GamePictures {
     PicturePtr priceBadge;
 
     // --- start screen (canvas) ---
-    PicturePtr logoEmblem;  // Logo_RUSSIAN and the other editions
+    PicturePtr logoEmblem;       // Logo_RUSSIAN: tiles of Cyrillic letters
+    PicturePtr logoEmblemLatin;  // Logo_EN: the same card with Latin letters (English, Dutch)
     PicturePtr logoRibbon;  // Logo_Middle_RUSSIAN: the ribbon behind the game's name
     PicturePtr playButton;
 

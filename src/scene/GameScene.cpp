@@ -13,17 +13,16 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
 #include "engine/Timeline.h"
+#include "engine/UIImage.h"
 #include "engine/UILabel.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/gamecontroller.h"
 #include "progress/AssetProvider.h"
-#include "services/AnalyticsManager.h"
-#include "ui/MenuManager.h"
-#include "engine/UIImage.h"
 #include "scene/Backgrounds.h"
 #include "scene/FingerGuide.h"
 #include "scene/GamePictures.h"
 #include "scene/GameSounds.h"
+#include "scene/KeyboardFocusLook.h"
 #include "scene/LiftedTileLook.h"
 #include "scene/MedalPictures.h"
 #include "scene/MenuDirectors.h"
@@ -31,6 +30,8 @@
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "services/AnalyticsManager.h"
+#include "ui/MenuManager.h"
 
 namespace wordfill {
 
@@ -87,8 +88,10 @@ GameObject& BuildUICanvas(Scene& scene) {
 
 void WireAssets(AssetProvider& assets, const GamePictures& pictures) {
     assets.Backgrounds = MakeBackgroundPictures();
-    // One emblem and one banner serve every edition: the words are labels, not pictures.
-    assets.Logo_EN = assets.Logo_GREEK = assets.Logo_RUSSIAN = pictures.logoEmblem;
+    // The emblem's tiles carry letters of the edition's alphabet; the ribbons serve every edition,
+    // their words are labels.
+    assets.Logo_RUSSIAN = pictures.logoEmblem;
+    assets.Logo_EN = assets.Logo_GREEK = pictures.logoEmblemLatin;
     assets.Logo_Middle_EN = assets.Logo_middle_GREEK = assets.Logo_Middle_RUSSIAN = pictures.logoRibbon;
     assets.CompletedBanner_EN = assets.CompletedBanner_GREEK = assets.CompletedBanner_RUSSIAN =
         pictures.completedBanner;
@@ -207,6 +210,19 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.RewardsFromSettingsOutDirector = d.rewardsFromSettingsOut;
     c.ShopMenuFromGameOverInDirector = d.shopMenuFromGameOverIn;
     c.ShopMenuFromGameOverOutDirector = d.shopMenuFromGameOverOut;
+
+    c.SettingsMenu2AccessibilityText = m.settings.accessibilityText;
+    c.AccessibilityMenu = m.accessibility.menu;
+    c.AccessibilityMenuTitle = m.accessibility.title;
+    c.AccessibilityMenuCloseButton = m.accessibility.closeButton;
+    c.TapToPlaceText = m.accessibility.tapToPlaceText;
+    c.TapToPlaceSwitch = m.accessibility.tapToPlaceSwitch;
+    c.SoundVolumeText = m.accessibility.soundVolumeText;
+    c.SoundVolumeButton = m.accessibility.soundVolumeButton;
+    c.MusicVolumeText = m.accessibility.musicVolumeText;
+    c.MusicVolumeButton = m.accessibility.musicVolumeButton;
+    c.AccessibilityFromSettingsInDirector = d.accessibilityFromSettingsIn;
+    c.AccessibilityFromSettingsOutDirector = d.accessibilityFromSettingsOut;
 }
 
 // The word-language list: the cells come from the pool into a hidden panel of the menus' canvas,
@@ -317,6 +333,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     WireLevelCompleted(controller, o.levelCompleted, pictures, medals);
     WireDirectors(controller, o.directors);
     WireMenus(controller, o.subMenus, menuPictures, o.menuDirectors);
+    o.keyboard = &BuildKeyboardFocus(scene, controllerObject, controller);
 
     controller.assetProvider = o.assets;
     controller.audioSource = o.audio;

@@ -16,6 +16,8 @@
 
 namespace wordfill {
 
+class KeyboardPlay;
+
 class AnalyticsManager;
 class AssetProvider;
 class AudioSource;
@@ -34,6 +36,7 @@ class gamecontroller;
 // "CheatLabel"), "SubMenus" (the menus' canvas, see MenuScreens.h) and the hidden "Templates".
 struct GameSceneObjects {
     gamecontroller* controller = nullptr;
+    KeyboardPlay* keyboard = nullptr;  // keyboard play and its focus looks
     ObjectPool* pool = nullptr;
     AnalyticsManager* analytics = nullptr;
     AssetProvider* assets = nullptr;

@@ -9,6 +9,14 @@ namespace wordfill {
 
 void LiftedTileLook::LateUpdate(float deltaSeconds) {
     const bool lifted = controller && controller->draggingPlayableTile == &gameObject();
+    if (GameObject* ring = gameObject().Find("SelectionRing")) {
+        const bool selected = lifted && controller->isTapSelectedTile;
+        if (ring->IsActiveSelf() != selected) ring->SetActive(selected);
+        if (selected) {
+            // In front of the lifted face and letter (their orders change with the lift).
+            if (auto* sprite = ring->GetComponent<SpriteRenderer>()) sprite->sortingOrder = 17;
+        }
+    }
     const float step = deltaSeconds / kEaseSeconds;
     const float before = lift_;
     lift_ = std::clamp(lift_ + (lifted ? step : -step), 0.0f, 1.0f);
@@ -16,7 +24,7 @@ void LiftedTileLook::LateUpdate(float deltaSeconds) {
     // Ease out: quick to rise, soft to land.
     const float eased = 1.0f - (1.0f - lift_) * (1.0f - lift_);
     const float scale = 1.0f + (kLiftedScale - 1.0f) * eased;
-    for (const char* part : {"Tile", "LetterText"}) {
+    for (const char* part : {"Tile", "LetterText", "SelectionRing"}) {
         if (GameObject* child = gameObject().Find(part)) child->localScale = {scale, scale, 1.0f};
     }
     if (GameObject* shadow = gameObject().Find("LiftShadow")) {

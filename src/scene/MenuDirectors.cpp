@@ -107,6 +107,7 @@ MenuDirectors BuildMenuDirectors(Scene& scene, GameObject& parent, const SubMenu
     const MenuTarget shop{menus.shop.menu, menus.shop.motion};
     const MenuTarget rewards{menus.rewards.menu, menus.rewards.motion};
     const MenuTarget tutorial{menus.tutorial.menu, menus.tutorial.motion};
+    const MenuTarget accessibility{menus.accessibility.menu, menus.accessibility.motion};
 
     // Settings pops up in the middle and sinks away below the screen.
     d.settingsMenuIn = InMotion(scene, parent, "SettingsMenuInDirector", kSettingsMenuIn, settings, {0, -120}, 0.7f);
@@ -133,6 +134,11 @@ MenuDirectors BuildMenuDirectors(Scene& scene, GameObject& parent, const SubMenu
                                          tutorial, {900, 0}, 0.95f);
     d.howToPlayFromSettingsOut = OutMotion(scene, parent, "HowToPlayFromSettingsOutDirector",
                                            kHowToPlayFromSettingsOut, tutorial, {1100, 0}, 0.95f);
+    d.accessibilityFromSettingsIn = InMotion(scene, parent, "AccessibilityFromSettingsInDirector",
+                                             kAccessibilityFromSettingsIn, accessibility, {900, 0}, 0.95f);
+    d.accessibilityFromSettingsOut =
+        OutMotion(scene, parent, "AccessibilityFromSettingsOutDirector", kAccessibilityFromSettingsOut,
+                  accessibility, {1100, 0}, 0.95f);
     // Over the level-completed menu the shop shows at once; these two are only ever stopped.
     d.shopMenuFromGameOverIn =
         InMotion(scene, parent, "ShopMenuFromGameOverInDirector", kShopMenuFromGameOverIn, shop, kRest, 0.96f);

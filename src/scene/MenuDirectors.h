@@ -32,6 +32,8 @@ struct MenuDirectors {
     Timeline* rewardsFromSettingsOut = nullptr;
     Timeline* shopMenuFromGameOverIn = nullptr;
     Timeline* shopMenuFromGameOverOut = nullptr;
+    Timeline* accessibilityFromSettingsIn = nullptr;
+    Timeline* accessibilityFromSettingsOut = nullptr;
 };
 
 MenuDirectors BuildMenuDirectors(Scene& scene, GameObject& parent, const SubMenusObjects& menus);

@@ -142,6 +142,24 @@ void MedalGlyph(Painter& p, Point c) {
     p.Fill(Path::Star({c.x, c.y + 8}, 5, 11, 5, -kPi * 0.5f), Hex(0xF0A020));
 }
 
+// A figure with open arms inside a ring, the usual sign of accessibility options.
+void FigureGlyph(Painter& p, Point c) {
+    const Rgba white = Hex(0xFFFFFF);
+    p.Fill(Path::Circle({c.x, c.y - 17}, 6.5f), white);
+    p.Fill(Path::Line({c.x - 19, c.y - 6}, {c.x + 19, c.y - 6}, 6.0f), white);
+    p.Fill(Path::Line({c.x, c.y - 6}, {c.x, c.y + 8}, 7.0f), white);
+    p.Fill(Path::Line({c.x, c.y + 7}, {c.x - 9, c.y + 24}, 6.0f), white);
+    p.Fill(Path::Line({c.x, c.y + 7}, {c.x + 9, c.y + 24}, 6.0f), white);
+}
+
+// A fingertip's touch: a dot inside two rings.
+void TapGlyph(Painter& p, Point c) {
+    const Rgba white = Hex(0xFFFFFF);
+    p.Fill(Path::Circle(c, 8.0f), white);
+    p.Fill(Path::Ring(c, 17.0f, 13.0f), white);
+    p.Fill(Path::Ring(c, 27.0f, 24.0f), Hex(0xFFFFFF, 0.6f));
+}
+
 // The shop's video offer; without a video it is greyed and flat.
 PicturePtr VideoButtonPicture(const char* key, uint32_t base, uint32_t top, uint32_t bottom, bool lit) {
     return MakePicture(key, 700, 210, 700, 210, [=](Painter& p, float w, float h) {
@@ -189,6 +207,8 @@ MenuPictures MakeMenuPictures() {
     m.howToPlayIcon = IconPicture("wf.menu.howto", Hex(0x9BE59A), Hex(0x3AAE55), QuestionGlyph);
     m.shopIcon = IconPicture("wf.menu.shop", Hex(0xFFD766), Hex(0xF59E0B), CoinGlyph);
     m.rewardsIcon = IconPicture("wf.menu.rewards", Hex(0xC6A4FF), Hex(0x7D4FE0), MedalGlyph);
+    m.accessibilityIcon = IconPicture("wf.menu.accessibility", Hex(0x8FD8E8), Hex(0x2E8FB0), FigureGlyph);
+    m.tapIcon = IconPicture("wf.menu.tap", Hex(0xFFB38A), Hex(0xE8683A), TapGlyph);
     m.videoButton = VideoButtonPicture("wf.menu.video", 0x6A2FC0, 0xB48CFF, 0x8052E8, true);
     m.videoButtonDisabled = VideoButtonPicture("wf.menu.videodisabled", 0x77778A, 0xC4C4D0, 0xA2A2B4, false);
     m.videoIcon = VideoIconPicture("wf.menu.videoicon", 0.95f, 0x8052E8);

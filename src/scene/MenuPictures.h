@@ -19,6 +19,8 @@ struct MenuPictures {
     PicturePtr howToPlayIcon;
     PicturePtr shopIcon;
     PicturePtr rewardsIcon;
+    PicturePtr accessibilityIcon;    // a figure with open arms: the accessibility row and page
+    PicturePtr tapIcon;              // a fingertip's ring: the tap-to-place row
     PicturePtr videoButton;          // the shop's video offer
     PicturePtr videoButtonDisabled;  // the same while no video is ready
     PicturePtr videoIcon;            // the in-game video badge: a play triangle on a disc

@@ -41,6 +41,8 @@ struct SettingsMenuObjects {
     GameObject* latestRewardImage = nullptr;  // "SettingsMenu2RewardImage"
     GameObject* versionText = nullptr;
     GameObject* closeButton = nullptr;
+    GameObject* accessibilityButton = nullptr;  // "SettingsMenuAccessibilityButton"
+    GameObject* accessibilityText = nullptr;
 };
 
 // "ShopMenu": the price of a hint and the rewarded-video offer (one button per platform layout).
@@ -88,15 +90,32 @@ struct TutorialMenuObjects {
     class HowToPlayPages* pages = nullptr;
 };
 
+// "AccessibilityMenu": one row per option, each with its switch.
+struct AccessibilityMenuObjects {
+    GameObject* menu = nullptr;
+    GameObject* card = nullptr;
+    GameObject* dim = nullptr;
+    GameObject* motion = nullptr;
+    GameObject* title = nullptr;
+    GameObject* closeButton = nullptr;  // "AccessibilityMenuCloseButton"
+    GameObject* tapToPlaceText = nullptr;
+    GameObject* tapToPlaceSwitch = nullptr;  // "TapToPlaceSwitch"
+    GameObject* soundVolumeText = nullptr;
+    GameObject* soundVolumeButton = nullptr;  // "SoundVolumeButton", its level on "SoundVolumeButtonLabel"
+    GameObject* musicVolumeText = nullptr;
+    GameObject* musicVolumeButton = nullptr;  // "MusicVolumeButton"
+};
+
 // The canvas "SubMenus" above every other canvas (hidden until a menu opens), holding in drawing
-// order "MenuBackground", "SettingsMenu2", "RewardsMenu", "TutorialMenu" and "ShopMenu" (the shop
-// opens over the settings menu), all hidden at start.
+// order "MenuBackground", "SettingsMenu2", "RewardsMenu", "TutorialMenu", "AccessibilityMenu" and
+// "ShopMenu" (the shop opens over the settings menu), all hidden at start.
 struct SubMenusObjects {
     GameObject* canvas = nullptr;
     GameObject* menuBackground = nullptr;
     SettingsMenuObjects settings;
     RewardsMenuObjects rewards;
     TutorialMenuObjects tutorial;
+    AccessibilityMenuObjects accessibility;
     ShopMenuObjects shop;
 };
 
@@ -125,6 +144,8 @@ RewardsMenuObjects BuildRewardsMenu(Scene& scene, GameObject& parent, const Menu
                                     const MedalPictures& medals, gamecontroller& controller);
 TutorialMenuObjects BuildTutorialMenu(Scene& scene, GameObject& parent, const MenuPictures& pictures,
                                       gamecontroller& controller);
+AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent,
+                                                const MenuPictures& pictures, gamecontroller& controller);
 
 // Pieces the menu builders share.
 namespace menu_parts {
@@ -149,6 +170,16 @@ GameObject& Bind(GameObject& element, void (gamecontroller::*operation)(), gamec
 // A pressable UI button with the picture `picture` bound to `operation` of the controller.
 GameObject& Button(GameObject& element, const PicturePtr& picture, void (gamecontroller::*operation)(),
                    gamecontroller& controller);
+// A settings row: its plate or button, the icon at the left and the caption after it.
+struct Row {
+    GameObject* row = nullptr;
+    GameObject* text = nullptr;
+};
+Row MakeRow(Scene& scene, GameObject& card, const std::string& name, const std::string& textName, float y,
+            const PicturePtr& plate, const PicturePtr& icon);
+// A switch at the right of a row, taking presses over the row's height.
+GameObject& RowSwitch(Scene& scene, GameObject& row, const char* name, const MenuPictures& pictures,
+                      void (gamecontroller::*operation)(), gamecontroller& controller);
 }  // namespace menu_parts
 
 }  // namespace wordfill

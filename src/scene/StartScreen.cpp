@@ -9,6 +9,7 @@
 #include "engine/UIImage.h"
 #include "engine/UILabel.h"
 #include "gameplay/gamecontroller.h"
+#include "progress/Edition.h"
 #include "scene/GamePictures.h"
 #include "scene/ParticleEffects.h"
 #include "scene/SceneBuilding.h"
@@ -63,7 +64,8 @@ StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, 
     ResetStartScreenLogos(start);
     GameObject& title =
         build::Element(scene, ribbon, "AppNameText", kCentre, {0.0f, 16.0f}, {640.0f, 110.0f});
-    build::Label(title, kGameTitle, 80.0f, palette::kOnButton, true).wrap = false;
+    // The game's name is the edition's, in its language.
+    build::Label(title, std::string(ThisEdition().gameTitle), 80.0f, palette::kOnButton, true).wrap = false;
     start.appNameText = &title;
 
     GameObject& buttonPop =

@@ -30,9 +30,6 @@ struct StartScreenObjects {
     ParticleSystem* fireFlies = nullptr;
 };
 
-// The game's name as the start screen shows it.
-constexpr const char* kGameTitle = "СЛОВОБУКВА";
-
 StartScreenObjects BuildStartScreen(Scene& scene, const GamePictures& pictures, gamecontroller& controller);
 
 // The scene's own places of the emblem and the ribbon (canvas units below the top edge), before a

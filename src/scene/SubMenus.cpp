@@ -85,7 +85,8 @@ void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeigh
     // The card is centred in the space below the top bar and scaled down where it is too tall.
     const float bar = (kTopBarHeight + kCardMargin) * build::kSheetToCanvas;
     const float room = canvasHeight - bar - kCardMargin * build::kSheetToCanvas;
-    for (GameObject* card : {menus.settings.card, menus.shop.card, menus.rewards.card, menus.tutorial.card}) {
+    for (GameObject* card : {menus.settings.card, menus.shop.card, menus.rewards.card, menus.tutorial.card,
+                             menus.accessibility.card}) {
         auto* rect = card ? card->GetComponent<RectTransform>() : nullptr;
         if (!rect || rect->sizeDelta.y <= 0.0f) continue;
         const float fit = std::min(1.0f, room / rect->sizeDelta.y);
@@ -95,11 +96,12 @@ void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeigh
 }
 
 void ResetMenuTitlesAndCloseButtons(const SubMenusObjects& menus) {
-    for (GameObject* title : {menus.settings.title, menus.shop.title, menus.rewards.title, menus.tutorial.title}) {
+    for (GameObject* title : {menus.settings.title, menus.shop.title, menus.rewards.title,
+                              menus.tutorial.title, menus.accessibility.title}) {
         if (auto* rect = title ? title->GetComponent<RectTransform>() : nullptr) rect->anchoredPosition = menu_parts::kTitlePosition;
     }
     for (GameObject* close : {menus.settings.closeButton, menus.shop.closeButton, menus.rewards.closeButton,
-                              menus.tutorial.closeButton}) {
+                              menus.tutorial.closeButton, menus.accessibility.closeButton}) {
         if (auto* rect = close ? close->GetComponent<RectTransform>() : nullptr) {
             rect->anchoredPosition = menu_parts::kCloseButtonPosition;
         }
@@ -120,6 +122,7 @@ SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const 
     o.settings = BuildSettingsMenu(scene, canvasObject, menuPictures, controller);
     o.rewards = BuildRewardsMenu(scene, canvasObject, menuPictures, medals, controller);
     o.tutorial = BuildTutorialMenu(scene, canvasObject, menuPictures, controller);
+    o.accessibility = BuildAccessibilityMenu(scene, canvasObject, menuPictures, controller);
     o.shop = BuildShopMenu(scene, canvasObject, pictures, menuPictures, controller);
     canvasObject.SetActive(false);
     return o;

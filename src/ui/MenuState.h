@@ -17,6 +17,8 @@ enum class MenuState : int32_t {
     SettingsAndBackground = 8,
     SettingsAndTutorial = 9,
     ShopMenu = 10,
+    // The accessibility page, opened from settings.
+    SettingsAndAccessibility = 11,
 };
 
 }  // namespace wordfill

@@ -60,6 +60,21 @@ TEST(CommandLineTest, TheFirstFrameRunTakesTheScreenTheFolderAndTheSeed) {
     EXPECT_FALSE(ParseCommandLine({}).options.exitAfterFirstFrame);
 }
 
+TEST(CommandLineTest, TheTimedemoTakesItsTimeTheWindowThePlotTheScreenAndTheSeed) {
+    const auto result = ParseCommandLine(
+        {"--timedemo", "12.5", "--window", "--plot", "frames.png", "--device", "720x1280@320", "--seed", "4"});
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_EQ(result.options.timedemoSeconds, 12.5);
+    EXPECT_TRUE(result.options.timedemoWindow);
+    EXPECT_EQ(result.options.plotPath, "frames.png");
+    EXPECT_EQ(result.options.seed, 4u);
+    const auto plain = ParseCommandLine({"--timedemo", "1"});
+    ASSERT_TRUE(plain.errors.empty());
+    EXPECT_FALSE(plain.options.timedemoWindow);
+    EXPECT_FALSE(plain.options.plotPath.has_value());
+    EXPECT_FALSE(ParseCommandLine({}).options.timedemoSeconds.has_value());
+}
+
 TEST(CommandLineTest, NoArgumentsMeansTheGameInAWindow) {
     const auto result = ParseCommandLine({});
     EXPECT_TRUE(result.errors.empty());
@@ -86,6 +101,18 @@ TEST(CommandLineTest, ReportsEachProblem) {
          "--exit-after-first-frame cannot go with --screenshot"},
         {{"--input", "taps.txt", "--exit-after-first-frame"}, "--exit-after-first-frame cannot go with --input"},
         {{"--exit-after-first-frame", "--autoplay"}, "--exit-after-first-frame cannot go with --autoplay"},
+        {{"--timedemo"}, "--timedemo needs a value"},
+        {{"--timedemo", "0"}, "--timedemo: expected seconds"},
+        {{"--timedemo", "-5"}, "--timedemo: expected seconds"},
+        {{"--timedemo", "3601"}, "--timedemo: expected seconds"},
+        {{"--timedemo", "inf"}, "--timedemo: expected seconds"},
+        {{"--timedemo", "ten"}, "--timedemo: expected seconds"},
+        {{"--window"}, "--window needs --timedemo"},
+        {{"--plot", "f.png"}, "--plot needs --timedemo"},
+        {{"--timedemo", "5", "--plot"}, "--plot needs a value"},
+        {{"--timedemo", "5", "--screenshot", "a.png", "--at", "1"}, "--timedemo cannot go with --screenshot"},
+        {{"--timedemo", "5", "--exit-after-first-frame"}, "--timedemo cannot go with --exit-after-first-frame"},
+        {{"--timedemo", "5", "--input", "taps.txt"}, "--timedemo cannot go with --input"},
     };
     for (const auto& c : cases) {
         const auto result = ParseCommandLine(c.arguments);

@@ -46,6 +46,31 @@ TEST_F(InputScriptTest, ReadsPointerAndBackEvents) {
     EXPECT_TRUE(logLines.empty());
 }
 
+TEST_F(InputScriptTest, KeyLinesNameAFocusKeyOrEscape) {
+    const auto events = ParseInputScript(
+        "1 key Tab\n1.1 key ShiftTab\n1.2 key Return\n1.3 key Enter\n1.4 key Space\n1.5 key Escape\n"
+        "1.6 key Left\n1.7 key Right\n1.8 key Up\n1.9 key Down\n"
+        "2 key tab\n2.1 key\n2.2 key Tab Tab\n2.3 key F1\n",
+        "keys.txt");
+    ASSERT_EQ(events.size(), 10u);
+    const FocusKey expected[] = {FocusKey::Tab,   FocusKey::Tab, FocusKey::Enter, FocusKey::Enter,
+                                 FocusKey::Space, FocusKey::Tab, FocusKey::Left,  FocusKey::Right,
+                                 FocusKey::Up,    FocusKey::Down};
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (i == 5) {
+            EXPECT_EQ(events[i].event.type, InputEvent::Type::Back) << "Escape is the back key";
+            continue;
+        }
+        EXPECT_EQ(events[i].event.type, InputEvent::Type::KeyDown) << i;
+        EXPECT_EQ(events[i].event.key.key, expected[i]) << i;
+        EXPECT_EQ(events[i].event.key.shift, i == 1) << i;
+        EXPECT_TRUE(events[i].tapName.empty());
+    }
+    ASSERT_EQ(logLines.size(), 4u) << "names are case-sensitive; a key line names exactly one key";
+    EXPECT_NE(logLines[0].find("unknown key \"tab\""), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[3].find("unknown key \"F1\""), std::string::npos) << logLines[3];
+}
+
 TEST_F(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     const auto events = ParseInputScript(
         "0.1 down 10 10\n"

@@ -81,5 +81,28 @@ TEST(InputQueueTest, BackKeyAndStrayEvents) {
     EXPECT_EQ(f3.rawPointer.position, Vec2(3, 3));
 }
 
+TEST(InputQueueTest, EachFrameTakesAtMostOneFocusKeyInItsOrder) {
+    InputQueue queue;
+    queue.Push(InputEvent::KeyDown(FocusKey::Tab));
+    queue.Push(InputEvent::KeyDown(FocusKey::Tab, true));
+    queue.Push(InputEvent::Down(4, 4));
+    queue.Push(InputEvent::KeyDown(FocusKey::Enter));
+    const InputState f1 = queue.SampleFrame();
+    ASSERT_TRUE(f1.keyPressed.has_value());
+    EXPECT_EQ(f1.keyPressed->key, FocusKey::Tab);
+    EXPECT_FALSE(f1.keyPressed->shift);
+    EXPECT_FALSE(f1.rawPointer.wentDown) << "what follows a second key waits with it";
+    const InputState f2 = queue.SampleFrame();
+    ASSERT_TRUE(f2.keyPressed.has_value());
+    EXPECT_TRUE(f2.keyPressed->shift);
+    EXPECT_TRUE(f2.rawPointer.wentDown);
+    EXPECT_EQ(f2.rawPointer.position, Vec2(4, 4));
+    const InputState f3 = queue.SampleFrame();
+    ASSERT_TRUE(f3.keyPressed.has_value());
+    EXPECT_EQ(f3.keyPressed->key, FocusKey::Enter);
+    EXPECT_FALSE(queue.SampleFrame().keyPressed.has_value());
+    EXPECT_TRUE(queue.Empty());
+}
+
 }  // namespace
 }  // namespace wordfill

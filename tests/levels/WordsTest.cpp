@@ -100,3 +100,30 @@ TEST_F(WordsTest, FixedLevelsAreNewObjectsShuffledIndependently) {
 
 }  // namespace
 }  // namespace wordfill
+
+namespace wordfill {
+namespace {
+
+// Every list's level 1 lays its tiles out the same way on every call, every hidden letter but the
+// first and then the first (English hides five letters, the others three); the English fallback
+// uses level 1's row but shuffles it like any other level.
+TEST_F(WordsTest, LevelOneKeepsItsTileOrderAndTheFallbackShuffles) {
+    const std::pair<std::shared_ptr<IWords>, std::vector<std::string>> cases[] = {
+        {std::make_shared<WordsRussian>(), {"Я", "Р", "А"}},
+        {std::make_shared<WordsDutch>(), {"s", "a", "o"}},
+        {std::make_shared<WordsEnglish>(), {"a", "e", "p", "a", "u"}},
+    };
+    for (const auto& [words, order] : cases) {
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(words->GetFixedLevel(1)->randomSequenceOfLettersInPrepare, order);
+    }
+    const std::vector<std::string> levelOneOrder = {"a", "e", "p", "a", "u"};
+    bool shuffled = false;
+    for (int i = 0; i < 20 && !shuffled; ++i) {
+        shuffled = WordsEnglish().GetFixedLevel(9)->randomSequenceOfLettersInPrepare != levelOneOrder;
+    }
+    EXPECT_TRUE(shuffled) << "the fallback row has no first-level order";
+}
+
+}  // namespace
+}  // namespace wordfill

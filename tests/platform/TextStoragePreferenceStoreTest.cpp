@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <map>
 #include <random>
 
-#include <zlib.h>
-
 #include "platform/Crc32.h"
+#include "platform/PrefixedTextStorage.h"
 #include "platform/StoreFileFormat.h"
 #include "platform/TextStoragePreferenceStore.h"
 
@@ -55,6 +55,38 @@ TEST(TextStoragePreferenceStore, FlushedValuesComeBackInTheNextRun) {
     EXPECT_EQ(again.readInt("level"), 7);
     EXPECT_EQ(again.readText("saved"), "КОТ");
     EXPECT_EQ(storage.items.at(Store::kStoreKey), storage.items.at(Store::kBackupKey));
+}
+
+// The editions served from one web address share the origin's storage through their own key
+// prefixes (the Russian one has none): each keeps its own progress, damage to one leaves the
+// others alone, and no edition's key is one of another's.
+TEST(TextStoragePreferenceStore, EditionsOnOneStorageNeverMeet) {
+    FakeStorage storage;
+    const std::vector<std::pair<std::string, int32_t>> editions = {{"", 12}, {"en:", 3}, {"nl:", 40}};
+    for (const auto& [prefix, level] : editions) {
+        PrefixedTextStorage own(storage, prefix);
+        Store store(own);
+        EXPECT_EQ(store.openedFrom(), "empty") << "edition '" << prefix << "' found another's store";
+        store.writeInt("completedlevel", level);
+        store.writeText("level_letters", prefix + "letters");
+        store.flush();
+    }
+    EXPECT_EQ(storage.items.size(), 6u) << "a store and its copy per edition";
+    for (const auto& [key, bytes] : storage.items) {
+        const bool english = key.rfind("en:", 0) == 0, dutch = key.rfind("nl:", 0) == 0;
+        EXPECT_TRUE(english || dutch || key.rfind("wordfill.", 0) == 0) << key;
+    }
+    // The Dutch store is damaged: only the Dutch edition falls back to its copy.
+    storage.items["nl:" + std::string(Store::kStoreKey)] = "WFPS torn";
+    for (const auto& [prefix, level] : editions) {
+        PrefixedTextStorage own(storage, prefix);
+        Store store(own);
+        EXPECT_EQ(store.openedFrom(), prefix == "nl:" ? "backup" : "store") << prefix;
+        EXPECT_EQ(store.readInt("completedlevel"), level) << prefix;
+        EXPECT_EQ(store.readText("level_letters"), prefix + "letters") << prefix;
+    }
+    EXPECT_EQ(storage.items.count(Store::kDamagedKey), 0u) << "the Russian edition's keys are untouched";
+    EXPECT_EQ(storage.items.count("en:" + std::string(Store::kDamagedKey)), 0u);
 }
 
 TEST(TextStoragePreferenceStore, FlushWritesOnlyAfterAChange) {

@@ -87,7 +87,36 @@ TEST_F(InputMapperTest, EscapeAndAndroidBackAreTheBackKey) {
     EXPECT_EQ(Map(Key(SDLK_ESCAPE))->type, InputEvent::Type::Back);
     EXPECT_EQ(Map(Key(SDLK_AC_BACK))->type, InputEvent::Type::Back);
     EXPECT_FALSE(Map(Key(SDLK_ESCAPE, 1)).has_value());  // a held key repeats: one back only
-    EXPECT_FALSE(Map(Key(SDLK_SPACE)).has_value());
+    EXPECT_EQ(Map(Key(SDLK_SPACE))->type, InputEvent::Type::KeyDown)
+        << "space presses the focus, it is no back key";
+    EXPECT_FALSE(Map(Key(SDLK_a)).has_value());
+}
+
+TEST_F(InputMapperTest, TheFocusKeysAreReportedOncePerPress) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        FocusKey expected;
+        bool shift;
+    };
+    for (const Case& c :
+         {Case{SDLK_TAB, KMOD_NONE, FocusKey::Tab, false}, Case{SDLK_TAB, KMOD_LSHIFT, FocusKey::Tab, true},
+          Case{SDLK_LEFT, KMOD_NONE, FocusKey::Left, false},
+          Case{SDLK_RIGHT, KMOD_NONE, FocusKey::Right, false}, Case{SDLK_UP, KMOD_NONE, FocusKey::Up, false},
+          Case{SDLK_DOWN, KMOD_NONE, FocusKey::Down, false},
+          Case{SDLK_RETURN, KMOD_NONE, FocusKey::Enter, false},
+          Case{SDLK_KP_ENTER, KMOD_NONE, FocusKey::Enter, false},
+          Case{SDLK_SPACE, KMOD_NONE, FocusKey::Space, false}}) {
+        SDL_Event e = Key(c.key);
+        e.key.keysym.mod = c.mod;
+        const auto mapped = Map(e);
+        ASSERT_TRUE(mapped.has_value()) << c.key;
+        EXPECT_EQ(mapped->type, InputEvent::Type::KeyDown) << c.key;
+        EXPECT_EQ(mapped->key.key, c.expected) << c.key;
+        EXPECT_EQ(mapped->key.shift, c.shift) << c.key;
+        EXPECT_FALSE(Map(Key(c.key, 1)).has_value())
+            << c.key << ": a held key's repeats are not more presses";
+    }
 }
 
 }  // namespace

@@ -76,15 +76,17 @@ using F = testing::MenuScenarioFixture;
 using G = gamecontroller;
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuRender,
-    ::testing::Values(MenuShot{"settings", &F::InSettings, MenuState::Settings, &G::SettingsMenu2Title},
-                      MenuShot{"shop_from_start", &F::InShopFromStart, MenuState::ShopMenu, &G::ShopMenuTitle},
-                      MenuShot{"shop_in_game", &F::InShopInGame, MenuState::ShopMenu, &G::ShopMenuTitle},
-                      MenuShot{"shop_over_level_completed", &F::InShopOverLevelCompleted, MenuState::ShopMenu,
-                               &G::ShopMenuTitle},
-                      MenuShot{"shop_from_settings", &F::InShopFromSettings, MenuState::SettingsAndShop,
-                               &G::ShopMenuTitle},
-                      MenuShot{"rewards", &F::InRewards, MenuState::SettingsAndAchievements, &G::RewardsMenuTitle},
-                      MenuShot{"how_to_play", &F::InTutorial, MenuState::SettingsAndTutorial, &G::TutorialMenuTitle}),
+    ::testing::Values(
+        MenuShot{"settings", &F::InSettings, MenuState::Settings, &G::SettingsMenu2Title},
+        MenuShot{"shop_from_start", &F::InShopFromStart, MenuState::ShopMenu, &G::ShopMenuTitle},
+        MenuShot{"shop_in_game", &F::InShopInGame, MenuState::ShopMenu, &G::ShopMenuTitle},
+        MenuShot{"shop_over_level_completed", &F::InShopOverLevelCompleted, MenuState::ShopMenu,
+                 &G::ShopMenuTitle},
+        MenuShot{"shop_from_settings", &F::InShopFromSettings, MenuState::SettingsAndShop, &G::ShopMenuTitle},
+        MenuShot{"rewards", &F::InRewards, MenuState::SettingsAndAchievements, &G::RewardsMenuTitle},
+        MenuShot{"how_to_play", &F::InTutorial, MenuState::SettingsAndTutorial, &G::TutorialMenuTitle},
+        MenuShot{"accessibility", &F::InAccessibility, MenuState::SettingsAndAccessibility,
+                 &G::AccessibilityMenuTitle}),
     [](const ::testing::TestParamInfo<MenuShot>& info) { return std::string(info.param.name); });
 
 }  // namespace

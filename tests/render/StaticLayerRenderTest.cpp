@@ -31,6 +31,8 @@ class TwiceDrawnSession final : public GameSession {
         // Settled on a worker, a picture would land in the two renderers in different frames.
         layeredRenderer_->Textures().SettleInBackground(false);
         directRenderer_->Textures().SettleInBackground(false);
+        layeredRenderer_->SetDrawingAhead(false);
+        directRenderer_->SetDrawingAhead(false);
     }
 
     int framesCompared = 0;

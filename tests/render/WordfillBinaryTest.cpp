@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "SdlTestSupport.h"
 #include "platform/FilePreferenceStore.h"
 
@@ -167,6 +169,29 @@ TEST_F(WordfillBinaryTest, TheFirstFrameRunTellsHowLongTheStartTookAndWritesNoPi
         EXPECT_NE(output.find(step), std::string::npos) << step << " in " << output;
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_TRUE(entry.path() == data || entry.path().filename() == "log.txt") << entry.path();
+}
+
+// The timedemo's last line is its figures; every frame after the first is counted, and the plot is
+// a picture of one column per frame.
+TEST_F(WordfillBinaryTest, TheTimedemoEndsWithItsFiguresAndDrawsThePlot) {
+    const fs::path plot = folder / "frames.png";
+    ASSERT_EQ(Run("--timedemo 5 --seed 3 --device 360x640@160 --plot \"" + plot.string() + "\""), 0) << output;
+    const size_t lastLine = output.find_last_of('\n', output.size() - 2);
+    const std::string line = output.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+    const auto json = nlohmann::ordered_json::parse(line, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << output;
+    EXPECT_EQ(json["frames"], 5 * 60 - 1) << line;
+    EXPECT_GT(json["copy_ms"].get<double>(), 0.0) << line;
+    EXPECT_LE(json["p50_ms"].get<double>(), json["p90_ms"].get<double>()) << line;
+    EXPECT_LE(json["p99_ms"].get<double>(), json["max_ms"].get<double>()) << line;
+    EXPECT_NE(output.find("autoplay: {\"event\":\"level_started\",\"number\":1,"), std::string::npos) << output;
+    SDL_Surface* image = IMG_Load(plot.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_GE(image->w, 5 * 60 - 1);
+    SDL_FreeSurface(image);
+    // A plot that cannot be written fails the run, after the figures.
+    EXPECT_EQ(Run("--timedemo 0.5 --device 360x640@160 --plot \"" + (folder / "no" / "such.png").string() + "\""), 1);
+    EXPECT_NE(output.find("\"rasterising_frames\""), std::string::npos) << output;
 }
 
 TEST_F(WordfillBinaryTest, ABadCommandLineExplainsItselfAndStops) {

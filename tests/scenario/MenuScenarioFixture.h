@@ -77,6 +77,11 @@ class MenuScenarioFixture : public ScenarioFixture {
         Tap("SettingsMenuHowToPlayButton");
         Settle();
     }
+    void InAccessibility() {
+        InSettings();
+        Tap("SettingsMenuAccessibilityButton");
+        Settle();
+    }
     void InShopFromStart() {
         OnStartScreen();
         Tap("OverlayShopButton");
@@ -108,8 +113,9 @@ class MenuScenarioFixture : public ScenarioFixture {
     std::string MenuInconsistency() {
         const gamecontroller& c = game();
         if (c.isAnimatingAMenu || c.menuClosesRunning > 0) return "";
-        const bool settings = Shown(c.SettingsMenu2), shop = Shown(c.ShopMenu), rewards = Shown(c.RewardsMenu),
-                   tutorial = Shown(c.TutorialMenu), start = Shown(c.StartScreenParent);
+        const bool settings = Shown(c.SettingsMenu2), shop = Shown(c.ShopMenu),
+                   rewards = Shown(c.RewardsMenu), tutorial = Shown(c.TutorialMenu),
+                   start = Shown(c.StartScreenParent), accessibility = Shown(c.AccessibilityMenu);
         const auto expect = [&](bool wantSettings, bool wantShop, bool wantRewards, bool wantTutorial) -> std::string {
             if (settings != wantSettings || shop != wantShop || rewards != wantRewards || tutorial != wantTutorial) {
                 return "state " + std::to_string(int(c.menuState)) + " shows settings " + std::to_string(settings) +
@@ -119,12 +125,18 @@ class MenuScenarioFixture : public ScenarioFixture {
             return "";
         };
         if (shop && Shown(c.GameOverMenu)) return "the shop and the level-completed menu show together";
+        if (accessibility != (c.menuState == MenuState::SettingsAndAccessibility)) {
+            return "state " + std::to_string(int(c.menuState)) + " with the accessibility page shown " +
+                   std::to_string(accessibility);
+        }
         switch (c.menuState) {
             case MenuState::None: return expect(false, false, false, false);
             case MenuState::Settings: return expect(true, false, false, false);
             case MenuState::SettingsAndShop: return expect(true, true, false, false);
             case MenuState::SettingsAndAchievements: return expect(true, false, true, false);
             case MenuState::SettingsAndTutorial: return expect(true, false, false, true);
+            case MenuState::SettingsAndAccessibility:
+                return expect(true, false, false, false);
             case MenuState::ShopMenu:
                 // After a close over the start screen the state stays until play is pressed.
                 if (start && !shop) return expect(false, false, false, false);

@@ -127,39 +127,79 @@ TEST_F(SimulationTest, ThirtyFiveLevelsPayMedalsStarsAndHintsExactly) {
     EXPECT_EQ(store[0]["values"]["key_curent_currency"], 120 + medalCoins + starCoins - 60 * hints);
 }
 
+// Goes through a run's log and checks that it accounts for every coin: each hint's balance, each
+// level's balance with its medal and star coins, and the stored balance at the end.
+void ExpectTheLoggedCoinsAddUp(const SimRun& run) {
+    const std::map<std::string, int32_t> medalValue = {
+        {"bronze1", 10}, {"bronze2", 10}, {"bronze3", 10}, {"silver1", 30}};
+    int32_t expected = 120;
+    int32_t hintEvents = 0;
+    int32_t starCoins = 0;
+    for (const auto& event : run.events) {
+        if (event["event"] == "word_completed") {
+            starCoins += event["starCoins"].get<int32_t>();
+            expected += event["starCoins"].get<int32_t>();
+        }
+        if (event["event"] == "hint_used") {
+            ++hintEvents;
+            expected -= 60;
+            EXPECT_EQ(event["coins"], expected) << "hint at level " << event["number"];
+        }
+        if (event["event"] != "level_completed") continue;
+        if (!event["medal"].is_null()) expected += medalValue.at(event["medal"]);
+        EXPECT_EQ(event["coins"], expected) << "after level " << event["number"];
+    }
+    int32_t hintsByLevel = 0;
+    for (const auto& event : run.events) {
+        if (event["event"] == "level_completed") hintsByLevel += event["hints"].get<int32_t>();
+    }
+    EXPECT_EQ(hintEvents, hintsByLevel);
+    EXPECT_GT(hintEvents, 0);
+    EXPECT_GT(starCoins, 0);
+    ASSERT_FALSE(run.events.empty());
+    EXPECT_EQ(run.events.back()["event"], "store");
+    EXPECT_EQ(run.events.back()["values"]["key_curent_currency"], expected);
+}
+
 // With refused drops, pick-ups and hints the log still accounts for every coin: a mistake that
 // completes the star row logs the coins it paid, and a medal paid with the completion is not taken
-// for star coins.
+// for star coins. Tapping tiles into place, or playing by the keyboard, accounts the same way.
 TEST_F(SimulationTest, WithMistakesAndHintsTheLoggedCoinsAddUp) {
-    const std::map<std::string, int32_t> medalValue = {{"bronze1", 10}, {"bronze2", 10}, {"bronze3", 10}, {"silver1", 30}};
-    for (const char* seed : {"5", "6"}) {
-        SCOPED_TRACE(std::string("seed ") + seed);
-        fs::remove_all(dataDir);
-        const SimRun run = Run(std::string("--levels 32 --seed ") + seed + " --hints 1 --mistakes");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        int32_t expected = 120;
-        int32_t hintEvents = 0;
-        int32_t starCoins = 0;
-        for (const auto& event : run.events) {
-            if (event["event"] == "word_completed") {
-                starCoins += event["starCoins"].get<int32_t>();
-                expected += event["starCoins"].get<int32_t>();
-            }
-            if (event["event"] == "hint_used") {
-                ++hintEvents;
-                expected -= 60;
-                EXPECT_EQ(event["coins"], expected) << "hint at level " << event["number"];
-            }
-            if (event["event"] != "level_completed") continue;
-            if (!event["medal"].is_null()) expected += medalValue.at(event["medal"]);
-            EXPECT_EQ(event["coins"], expected) << "after level " << event["number"];
+    for (const char* playBy : {"drag", "tap", "keys"}) {
+        for (const char* seed : {"5", "6"}) {
+            SCOPED_TRACE(std::string("seed ") + seed + ", played by " + playBy);
+            fs::remove_all(dataDir);
+            const SimRun run =
+                Run(std::string("--levels 32 --seed ") + seed + " --hints 1 --mistakes --play-by " + playBy);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            ASSERT_EQ(Of(run, "level_completed").size(), 32u);
+            ExpectTheLoggedCoinsAddUp(run);
+            EXPECT_EQ(Of(run, "store").at(0)["values"].contains("taptoplace"), std::string(playBy) == "tap");
         }
-        int32_t hintsByLevel = 0;
-        for (const auto& event : Of(run, "level_completed")) hintsByLevel += event["hints"].get<int32_t>();
-        EXPECT_EQ(hintEvents, hintsByLevel);
-        EXPECT_GT(hintEvents, 0);
-        EXPECT_GT(starCoins, 0);
-        EXPECT_EQ(Of(run, "store").at(0)["values"]["key_curent_currency"], expected);
+    }
+}
+
+// Without mistakes the bot taps, or reaches with Tab and presses with Enter, what it would drag
+// and tap, so a run by taps or keys logs the same levels, words, coins and medals as the run by
+// drags of the same seed; only the level times and the stored tap-to-place option differ.
+TEST_F(SimulationTest, RunsByTapsAndByKeysLogWhatTheRunByDragsLogs) {
+    const auto comparable = [](SimRun run) {
+        for (auto& event : run.events) {
+            event.erase("seconds");
+            if (event["event"] == "store") event["values"].erase("taptoplace");
+        }
+        return run.events;
+    };
+    const SimRun drags = Run("--levels 12 --seed 3 --hints 1");
+    ASSERT_EQ(drags.exitCode, 0) << drags.output;
+    EXPECT_EQ(Of(drags, "level_completed").size(), 12u);
+    for (const char* playBy : {"tap", "keys"}) {
+        SCOPED_TRACE(playBy);
+        fs::remove_all(dataDir);
+        const SimRun run = Run(std::string("--levels 12 --seed 3 --hints 1 --play-by ") + playBy);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Of(run, "store").at(0)["values"].contains("taptoplace"), std::string(playBy) == "tap");
+        EXPECT_EQ(comparable(run), comparable(drags));
     }
 }
 
@@ -420,6 +460,18 @@ TEST_F(SimulationTest, BadServiceOptionsAreRefused) {
         const SimRun run = Run(std::string("--levels 1 ") + arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.events.empty());
+    }
+}
+
+TEST_F(SimulationTest, AnUnknownWayOfPlayingIsRefusedBeforeAnythingIsStored) {
+    for (const char* arguments : {"--play-by", "--play-by walk", "--play-by ''", "--play-by TAP",
+                                  "--play-by tap,drag", "--play-by keyboard"}) {
+        SCOPED_TRACE(arguments);
+        fs::remove_all(dataDir);
+        const SimRun run = Run(std::string("--levels 1 ") + arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.events.empty());
+        EXPECT_FALSE(fs::exists(dataDir / "prefs.bin"));
     }
 }
 

@@ -278,6 +278,7 @@ TEST(GamePictures, EveryPictureHasItsOwnKeyAndDraws) {
                                          p.lampGlow,
                                          p.priceBadge,
                                          p.logoEmblem,
+                                         p.logoEmblemLatin,
                                          p.logoRibbon,
                                          p.playButton,
                                          p.menuPanel,

@@ -261,14 +261,37 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
     scene.ForEachObject([&](GameObject& object) {
         if (object.GetComponent<UIButton>()) names.insert(object.name);
     });
-    const std::set<std::string> expected = {
-        "StartButton",         "SettingsButton",          "OverlayShopButton",          "GameOverNextButton",
-        "SettingsMenuCloseButton", "SettingsMenuShopButton", "SettingsMenuRewardsButton",
-        "SettingsMenuHowToPlayButton", "ShopMenuCloseButton", "ShopMenuBackdropButton", "RewardsMenuCloseButton",
-        "TutorialMenuCloseButton", "ShopVideoButton",     "ShopVideoButtonAndroid",     "SwitchSound2Button",
-        "SwitchMusic2Button",      "ShopVideoOverlayButton", "ShopVideoOverlayButtonAndroid", "VideoButton",
-        "CheatTapArea",            "AdSkipButton",        "RatePromptRateButton",       "RatePromptLaterButton",
-        "StarExplanationCloseButton", "HowToPlayBackButton", "HowToPlayNextButton"};
+    const std::set<std::string> expected = {"StartButton",
+                                            "SettingsButton",
+                                            "OverlayShopButton",
+                                            "GameOverNextButton",
+                                            "SettingsMenuCloseButton",
+                                            "SettingsMenuShopButton",
+                                            "SettingsMenuRewardsButton",
+                                            "SettingsMenuHowToPlayButton",
+                                            "ShopMenuCloseButton",
+                                            "ShopMenuBackdropButton",
+                                            "RewardsMenuCloseButton",
+                                            "TutorialMenuCloseButton",
+                                            "ShopVideoButton",
+                                            "ShopVideoButtonAndroid",
+                                            "SwitchSound2Button",
+                                            "SwitchMusic2Button",
+                                            "ShopVideoOverlayButton",
+                                            "ShopVideoOverlayButtonAndroid",
+                                            "VideoButton",
+                                            "CheatTapArea",
+                                            "AdSkipButton",
+                                            "RatePromptRateButton",
+                                            "RatePromptLaterButton",
+                                            "SettingsMenuAccessibilityButton",
+                                            "AccessibilityMenuCloseButton",
+                                            "TapToPlaceSwitch",
+                                            "SoundVolumeButton",
+                                            "MusicVolumeButton",
+                                            "StarExplanationCloseButton",
+                                            "HowToPlayBackButton",
+                                            "HowToPlayNextButton"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
     // The ask-a-friend badge takes no press.

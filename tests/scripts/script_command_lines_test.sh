@@ -45,6 +45,26 @@ expect 2 "-R needs a value" scripts/test.sh -R
 expect 2 "unknown argument extra" scripts/test.sh -R scenario extra
 expect 2 "one folder only" scripts/screenshots.sh a b
 expect 2 "is not a package name" scripts/install-packages.sh 'bad name'
+expect 2 "--port needs a number from 1 to 65535" scripts/play-web.sh --port
+expect 2 "--port needs a number from 1 to 65535" scripts/play-web.sh --port 70000
+expect 2 "--out needs a folder" scripts/build-web.sh --out
+expect 2 "unknown argument --fast" scripts/install-web-deps.sh --fast
+
+# The site server on a port another program holds: an asked-for port is refused in one line; the
+# default gives way to the next free port and says which.
+mkdir -p "$work/site"
+echo "<!doctype html>" >"$work/site/index.html"
+holder_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -c 'import socket, sys, time; s=socket.socket(); s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(); time.sleep(60)' \
+    "$holder_port" &
+holder=$!
+sleep 0.5
+expect 1 "port $holder_port is already in use" timeout 10 python3 scripts/site/serve-site.py "$work/site" "$holder_port"
+timeout 5 python3 scripts/site/serve-site.py "$work/site" "$holder_port" --next-free >"$work/served" 2>&1
+grep -qE "Port $holder_port is in use; serving on [0-9]+ instead" "$work/served" ||
+    fail "serve-site.py --next-free did not move on from a busy port: $(head -c 300 "$work/served")"
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
 
 # install-packages.sh with stand-ins for apt-get, dpkg-query, id and sleep: the first two apt-get
 # runs find the lock taken, the third works.

@@ -136,6 +136,7 @@ describe("the web edition", { concurrency: false }, () => {
   test("level 1 is played by touch to the level-completed menu and next starts level 2", async () => {
     const { page } = game;
     await pressPlay(page);
+    await closeStarExplanationIfShown(page);
     await waitForState(page, (s) => s.level === 1 && s.ready, "level 1");
     const start = await frameCount(page);
     const frames = [];
@@ -152,6 +153,7 @@ describe("the web edition", { concurrency: false }, () => {
     const menu = await waitForState(page, (s) => s.buttons.GameOverNextButton?.interactable, "the level-completed menu", 30000);
     assert.equal(menu.level, 1);
     await touchTap(page, menu.buttons.GameOverNextButton.at);
+    await closeStarExplanationIfShown(page);
     await waitForState(page, (s) => s.level === 2 && s.ready, "level 2");
     assertNoErrors(game.errors);
   });

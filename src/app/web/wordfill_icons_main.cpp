@@ -1,8 +1,8 @@
 // Draws the web app's icons from the game's own art at build time: the logo emblem alone (the
-// page's favicon and the "any" icons), and the emblem on the game's sky filling the square for
-// the icons a phone crops to its own shape (maskable, and the iOS home screen, which shows no
-// transparency). Run by node as part of the site build:
-//   wordfill_icons.js FOLDER   writes FOLDER/icon-192.png, icon-512.png, icon-maskable-512.png,
+// page's favicon and the small "any" icon), and the emblem on the game's sky filling the square
+// for the icons a phone crops to its own shape (the large icon, maskable, and the iOS home
+// screen, which shows no transparency). Run by node as part of the site build:
+//   wordfill_icons.js FOLDER   writes FOLDER/icon-192.png, icon-maskable-512.png,
 //                              apple-touch-icon.png and favicon-48.png
 #include <cstdio>
 #include <string>
@@ -34,7 +34,6 @@ struct IconFile {
 
 constexpr IconFile kIcons[] = {
     {"icon-192.png", 192, false, 1.0f},
-    {"icon-512.png", 512, false, 1.0f},
     {"icon-maskable-512.png", 512, true, kMaskableEmblemShare},
     {"apple-touch-icon.png", 180, true, kAppleEmblemShare},
     {"favicon-48.png", 48, false, 1.0f},

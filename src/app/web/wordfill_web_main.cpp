@@ -19,8 +19,10 @@
 #include "engine/web/WebGlRenderer.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/PrefixedTextStorage.h"
 #include "platform/Random.h"
 #include "platform/TextStoragePreferenceStore.h"
+#include "progress/Edition.h"
 #include "scene/Backgrounds.h"
 #include "scene/GamePictures.h"
 #include "scene/GameScene.h"
@@ -43,7 +45,9 @@ constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
 
 // Everything the running game needs; it lives as long as the page (the main loop outlives main).
 struct WebGame {
-    LocalStorage storage;
+    LocalStorage localStorage;
+    // The edition's own keys: the editions of one site share the browser's storage of its origin.
+    PrefixedTextStorage storage{localStorage, std::string(ThisEdition().browserKeyPrefix)};
     BrowserShell shell;
     BrowserDeviceInfo device;
     std::unique_ptr<TextStoragePreferenceStore> store;
@@ -68,9 +72,8 @@ std::unique_ptr<WebGame> game;
 // Tells the player once that progress will not outlive the page; the game plays on from memory.
 // The technical reason is in the store's log line.
 void TellSaveProblem(const std::string&) {
-    game->shell.ShowMessage("Прогресс не сохранится",
-                            "Браузер не даёт этой странице сохранять данные (личный режим или нет места).\n\n"
-                            "Играть можно, но после закрытия страницы прогресс будет потерян.");
+    const EditionTexts& texts = ThisEdition().texts;
+    game->shell.ShowMessage(std::string(texts.saveProblemTitle), std::string(texts.webSaveProblem));
 }
 
 // The game pauses (and saves) while nobody sees it or a card covers it, and the time away is

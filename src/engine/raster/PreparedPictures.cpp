@@ -94,6 +94,11 @@ void PreparedPictures::ReleaseUnclaimed() {
     }
 }
 
+bool PreparedPictures::Contains(const std::string& key, int width, int height) const {
+    std::lock_guard lock(mutex_);
+    return images_.count(Key{key, width, height}) != 0;
+}
+
 size_t PreparedPictures::Count() const {
     std::lock_guard lock(mutex_);
     return images_.size();

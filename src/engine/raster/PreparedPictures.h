@@ -47,6 +47,8 @@ class PreparedPictures {
     // those still being drawn are let go after a later frame.
     void ReleaseUnclaimed();
 
+    // Whether `key` at that size is prepared or being prepared, not yet taken.
+    bool Contains(const std::string& key, int width, int height) const;
     // Prepared pictures not yet taken, finished or not.
     size_t Count() const;
     Counts Totals() const;

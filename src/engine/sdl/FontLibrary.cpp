@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/Log.h"
 
@@ -18,6 +19,13 @@ constexpr int kMaxPointSize = 1000;
 
 std::string Join(const std::string& folder, const char* file) {
     return (std::filesystem::path(folder) / file).string();
+}
+
+// FreeType's library is shared by every font: faces are opened and closed one at a time, whatever
+// thread does it (a face in use belongs to one thread and needs no lock).
+std::mutex& FaceMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 }  // namespace
 
@@ -43,6 +51,7 @@ FontLibrary::FontLibrary(std::string folder) {
     }
     if (!std::filesystem::exists(boldPath_, error)) boldPath_ = regularPath_;
     // The ratio of line height to point size, measured once on a large size.
+    std::lock_guard lock(FaceMutex());
     if (TTF_Font* probe = TTF_OpenFont(regularPath_.c_str(), 100)) {
         lineHeightPerPoint_ = float(TTF_FontHeight(probe)) / 100.0f;
         TTF_CloseFont(probe);
@@ -52,7 +61,13 @@ FontLibrary::FontLibrary(std::string folder) {
     }
 }
 
+FontLibrary::FontLibrary(const FontLibrary& sameFilesAs, bool)
+    : regularPath_(sameFilesAs.regularPath_),
+      boldPath_(sameFilesAs.boldPath_),
+      lineHeightPerPoint_(sameFilesAs.lineHeightPerPoint_) {}
+
 FontLibrary::~FontLibrary() {
+    std::lock_guard lock(FaceMutex());
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -66,6 +81,7 @@ TTF_Font* FontLibrary::Get(float lineHeightPixels, bool bold) {
     if (points < 1) return nullptr;
     const auto key = std::make_pair(points, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    std::lock_guard lock(FaceMutex());
     if (fonts_.size() >= kMaxOpenFonts) {
         // Close the largest sizes first: they cost the most and are the rarest.
         auto largest = std::prev(fonts_.end());

@@ -18,6 +18,9 @@ class FontLibrary {
     // Looks for the font files in `folder`, or beside the executable when empty, and falls back
     // to Debian's fonts-dejavu-core folder (logged).
     explicit FontLibrary(std::string folder = {});
+    // Another library over the same files, for a worker thread: a font may be used by one thread
+    // at a time, so each thread that sets text opens its own sizes.
+    FontLibrary(const FontLibrary& sameFilesAs, bool);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

@@ -9,6 +9,7 @@
 #include "engine/FixedStepClock.h"
 #include "engine/PortraitBox.h"
 #include "engine/Scene.h"
+#include "engine/sdl/ThreadCpuTime.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -148,6 +149,7 @@ void GameWindow::Present(Scene& scene, uint64_t frameStart) {
     drawer_->Render(scene, CurrentViewport());
     meterRenderSeconds_ += double(SDL_GetPerformanceCounter() - renderStart) / frequency;
     SDL_RenderPresent(renderer_);
+    lastFrameCpuMs_ = ThreadCpuMilliseconds() - frameCpuStartMs_;
     ++frames_;
     ++meterFrames_;
     // Without working vsync (software drivers, some X servers) hold 60 fps by sleeping.
@@ -188,6 +190,7 @@ void GameWindow::Run(Scene& scene, const std::function<void(Scene&, float)>& bef
         const double realSeconds = double(now - lastCounter_) / frequency;
         lastCounter_ = now;
         if (paused_) continue;
+        frameCpuStartMs_ = ThreadCpuMilliseconds();
         const int steps = clock.Advance(realSeconds);
         for (int i = 0; i < steps; ++i) {
             if (beforeStep) beforeStep(scene, clock.StepSeconds());
@@ -207,6 +210,7 @@ bool GameWindow::StepFrame(Scene& scene, float deltaSeconds, const std::function
         }
     } while (paused_);
     const Uint64 now = SDL_GetPerformanceCounter();
+    frameCpuStartMs_ = ThreadCpuMilliseconds();
     if (beforeStep) beforeStep(scene, deltaSeconds);
     scene.Step(deltaSeconds);
     Present(scene, now);

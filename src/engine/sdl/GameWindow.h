@@ -51,6 +51,11 @@ class GameWindow {
     // may follow to hand the game back to the player.
     bool StepFrame(Scene& scene, float deltaSeconds, const std::function<void(Scene&, float)>& beforeStep = {});
 
+    // The CPU time of the last frame's work on this thread: input handed over, the game's step,
+    // drawing and the present, without the pause that holds the frame rate.
+    double LastFrameCpuMs() const { return lastFrameCpuMs_; }
+    SceneRenderer& Drawer() { return *drawer_; }
+
   private:
     GameWindow(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
     Viewport CurrentViewport() const;
@@ -74,6 +79,8 @@ class GameWindow {
     int64_t frames_ = 0;
     int64_t meterFrames_ = 0;
     double meterRenderSeconds_ = 0.0;
+    double frameCpuStartMs_ = 0.0;
+    double lastFrameCpuMs_ = 0.0;
 };
 
 }  // namespace wordfill

@@ -1,14 +1,17 @@
-#include "engine/BackendDrawing.h"
 #include "engine/sdl/SceneRenderer.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "engine/BackendDrawing.h"
+#include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -29,7 +32,13 @@ SDL_FRect ToSdl(const Rect& r) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts), particleDot_(MakeParticleDot()) {
+    : renderer_(renderer),
+      workers_(fonts),
+      textures_(renderer),
+      texts_(renderer, fonts),
+      particleDot_(MakeParticleDot()) {
+    textures_.UseWorkers(&workers_);
+    texts_.UseWorkers(&workers_);
     SDL_RendererInfo info;
     outputSurface_ = OffscreenTarget::SurfaceOf(renderer_);
     textures_.KeepPixels(outputSurface_ != nullptr);
@@ -48,6 +57,66 @@ void SceneRenderer::SetStaticLayerEnabled(bool enabled) {
     if (!enabled && staticTexture_) {
         SDL_DestroyTexture(staticTexture_);
         staticTexture_ = nullptr;
+    }
+}
+
+void SceneRenderer::SetDrawingAhead(bool enabled) {
+    drawingAhead_ = enabled;
+    textures_.UseWorkers(enabled ? &workers_ : nullptr);
+    texts_.UseWorkers(enabled ? &workers_ : nullptr);
+    if (!enabled) texts_.DropPending();
+    aheadScene_ = nullptr;
+}
+
+void SceneRenderer::PrepareAhead(const Scene& scene, const Viewport& viewport) {
+    if (!drawingAhead_) return;
+    // Texts change without the tree changing (a caption set for the next level): looked at
+    // again now and then.
+    ++framesSinceAhead_;
+    if (aheadScene_ == &scene && aheadTreeVersion_ == scene.TreeVersion() &&
+        std::memcmp(&aheadViewport_, &viewport, sizeof viewport) == 0 &&
+        framesSinceAhead_ < kAheadEveryFrames) {
+        return;
+    }
+    framesSinceAhead_ = 0;
+    aheadScene_ = &scene;
+    aheadTreeVersion_ = scene.TreeVersion();
+    aheadViewport_ = viewport;
+    // A picture as large as the screen is shown for long when it is shown at all (a background);
+    // drawn ahead for nothing, it would cost more memory than its frame saves.
+    const float screenPixels =
+        float(scene.ScreenWidth()) * float(scene.ScreenHeight()) * viewport.scale * viewport.scale;
+    // What is shown now first, then the rest; the small first, so that a level's tiles and texts
+    // are not queued behind a large picture of a menu that shows later.
+    std::vector<DrawItem> rest = BuildRestLook(scene, scene.MainCamera());
+    const auto area = [](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::Text ? 0.0f : item.rect.width * item.rect.height;
+    };
+    std::stable_sort(rest.begin(), rest.end(), [&](const DrawItem& a, const DrawItem& b) {
+        const bool aShown = a.object && a.object->IsActiveInHierarchy();
+        const bool bShown = b.object && b.object->IsActiveInHierarchy();
+        if (aShown != bShown) return aShown;
+        return area(a) < area(b);
+    });
+    for (const DrawItem& item : rest) {
+        const Rect where = viewport.ToOutput(item.rect);
+        if (item.kind == DrawItem::Kind::Text) {
+            if (!item.text || item.text->empty()) continue;
+            TextStyle style;
+            const float wanted = item.fontSizePixels * viewport.scale;
+            SetTextStyle(style, item, where, wanted);
+            style.colour =
+                uint32_t(Byte(item.color.r)) << 16 | uint32_t(Byte(item.color.g)) << 8 | Byte(item.color.b);
+            texts_.PrepareAhead(*item.text, style);
+            continue;
+        }
+        const PicturePtr& picture =
+            item.kind == DrawItem::Kind::Particle && !item.picture ? particleDot_ : item.picture;
+        if (!picture) continue;
+        const std::optional<PicturePlacement> placement = PlacePicture(item, *picture, where);
+        if (!placement || float(placement->width) * float(placement->height) >= 0.75f * screenPixels)
+            continue;
+        textures_.PrepareAhead(*picture, placement->width, placement->height);
     }
 }
 
@@ -221,6 +290,7 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
     Color background = camera ? camera->backgroundColor : Color::Black();
     background.a = 1.0f;
 
+    PrepareAhead(scene, viewport);
     BuildDrawList(scene, camera, items_);
     stats_ = {};
     stats_.items = int(items_.size());

@@ -7,6 +7,7 @@
 #include "engine/DrawList.h"
 #include "engine/Picture.h"
 #include "engine/StaticLayer.h"
+#include "engine/sdl/RasterWorkers.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 #include "engine/sdl/Viewport.h"
@@ -38,6 +39,9 @@ struct RenderStats {
 // On a software renderer what has not moved for a few frames (background, board, top bar) is
 // kept drawn in one opaque texture, the static layer, and copied whole; only what changes is
 // drawn item by item. Opaque pictures at full opacity are copied without blending.
+// Whenever the scene's objects change (a level is built, a menu is about to be shown), every
+// picture and text of the scene at rest (see BuildRestLook) is drawn ahead on worker threads, and
+// the caches draw on them what they would otherwise draw in the frame (see TextureCache, TextCache).
 class SceneRenderer {
   public:
     SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -56,6 +60,10 @@ class SceneRenderer {
     // Whether the static layer is used (on by default for software renderers only, where
     // every copied pixel costs the CPU).
     void SetStaticLayerEnabled(bool enabled);
+    // Whether pictures and texts are drawn ahead and on worker threads (on by default). Off, each
+    // is drawn in the frame that first needs it, so that two renderers of the same frames draw
+    // every frame alike.
+    void SetDrawingAhead(bool enabled);
 
   private:
     // What an item is drawn with, looked up before anything is drawn.
@@ -82,8 +90,12 @@ class SceneRenderer {
     void DrawBase(const Rect& screen, const Color& background, size_t count);
     bool CoversOpaquely(const DrawItem& item, const Resolved& resolved, const Rect& screen) const;
     SDL_Texture* StaticLayerTexture(int width, int height);
+    // Starts drawing the scene's rest look ahead when its objects changed since the last time.
+    void PrepareAhead(const Scene& scene, const Viewport& viewport);
 
     SDL_Renderer* renderer_;
+    // Before the caches: they wait for their workers' jobs when they go.
+    RasterWorkers workers_;
     TextureCache textures_;
     TextCache texts_;
     PicturePtr particleDot_;
@@ -103,6 +115,12 @@ class SceneRenderer {
     } clip_;  // where items may draw: the screen
     int staticWidth_ = 0;
     int staticHeight_ = 0;
+    static constexpr int kAheadEveryFrames = 10;
+    bool drawingAhead_ = true;
+    int framesSinceAhead_ = 0;
+    const Scene* aheadScene_ = nullptr;
+    uint64_t aheadTreeVersion_ = 0;
+    Viewport aheadViewport_;
 };
 
 }  // namespace wordfill

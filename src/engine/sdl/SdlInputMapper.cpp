@@ -44,12 +44,33 @@ std::optional<InputEvent> SdlInputMapper::Map(const SDL_Event& event, const View
             }
             return InputEvent::Move(p.x, p.y);
         }
-        case SDL_KEYDOWN:
-            if (event.key.repeat == 0 &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                return InputEvent::BackKey();
+        case SDL_KEYDOWN: {
+            if (event.key.repeat != 0) break;
+            const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    return InputEvent::BackKey();
+                case SDLK_TAB:
+                    return InputEvent::KeyDown(FocusKey::Tab, shift);
+                case SDLK_LEFT:
+                    return InputEvent::KeyDown(FocusKey::Left);
+                case SDLK_RIGHT:
+                    return InputEvent::KeyDown(FocusKey::Right);
+                case SDLK_UP:
+                    return InputEvent::KeyDown(FocusKey::Up);
+                case SDLK_DOWN:
+                    return InputEvent::KeyDown(FocusKey::Down);
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    return InputEvent::KeyDown(FocusKey::Enter);
+                case SDLK_SPACE:
+                    return InputEvent::KeyDown(FocusKey::Space);
+                default:
+                    break;
             }
             break;
+        }
         default:
             break;
     }

@@ -4,18 +4,22 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/LineBreaker.h"
+#include "engine/sdl/RasterWorkers.h"
 #include "platform/Log.h"
 
 namespace wordfill {
 namespace {
 constexpr int64_t kUnusedFrames = 300;
 constexpr uint32_t kWhite = 0xFFFFFF;
+// Texts set ahead and not yet asked for, at most.
+constexpr size_t kMaxPending = 1024;
 }  // namespace
 
 size_t TextCache::KeyHash::operator()(const Key& key) const {
@@ -31,74 +35,65 @@ size_t TextCache::KeyHash::operator()(const Key& key) const {
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
 TextCache::~TextCache() {
+    DropPending();
     for (auto& [key, entry] : entries_) {
         if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
     }
 }
 
-TextTexture TextCache::Render(const std::string& text, const TextStyle& style) {
-    TTF_Font* font = fonts_.Get(float(style.fontPixels), style.bold);
-    if (!font) return {};
-    auto measure = [font](const std::string& line) {
-        int width = 0, height = 0;
-        TTF_SizeUTF8(font, line.c_str(), &width, &height);
-        return width;
-    };
-    const std::vector<std::string> lines = BreakLines(text, style.wrapWidth, measure);
-    const int lineHeight = FontLibrary::LineHeight(font);
-    const int advance = std::max(1, lineHeight * style.lineSpacingPercent / 100);
-    const SDL_Color colour{Uint8(style.colour >> 16), Uint8(style.colour >> 8), Uint8(style.colour), 255};
-    std::vector<SDL_Surface*> surfaces;
-    int width = 0;
-    for (const auto& line : lines) {
-        SDL_Surface* surface = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), colour);
-        surfaces.push_back(surface);
-        if (surface) width = std::max(width, surface->w);
-    }
-    const int height = advance * int(lines.size() - 1) + lineHeight;
+TextTexture TextCache::Upload(TextBlock block, const TextStyle& style) {
     TextTexture result;
-    if (width > 0 && height > 0) {
-        SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (block) {
-            SDL_FillRect(block, nullptr, 0);
-            for (size_t i = 0; i < surfaces.size(); ++i) {
-                if (!surfaces[i]) continue;
-                // Copied as they are (no blending), so the glyphs' coverage stays their alpha.
-                SDL_SetSurfaceBlendMode(surfaces[i], SDL_BLENDMODE_NONE);
-                const int free = width - surfaces[i]->w;
-                SDL_Rect where{style.horizontalPlace < 0   ? 0
-                               : style.horizontalPlace > 0 ? free
-                                                           : free / 2,
-                               advance * int(i), surfaces[i]->w, surfaces[i]->h};
-                SDL_BlitSurface(surfaces[i], nullptr, block, &where);
-            }
-            result.texture = SDL_CreateTextureFromSurface(renderer_, block);
-            if (result.texture) {
-                SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
-                result.width = width;
-                result.height = height;
-                result.fontPixels = style.fontPixels;
-                result.colour = style.colour;
-                if (keepPixels_ && SDL_LockSurface(block) == 0) {
-                    result.pixels.resize(size_t(width) * size_t(height));
-                    for (int row = 0; row < height; ++row) {
-                        const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(block->pixels) +
-                                                                             size_t(row) * size_t(block->pitch));
-                        std::copy(line, line + width, result.pixels.begin() + ptrdiff_t(row) * width);
-                    }
-                    SDL_UnlockSurface(block);
-                }
-            } else {
-                Log(std::string("text: no texture: ") + SDL_GetError());
-            }
-            SDL_FreeSurface(block);
-        }
+    SDL_Surface* surface = block.surface.get();
+    if (!surface) return result;
+    result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!result.texture) {
+        Log(std::string("text: no texture: ") + SDL_GetError());
+        return result;
     }
-    for (SDL_Surface* surface : surfaces) {
-        if (surface) SDL_FreeSurface(surface);
+    SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
+    result.width = surface->w;
+    result.height = surface->h;
+    result.fontPixels = style.fontPixels;
+    result.colour = style.colour;
+    if (keepPixels_ && SDL_LockSurface(surface) == 0) {
+        result.pixels.resize(size_t(surface->w) * size_t(surface->h));
+        for (int row = 0; row < surface->h; ++row) {
+            const auto* line = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + size_t(row) * size_t(surface->pitch));
+            std::copy(line, line + surface->w, result.pixels.begin() + ptrdiff_t(row) * surface->w);
+        }
+        SDL_UnlockSurface(surface);
     }
     return result;
+}
+
+void TextCache::PrepareAhead(const std::string& text, const TextStyle& style) {
+    if (!workers_ || text.empty() || style.fontPixels < 1) return;
+    Key key{text, style};
+    if (entries_.count(key) != 0 || pending_.count(key) != 0) return;
+    // Kept until a label asks; a bounded number, so that texts nobody showed do not pile up.
+    if (pending_.size() >= kMaxPending) return;
+    auto job = workers_->SetText(text, style);
+    pending_.emplace(std::move(key), std::move(job));
+}
+
+TextBlock TextCache::Finish(RasterWorkers::Ticket<TextBlock>& job) {
+    if (workers_ && job.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) workers_->Hurry(job.job);
+    return job.result.get();
+}
+
+void TextCache::DropPending() {
+    for (auto& [key, job] : pending_) job.result.wait();
+    pending_.clear();
+}
+
+TextCache::Node* TextCache::Insert(const Key& key, TextTexture rendered, bool step) {
+    ++misses_;
+    Entry entry;
+    entry.rendered = std::move(rendered);
+    entry.step = step;
+    return &*entries_.emplace(key, std::move(entry)).first;
 }
 
 void TextCache::Detach(Owner& owner) {
@@ -120,18 +115,53 @@ void TextCache::Attach(Owner& owner, Node* entry) {
     owner.entry = entry;
 }
 
-TextCache::Node* TextCache::Find(const Key& key, bool step) {
+TextCache::Node* TextCache::Find(const Key& key, bool step, Owner& owner) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         ++hits_;
         if (!step) it->second.step = false;  // now someone's settled rendering
         return &*it;
     }
-    ++misses_;
-    Entry entry;
-    entry.rendered = Render(key.text, key.style);
-    entry.step = step;
-    return &*entries_.emplace(key, std::move(entry)).first;
+    // What the owner can show while the rendering is set elsewhere: what it shows now, or else
+    // the same text at another size.
+    Node* meanwhile = owner.entry && owner.entry->second.rendered.texture ? owner.entry : nullptr;
+    if (Async() && !meanwhile) {
+        for (auto& node : entries_) {
+            if (node.first.text == key.text && node.second.rendered.texture) {
+                meanwhile = &node;
+                break;
+            }
+        }
+    }
+    if (Async() && !meanwhile) {
+        // Set ahead at another size (a label at rest, now growing in): taken, waited for if need be.
+        for (auto job = pending_.begin(); job != pending_.end(); ++job) {
+            if (job->first.text != key.text || job->first == key) continue;
+            const Key found = job->first;
+            TextBlock block = Finish(job->second);
+            pending_.erase(job);
+            meanwhile = Insert(found, Upload(std::move(block), found.style), false);
+            if (!meanwhile->second.rendered.texture) meanwhile = nullptr;
+            break;
+        }
+    }
+    if (auto job = pending_.find(key); job != pending_.end()) {
+        // Being set already: waited for when nothing stands in, else taken once ready.
+        if (meanwhile && job->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            Attach(owner, meanwhile);
+            return nullptr;
+        }
+        TextBlock block = Finish(job->second);
+        pending_.erase(job);
+        return Insert(key, Upload(std::move(block), key.style), step);
+    }
+    if (Async() && meanwhile) {
+        PrepareAhead(key.text, key.style);
+        Attach(owner, meanwhile);
+        return nullptr;
+    }
+    ++renderedHere_;
+    return Insert(key, Upload(SetTextBlock(fonts_, key.text, key.style), key.style), step);
 }
 
 const TextTexture* TextCache::Get(const void* owner, const std::string& text, const TextStyle& style) {
@@ -162,7 +192,7 @@ const TextTexture* TextCache::Get(const void* owner, const std::string& text, co
             ++hits_;
         } else {
             if (standingIn && entries_.find(key) == entries_.end()) ++upgradesThisFrame_;
-            Attach(state, Find(key, false));
+            if (Node* found = Find(key, false, state)) Attach(state, found);
         }
     } else {
         // Changing size: the step above it, with the wrapping width scaled alike (in coarse
@@ -174,8 +204,9 @@ const TextTexture* TextCache::Get(const void* owner, const std::string& text, co
                 ? std::max(quantum, int(double(style.wrapWidth) * step / style.fontPixels) / quantum * quantum)
                 : 0;
         key.style.fontPixels = step;
-        Attach(state, Find(key, true));
+        if (Node* found = Find(key, true, state)) Attach(state, found);
     }
+    if (!current) return nullptr;
     Entry& entry = current->second;
     entry.lastUsedFrame = frame_;
     return entry.rendered.texture ? &entry.rendered : nullptr;

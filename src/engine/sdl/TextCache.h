@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/RenderSizePolicy.h"
+#include "engine/sdl/RasterWorkers.h"
+#include "engine/sdl/TextBlock.h"
+#include "engine/sdl/TextStyle.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,19 +18,6 @@ struct SDL_Texture;
 namespace wordfill {
 
 class FontLibrary;
-
-// How a piece of text is set; a change of any of these renders it anew.
-struct TextStyle {
-    int fontPixels = 0;  // line height, whole pixels
-    bool bold = false;
-    int wrapWidth = 0;        // 0: no wrapping
-    int horizontalPlace = 0;  // -1 left, 0 centre, +1 right: how the lines of a block line up
-    int lineSpacingPercent = 100;
-    // The glyphs' colour, 0xRRGGBB, baked into the texture: drawing it needs no tinting pass.
-    uint32_t colour = 0xFFFFFF;
-
-    bool operator==(const TextStyle&) const = default;
-};
 
 // A rendered block of text: glyphs in `colour` on transparent, set at `fontPixels`.
 struct TextTexture {
@@ -44,6 +35,11 @@ struct TextTexture {
 // it is drawn scaled from a rendering at a step of a fixed size ladder, each step rendered once;
 // while its colour changes it is drawn tinted from a white rendering. Hits and misses are
 // counted for the frame-rate budget.
+//
+// With workers (see UseWorkers), text is set on their threads: a label that shows something
+// already (its previous text, or its text at another size) keeps showing that until the new
+// rendering is ready, texts set ahead (PrepareAhead) are waited for rather than set twice, and
+// only text that nothing can stand in for is set on the caller's thread.
 class TextCache {
   public:
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -59,9 +55,17 @@ class TextCache {
     void EndFrame();
     // Keeps a copy of every rendering's pixels from now on (see TextTexture::pixels).
     void KeepPixels(bool keep) { keepPixels_ = keep; }
+    // Sets text on these workers from now on (nullptr: on the caller's thread, as by default).
+    void UseWorkers(RasterWorkers* workers) { workers_ = workers; }
+    // Starts setting `text` in `style` on the workers unless it is rendered or on its way.
+    void PrepareAhead(const std::string& text, const TextStyle& style);
+    // Waits for every text being set, then lets the unclaimed ones go.
+    void DropPending();
 
     int64_t Hits() const { return hits_; }
+    // Renderings made (misses), and of those the ones set on the caller's thread.
     int64_t Misses() const { return misses_; }
+    int64_t RenderedHereCount() const { return renderedHere_; }
     double HitRate() const { return hits_ + misses_ == 0 ? 0.0 : double(hits_) / double(hits_ + misses_); }
     void ResetCounters() { hits_ = misses_ = 0; }
     size_t EntryCount() const { return entries_.size(); }
@@ -90,9 +94,12 @@ class TextCache {
         int64_t lastColourFrame = -2;
     };
 
-    TextTexture Render(const std::string& text, const TextStyle& style);
-    // The entry for `key`, rendered now when missing.
-    Node* Find(const Key& key, bool step);
+    TextTexture Upload(TextBlock block, const TextStyle& style);
+    // The entry for `key`: cached, taken from the workers, or rendered now when nothing can stand
+    // in for it. nullptr while it is being set and `owner` shows something meanwhile (its current
+    // entry, or the same text at another size, which it is attached to).
+    Node* Find(const Key& key, bool step, Owner& owner);
+    Node* Insert(const Key& key, TextTexture rendered, bool step);
     void Attach(Owner& owner, Node* entry);
     void Detach(Owner& owner);
 
@@ -105,6 +112,13 @@ class TextCache {
     int64_t misses_ = 0;
     int upgradesThisFrame_ = 0;
     bool keepPixels_ = false;
+    RasterWorkers* workers_ = nullptr;
+    std::unordered_map<Key, RasterWorkers::Ticket<TextBlock>, KeyHash> pending_;
+    // With workers, after the first frame (which sets every text at its very size, as alone).
+    bool Async() const { return workers_ != nullptr && frame_ > 0; }
+    // The job's text block, moving it up the workers' queue first when it has not started.
+    TextBlock Finish(RasterWorkers::Ticket<TextBlock>& job);
+    int64_t renderedHere_ = 0;
 };
 
 }  // namespace wordfill

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -16,6 +17,8 @@ struct SDL_Texture;
 
 namespace wordfill {
 
+class RasterWorkers;
+
 // Pictures rasterised to textures at the pixel size they are drawn at, kept by picture key and
 // size. While a drawing's size changes from frame to frame (a tile growing in), a cached texture
 // of a size close enough is stretched, or the picture is rasterised once at a step of a fixed
@@ -24,6 +27,12 @@ namespace wordfill {
 // rasterised on a worker thread while its stand-in is shown). The cache is bounded: above its
 // budget the least recently drawn textures go (a previous level's background), and any texture
 // unused for ten seconds.
+//
+// With workers (see UseWorkers) nothing is rasterised on the caller's thread that something can
+// stand in for: an animation shows the closest texture there is (a larger one, shrunk, before a
+// new ladder step), a settled size is drawn on a worker while the stand-in stays, and pictures
+// drawn ahead (PrepareAhead) are waited for rather than drawn twice. Only a picture of which
+// nothing is drawn or on its way is rasterised in the frame that asks for it.
 class TextureCache {
   public:
     // What the cache may hold before the least recently drawn textures are released.
@@ -46,6 +55,12 @@ class TextureCache {
     // Whether large settled drawings are rasterised on a worker thread (on by default); off, they
     // settle in the frame they hold still, as small ones do (two drawers then see the same frames).
     void SettleInBackground(bool enabled) { settleInBackground_ = enabled; }
+    // Rasterises on these workers from now on, as described above (nullptr: none). Off while
+    // SettleInBackground is off, so that two drawers of the same frames stay alike.
+    void UseWorkers(RasterWorkers* workers) { workers_ = workers; }
+    // Starts drawing `picture` at that size on the workers unless some size of it is cached or
+    // on its way; kept (within a budget) until a frame asks for it.
+    void PrepareAhead(const Picture& picture, int width, int height);
     const PixelImage* PixelsOf(SDL_Texture* texture) const {
         const auto it = pixels_.find(texture);
         return it == pixels_.end() ? nullptr : &it->second;
@@ -53,7 +68,10 @@ class TextureCache {
     // Ends a frame: textures and drawers unused for a while are let go.
     void EndFrame();
 
+    // Textures made (uploads), and of those the pictures rasterised on the caller's thread, not
+    // prepared ahead nor settled on a worker.
     int64_t RasterisedCount() const { return rasterised_; }
+    int64_t RasterisedHereCount() const { return rasterisedHere_; }
     size_t TextureCount() const { return textures_.size(); }
     size_t BytesUsed() const { return bytes_; }
     size_t PeakBytes() const { return peakBytes_; }
@@ -72,6 +90,43 @@ class TextureCache {
 
     // Pictures at least this many pixels large settle on a worker thread.
     static constexpr int kBackgroundPixels = 256 * 256;
+    // A drawing on a worker that nobody asked for again this many frames after it was started.
+    static constexpr int64_t kStalePendingFrames = 120;
+    // What pictures drawn ahead and not yet shown may hold.
+    static constexpr size_t kMaxAheadBytes = size_t(32) << 20;
+    // How much larger a texture standing in for an animating size may be.
+    static constexpr int kMaxShrink = 3;
+    struct Job {
+        std::future<PixelImage> image;
+        std::shared_ptr<void> ticket;  // for RasterWorkers::Hurry
+        bool ahead = false;            // asked for by PrepareAhead, not by a frame
+        int64_t frame = 0;             // when it was started
+    };
+    Job Start(const Picture& picture, int width, int height, bool ahead);
+    // The job's image, moving it up the workers' queue first when it has not started.
+    PixelImage Finish(Job& job);
+
+    // With workers, after the first frame: the first draws everything at its very size, as it
+    // would alone (a screenshot), from the pictures prepared for it.
+    bool Async() const { return workers_ != nullptr && settleInBackground_ && frame_ > 0; }
+    SDL_Texture* Use(std::map<Key, Entry>::iterator it, DrawerState& state);
+    // The texture of this picture nearest to the size: the smallest at least as large, else
+    // (unless `largerOnly`) the largest below it.
+    std::map<Key, Entry>::iterator Nearest(const std::string& key, int width, int height, bool largerOnly);
+    // The texture for `key`, made where it costs the frame least (see the class comment);
+    // `meanwhile` is what the drawer shows while it is drawn elsewhere (end(): the nearest).
+    SDL_Texture* Obtain(const Picture& picture, const Key& key, DrawerState& state,
+                        std::map<Key, Entry>::iterator meanwhile);
+    void DropStalePending();
+    // Brings the textures back within the budget after a frame (with workers).
+    void EvictAfterFrame();
+    // Uploads what was drawn ahead of a picture: the `exact` size, or, when there is no texture
+    // of the picture at all, another size (waited for when none is done).
+    void ClaimAhead(const Key& exact);
+    // Textures drawn within this many frames are evicted only when the budget cannot be kept otherwise.
+    static constexpr int64_t kRecentFrames = 120;
+    // Sizes of a picture not drawn for this long while another size of it was are let go.
+    static constexpr int64_t kSupersededFrames = 60;
 
     SDL_Texture* Upload(const std::string& name, PixelImage image, int width, int height);
     SDL_Texture* Rasterise(const Picture& picture, int width, int height);
@@ -94,8 +149,13 @@ class TextureCache {
     bool settleInBackground_ = true;
     std::unordered_map<const void*, DrawerState> drawers_;
     std::map<Key, std::future<PixelImage>> settling_;
+    RasterWorkers* workers_ = nullptr;
+    std::map<Key, Job> pending_;
+    // A copy of each picture drawn with workers, to draw it ahead again once evicted.
+    std::unordered_map<std::string, Picture> pictures_;
     int64_t frame_ = 0;
     int64_t rasterised_ = 0;
+    int64_t rasterisedHere_ = 0;
     int upgradesThisFrame_ = 0;
     size_t bytes_ = 0;
     size_t peakBytes_ = 0;

@@ -29,6 +29,14 @@ EMSCRIPTEN_KEEPALIVE void wordfill_web_input(int kind, float x, float y) {
         case 1: pendingInput.push_back(InputEvent::Move(x, y)); break;
         case 2: pendingInput.push_back(InputEvent::Up(x, y)); break;
         case 3: pendingInput.push_back(InputEvent::BackKey()); break;
+        case 4: {
+            // A focus key: x is its number in FocusKey, y is 1 with Shift held.
+            const int key = int(x);
+            if (key >= int(wordfill::FocusKey::Tab) && key <= int(wordfill::FocusKey::Space)) {
+                pendingInput.push_back(InputEvent::KeyDown(wordfill::FocusKey(key), y != 0.0f));
+            }
+            break;
+        }
         default: break;
     }
 }
@@ -114,6 +122,14 @@ EM_JS(void, wordfill_page_install, (), {
         if (event.key === "Escape" && !event.repeat) {
             event.preventDefault();
             Module._wordfill_web_input(3, 0, 0);
+            return;
+        }
+        // The focus keys, numbered as FocusKey: Tab, Left, Right, Up, Down, Enter, Space.
+        const focusKey =
+            [ "Tab", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Enter", " " ].indexOf(event.key);
+        if (focusKey >= 0 && !event.repeat && !event.altKey && !event.ctrlKey && !event.metaKey) {
+            event.preventDefault();
+            Module._wordfill_web_input(4, focusKey, event.shiftKey ? 1 : 0);
         }
     });
     // The browser's back gesture: one entry of our own in the history, taken back each time.

@@ -5,60 +5,65 @@
 // Every text of a table in slot order, with its lookup key (the property name in lower case). The
 // interface, each table's declarations and the key index are all made from this one list, so
 // they cannot drift apart.
-#define WORDFILL_TRANSLATION_PROPERTIES(X) \
-    X(DevelopedQuillmoor, "developedquillmoor") \
-    X(Play, "play") \
-    X(Level, "level") \
-    X(Hint, "hint") \
-    X(Hints, "hints") \
-    X(LevelCompleted, "levelcompleted") \
-    X(Settings, "settings") \
-    X(Sound, "sound") \
-    X(Music, "music") \
-    X(Contact, "contact") \
-    X(Next, "next") \
-    X(Shop, "shop") \
-    X(Video, "video") \
-    X(WatchVideo, "watchvideo") \
-    X(Share, "share") \
-    X(FreeCoins, "freecoins") \
-    X(Coins, "coins") \
-    X(NewMedalEarned, "newmedalearned") \
-    X(Bronze1, "bronze1") \
-    X(Bronze2, "bronze2") \
-    X(Bronze3, "bronze3") \
-    X(Silver1, "silver1") \
-    X(Silver2, "silver2") \
-    X(Silver3, "silver3") \
-    X(Gold1, "gold1") \
-    X(Gold2, "gold2") \
-    X(Gold3, "gold3") \
-    X(Master1, "master1") \
-    X(Master2, "master2") \
-    X(Master3, "master3") \
-    X(King1, "king1") \
-    X(King2, "king2") \
-    X(King3, "king3") \
-    X(HowToPlay, "howtoplay") \
-    X(HowToPlayDescription, "howtoplaydescription") \
-    X(Easy, "easy") \
-    X(Normal, "normal") \
-    X(Hard, "hard") \
-    X(GameLanguage, "gamelanguage") \
-    X(SystemLanguage, "systemlanguage") \
-    X(Difficulty, "difficulty") \
-    X(Rewards, "rewards") \
-    X(ChangeBackgrounds, "changebackgrounds") \
-    X(FollowFacebook, "followfacebook") \
-    X(ChangeEveryXGames, "changeeveryxgames") \
-    X(ChangeEveryDay, "changeeveryday") \
+#define WORDFILL_TRANSLATION_PROPERTIES(X)                    \
+    X(DevelopedQuillmoor, "developedquillmoor")               \
+    X(Play, "play")                                           \
+    X(Level, "level")                                         \
+    X(Hint, "hint")                                           \
+    X(Hints, "hints")                                         \
+    X(LevelCompleted, "levelcompleted")                       \
+    X(Settings, "settings")                                   \
+    X(Sound, "sound")                                         \
+    X(Music, "music")                                         \
+    X(Contact, "contact")                                     \
+    X(Next, "next")                                           \
+    X(Shop, "shop")                                           \
+    X(Video, "video")                                         \
+    X(WatchVideo, "watchvideo")                               \
+    X(Share, "share")                                         \
+    X(FreeCoins, "freecoins")                                 \
+    X(Coins, "coins")                                         \
+    X(NewMedalEarned, "newmedalearned")                       \
+    X(Bronze1, "bronze1")                                     \
+    X(Bronze2, "bronze2")                                     \
+    X(Bronze3, "bronze3")                                     \
+    X(Silver1, "silver1")                                     \
+    X(Silver2, "silver2")                                     \
+    X(Silver3, "silver3")                                     \
+    X(Gold1, "gold1")                                         \
+    X(Gold2, "gold2")                                         \
+    X(Gold3, "gold3")                                         \
+    X(Master1, "master1")                                     \
+    X(Master2, "master2")                                     \
+    X(Master3, "master3")                                     \
+    X(King1, "king1")                                         \
+    X(King2, "king2")                                         \
+    X(King3, "king3")                                         \
+    X(HowToPlay, "howtoplay")                                 \
+    X(HowToPlayDescription, "howtoplaydescription")           \
+    X(Easy, "easy")                                           \
+    X(Normal, "normal")                                       \
+    X(Hard, "hard")                                           \
+    X(GameLanguage, "gamelanguage")                           \
+    X(SystemLanguage, "systemlanguage")                       \
+    X(Difficulty, "difficulty")                               \
+    X(Rewards, "rewards")                                     \
+    X(ChangeBackgrounds, "changebackgrounds")                 \
+    X(FollowFacebook, "followfacebook")                       \
+    X(ChangeEveryXGames, "changeeveryxgames")                 \
+    X(ChangeEveryDay, "changeeveryday")                       \
     X(SystemLanguageExplanation, "systemlanguageexplanation") \
-    X(Instructions, "instructions") \
-    X(InstructionsExplanation, "instructionsexplanation") \
-    X(RateTitle, "ratetitle") \
-    X(RateMessage, "ratemessage") \
-    X(RateConfirmation, "rateconfirmation") \
-    X(RateLater, "ratelater")
+    X(Instructions, "instructions")                           \
+    X(InstructionsExplanation, "instructionsexplanation")     \
+    X(RateTitle, "ratetitle")                                 \
+    X(RateMessage, "ratemessage")                             \
+    X(RateConfirmation, "rateconfirmation")                   \
+    X(RateLater, "ratelater")                                 \
+    /* the accessibility page */                              \
+    X(Accessibility, "accessibility")                         \
+    X(TapToPlace, "taptoplace") \
+    X(SoundVolume, "soundvolume") \
+    X(MusicVolume, "musicvolume")
 
 // The texts that explain the game to a first-time player (the star bonus, how far the next medal
 // is) and the texts of the desktop's rewarded-video stand-in. "{n}" stands for a number; a text

@@ -64,7 +64,6 @@ std::string_view TranslationsDE::RateMessage() const { return "Bitte bewerte uns
 std::string_view TranslationsDE::RateConfirmation() const { return "Bewerten"; }
 std::string_view TranslationsDE::RateLater() const { return "Später"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsDE::AdBadge() const { return "Werbung"; }
 std::string_view TranslationsDE::AdStandIn() const {
@@ -95,5 +94,11 @@ std::string_view TranslationsDE::HowToPlayMedals() const {
            "Münzen. Mit Münzen kaufst du Tipps; ein Video bringt 15 dazu.";
 }
 std::string_view TranslationsDE::Back() const { return "zurück"; }
+
+// The accessibility page.
+std::string_view TranslationsDE::Accessibility() const { return "Barrierefreiheit"; }
+std::string_view TranslationsDE::TapToPlace() const { return "Antippen"; }
+std::string_view TranslationsDE::SoundVolume() const { return "Tonpegel"; }
+std::string_view TranslationsDE::MusicVolume() const { return "Musikpegel"; }
 
 }  // namespace wordfill

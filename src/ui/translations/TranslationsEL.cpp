@@ -64,7 +64,6 @@ std::string_view TranslationsEL::RateMessage() const { return "Βαθμολόγ�
 std::string_view TranslationsEL::RateConfirmation() const { return "Βαθμολόγηση"; }
 std::string_view TranslationsEL::RateLater() const { return "Αργότερα"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsEL::AdBadge() const { return "διαφήμιση"; }
 std::string_view TranslationsEL::AdStandIn() const {
@@ -95,5 +94,11 @@ std::string_view TranslationsEL::HowToPlayMedals() const {
            "νομίσματα. Με νομίσματα παίρνεις βοήθειες· ένα βίντεο δίνει άλλα 15.";
 }
 std::string_view TranslationsEL::Back() const { return "πίσω"; }
+
+// The accessibility page.
+std::string_view TranslationsEL::Accessibility() const { return "Προσβασιμότητα"; }
+std::string_view TranslationsEL::TapToPlace() const { return "Με ένα πάτημα"; }
+std::string_view TranslationsEL::SoundVolume() const { return "Ένταση ήχου"; }
+std::string_view TranslationsEL::MusicVolume() const { return "Ένταση μουσικής"; }
 
 }  // namespace wordfill

@@ -63,7 +63,6 @@ std::string_view TranslationsEN::RateMessage() const { return "Please rate our a
 std::string_view TranslationsEN::RateConfirmation() const { return "Rate"; }
 std::string_view TranslationsEN::RateLater() const { return "Later"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsEN::AdBadge() const { return "ad"; }
 std::string_view TranslationsEN::AdStandIn() const {
@@ -94,5 +93,11 @@ std::string_view TranslationsEN::HowToPlayMedals() const {
            "coins. Coins buy hints; a video gives 15 more.";
 }
 std::string_view TranslationsEN::Back() const { return "back"; }
+
+// The accessibility page.
+std::string_view TranslationsEN::Accessibility() const { return "Accessibility"; }
+std::string_view TranslationsEN::TapToPlace() const { return "Tap to place"; }
+std::string_view TranslationsEN::SoundVolume() const { return "Sound level"; }
+std::string_view TranslationsEN::MusicVolume() const { return "Music level"; }
 
 }  // namespace wordfill

@@ -64,7 +64,6 @@ std::string_view TranslationsHU::RateMessage() const { return "Kérjük, érték
 std::string_view TranslationsHU::RateConfirmation() const { return "Értékelem"; }
 std::string_view TranslationsHU::RateLater() const { return "Később"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsHU::AdBadge() const { return "hirdetés"; }
 std::string_view TranslationsHU::AdStandIn() const {
@@ -95,5 +94,11 @@ std::string_view TranslationsHU::HowToPlayMedals() const {
            "adnak. Érméért segítséget veszel, egy videó további 15-öt ad.";
 }
 std::string_view TranslationsHU::Back() const { return "vissza"; }
+
+// The accessibility page.
+std::string_view TranslationsHU::Accessibility() const { return "Kisegítés"; }
+std::string_view TranslationsHU::TapToPlace() const { return "Koppintással"; }
+std::string_view TranslationsHU::SoundVolume() const { return "Hangerő"; }
+std::string_view TranslationsHU::MusicVolume() const { return "Zene hangereje"; }
 
 }  // namespace wordfill

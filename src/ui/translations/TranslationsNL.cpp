@@ -64,7 +64,6 @@ std::string_view TranslationsNL::RateMessage() const { return "Geef onze app een
 std::string_view TranslationsNL::RateConfirmation() const { return "Beoordeel"; }
 std::string_view TranslationsNL::RateLater() const { return "Later"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsNL::AdBadge() const { return "advertentie"; }
 std::string_view TranslationsNL::AdStandIn() const {
@@ -95,5 +94,11 @@ std::string_view TranslationsNL::HowToPlayMedals() const {
            "op. Met munten koop je tips; een video geeft er 15 bij.";
 }
 std::string_view TranslationsNL::Back() const { return "terug"; }
+
+// The accessibility page.
+std::string_view TranslationsNL::Accessibility() const { return "Toegankelijkheid"; }
+std::string_view TranslationsNL::TapToPlace() const { return "Tik en plaats"; }
+std::string_view TranslationsNL::SoundVolume() const { return "Geluidsniveau"; }
+std::string_view TranslationsNL::MusicVolume() const { return "Muziekniveau"; }
 
 }  // namespace wordfill

@@ -62,7 +62,6 @@ std::string_view TranslationsPL::RateMessage() const { return "Oceń naszą apli
 std::string_view TranslationsPL::RateConfirmation() const { return "Oceń"; }
 std::string_view TranslationsPL::RateLater() const { return "Później"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsPL::AdBadge() const { return "reklama"; }
 std::string_view TranslationsPL::AdStandIn() const {
@@ -93,5 +92,11 @@ std::string_view TranslationsPL::HowToPlayMedals() const {
            "monety. Za monety kupisz podpowiedzi, a wideo da kolejne 15.";
 }
 std::string_view TranslationsPL::Back() const { return "wstecz"; }
+
+// The accessibility page.
+std::string_view TranslationsPL::Accessibility() const { return "Dostępność"; }
+std::string_view TranslationsPL::TapToPlace() const { return "Dotknij i połóż"; }
+std::string_view TranslationsPL::SoundVolume() const { return "Poziom dźwięku"; }
+std::string_view TranslationsPL::MusicVolume() const { return "Poziom muzyki"; }
 
 }  // namespace wordfill

@@ -63,7 +63,6 @@ std::string_view TranslationsPT::RateMessage() const { return "Por favor, avalie
 std::string_view TranslationsPT::RateConfirmation() const { return "Avaliar"; }
 std::string_view TranslationsPT::RateLater() const { return "Mais tarde"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsPT::AdBadge() const { return "anúncio"; }
 std::string_view TranslationsPT::AdStandIn() const {
@@ -94,5 +93,11 @@ std::string_view TranslationsPT::HowToPlayMedals() const {
            "moedas. Com moedas você compra dicas; um vídeo dá mais 15.";
 }
 std::string_view TranslationsPT::Back() const { return "voltar"; }
+
+// The accessibility page.
+std::string_view TranslationsPT::Accessibility() const { return "Acessibilidade"; }
+std::string_view TranslationsPT::TapToPlace() const { return "Tocar e pôr"; }
+std::string_view TranslationsPT::SoundVolume() const { return "Nível do som"; }
+std::string_view TranslationsPT::MusicVolume() const { return "Nível da música"; }
 
 }  // namespace wordfill

@@ -67,7 +67,6 @@ std::string_view TranslationsRU::RateMessage() const {
 std::string_view TranslationsRU::RateConfirmation() const { return "оценить"; }
 std::string_view TranslationsRU::RateLater() const { return "позже"; }
 
-
 // The texts that explain the game to a first-time player, and the video stand-in's texts.
 std::string_view TranslationsRU::AdBadge() const { return "реклама"; }
 std::string_view TranslationsRU::AdStandIn() const {
@@ -98,5 +97,11 @@ std::string_view TranslationsRU::HowToPlayMedals() const {
            "монеты. За монеты берут подсказки, видео даёт ещё 15.";
 }
 std::string_view TranslationsRU::Back() const { return "назад"; }
+
+// The accessibility page.
+std::string_view TranslationsRU::Accessibility() const { return "доступность"; }
+std::string_view TranslationsRU::TapToPlace() const { return "ход касанием"; }
+std::string_view TranslationsRU::SoundVolume() const { return "уровень звука"; }
+std::string_view TranslationsRU::MusicVolume() const { return "уровень музыки"; }
 
 }  // namespace wordfill

@@ -9,6 +9,13 @@
       navigator.serviceWorker.register("service-worker.js").then(
         (registration) => page.log("offline: service worker registered for " + registration.scope),
         (error) => page.warn("offline: the service worker could not be registered: " + error));
+      // This start's remote settings came before the worker: a copy goes into the worker's cache
+      // for them (see make-site.mjs), so that a start without network has the last ones too.
+      navigator.serviceWorker.ready.then(async () => {
+        const address = new URL("remote-settings.json", location.href).href;
+        const cache = await caches.open("wordfill-remote-settings");
+        if (!(await cache.match(address))) await cache.add(address);
+      }).catch((error) => page.log("offline: the remote settings were not kept for offline starts: " + error));
     } else {
       page.log("offline: this browser keeps no service worker here; the game needs the network to start");
     }

@@ -12,6 +12,10 @@
   const lockName = "wordfill.play:" + scope;
   const ownerKey = "wordfill.tab.owner:" + scope;
   const takeKey = "wordfill.tab.take:" + scope;
+  // Written by a tab that hands the game over, after its last save: the save travels to other
+  // tabs on the same ordered path, so a tab that sees this sees the save.
+  const handedKey = "wordfill.tab.handed:" + scope;
+  const kHandOverWaitMs = 1000;
   const tab = Math.random().toString(36).slice(2) + Date.now().toString(36);
   const kBeatMs = 1000;
   const kStaleMs = 3500;
@@ -44,6 +48,7 @@
         channel.onmessage = (event) => {
           if (!event.data || event.data.type !== "take" || event.data.tab === tab || !playing) return;
           stopHere();
+          try { localStorage.setItem(handedKey, event.data.mark); } catch {}
           release();
         };
       }
@@ -54,9 +59,20 @@
       if (lock) return hold();
       askToPlayHere(() => {
         page.log("one tab: asked the other tab to hand the game over");
-        if (channel) channel.postMessage({ type: "take", tab });
-        // Granted once the playing tab has saved and let go (or was closed meanwhile).
-        navigator.locks.request(lockName, hold);
+        const mark = tab + ":" + Date.now();
+        if (channel) channel.postMessage({ type: "take", tab, mark });
+        // Granted once the playing tab has saved and let go (or was closed meanwhile); its save is
+        // read once its mark has come (a closed tab leaves none: then after a moment).
+        navigator.locks.request(lockName, async () => {
+          const until = performance.now() + kHandOverWaitMs;
+          while (performance.now() < until) {
+            let seen = null;
+            try { seen = localStorage.getItem(handedKey); } catch {}
+            if (seen === mark) break;
+            await new Promise((done) => setTimeout(done, 20));
+          }
+          return hold();
+        });
       });
       return undefined;
     });

@@ -100,16 +100,23 @@
   }
 
   let soleWriter = false;
+  let handedOver = false;
   let releaseRun = null;
   page.whenSoleWriter(() => {
     soleWriter = true;
-    if (releaseRun) releaseRun();
+    if (releaseRun && !handedOver) releaseRun();
   });
   page.stopGame = () => {
+    // A game not started yet never starts here: the other tab plays.
+    handedOver = true;
     if (window.Module && Module._wordfill_web_hand_over && Module.calledRun) Module._wordfill_web_hand_over();
   };
 
-  const wasm = fetchWithProgress("wordfill.wasm").then((bytes) => WebAssembly.compile(bytes));
+  const at = (what) => page.log(`page: ${what} ${performance.now().toFixed(0)} ms after navigation`);
+  const wasm = fetchWithProgress("wordfill.wasm").then((bytes) => WebAssembly.compile(bytes)).then((compiled) => {
+    at("wasm compiled");
+    return compiled;
+  });
   const data = fetchWithProgress("wordfill.data").then((bytes) => bytes.buffer);
   Promise.all([wasm, data]).then(([compiled, dataBuffer]) => {
     window.Module = {
@@ -125,11 +132,12 @@
       },
       // The game reads the store only once this tab is the one that plays.
       preRun: [() => {
-        if (soleWriter) return;
+        if (soleWriter && !handedOver) return;
         Module.addRunDependency("wordfill-one-tab");
         releaseRun = () => Module.removeRunDependency("wordfill-one-tab");
       }],
       postRun: [() => remoteSettings.then(deliverRemoteSettings)],
+      onRuntimeInitialized: () => at("runtime up"),
       onFirstFrame: () => {
         document.getElementById("status")?.remove();
         document.body.classList.add("wordfill-playing");

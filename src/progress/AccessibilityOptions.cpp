@@ -1,0 +1,80 @@
+#include "progress/AccessibilityOptions.h"
+
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace wordfill {
+namespace {
+
+// A switch stored as 0 or 1. Any other value (a text, a stray number) reads as the default and is
+// logged; it is replaced only when the player sets the option.
+bool ReadSwitch(const std::string& key, bool defaultOn) {
+    const auto& store = Platform::Store();
+    if (!store.contains(key)) return defaultOn;
+    const int32_t value = store.readInt(key);
+    // A text reads as the number 0; it is told apart by its text.
+    if (value == 1 || (value == 0 && store.readText(key).empty())) return value == 1;
+    Log(key + " is neither 0 nor 1; the option stays " + (defaultOn ? "on" : "off"));
+    return defaultOn;
+}
+
+void WriteSwitch(const std::string& key, bool isOn) {
+    auto& store = Platform::Store();
+    store.writeInt(key, isOn ? 1 : 0);
+    store.flush();
+}
+
+bool IsVolumePercent(int32_t percent) {
+    return percent == 25 || percent == 50 || percent == 75 || percent == 100;
+}
+
+int32_t ReadVolume(const std::string& key) {
+    const auto& store = Platform::Store();
+    if (!store.contains(key)) return 100;
+    const int32_t value = store.readInt(key);
+    if (IsVolumePercent(value)) return value;
+    Log(key + " is not 25, 50, 75 or 100; the level stays 100");
+    return 100;
+}
+
+void WriteVolume(const std::string& key, int32_t percent) {
+    if (!IsVolumePercent(percent)) {
+        Log(key + " not written: " + std::to_string(percent) + " is not 25, 50, 75 or 100");
+        return;
+    }
+    auto& store = Platform::Store();
+    store.writeInt(key, percent);
+    store.flush();
+}
+
+}  // namespace
+
+bool AccessibilityOptions::TapToPlace() {
+    return ReadSwitch(KeyTapToPlace, false);
+}
+
+void AccessibilityOptions::SetTapToPlace(bool isOn) {
+    WriteSwitch(KeyTapToPlace, isOn);
+}
+
+int32_t AccessibilityOptions::SoundVolumePercent() {
+    return ReadVolume(KeySoundVolume);
+}
+
+int32_t AccessibilityOptions::MusicVolumePercent() {
+    return ReadVolume(KeyMusicVolume);
+}
+
+void AccessibilityOptions::SetSoundVolumePercent(int32_t percent) {
+    WriteVolume(KeySoundVolume, percent);
+}
+
+void AccessibilityOptions::SetMusicVolumePercent(int32_t percent) {
+    WriteVolume(KeyMusicVolume, percent);
+}
+
+int32_t AccessibilityOptions::NextVolumePercent(int32_t percent) {
+    return IsVolumePercent(percent) && percent > 25 ? percent - 25 : 100;
+}
+
+}  // namespace wordfill

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace wordfill {
+
+// The player's accessibility options, each under a store key of its own. A key that was never
+// written reads as the option's default, and nothing is written until the player changes an
+// option, so a player who never opens the page keeps a store without these keys.
+class AccessibilityOptions {
+  public:
+    static inline const std::string KeyTapToPlace = "taptoplace";
+    static inline const std::string KeySoundVolume = "soundvolume";
+    static inline const std::string KeyMusicVolume = "musicvolume";
+
+    // Tap a loose tile to pick it up and tap a square to drop it there (off by default).
+    static bool TapToPlace();
+    static void SetTapToPlace(bool isOn);
+
+    // The levels of the sound effects and of the music, in percent of today's volumes: 100 (the
+    // default), 75, 50 or 25. The sound and music switches still turn each off entirely.
+    static int32_t SoundVolumePercent();
+    static int32_t MusicVolumePercent();
+    static void SetSoundVolumePercent(int32_t percent);
+    static void SetMusicVolumePercent(int32_t percent);
+    // The level after `percent` in the order a button steps through them: 100, 75, 50, 25, 100.
+    static int32_t NextVolumePercent(int32_t percent);
+};
+
+}  // namespace wordfill

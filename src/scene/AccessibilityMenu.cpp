@@ -1,0 +1,69 @@
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/UIImage.h"
+#include "engine/UILabel.h"
+#include "gameplay/gamecontroller.h"
+#include "scene/MenuPictures.h"
+#include "scene/MenuScreens.h"
+#include "scene/SceneBuilding.h"
+#include "scene/ScenePalette.h"
+
+namespace wordfill {
+
+namespace {
+constexpr Vec2 kCentre{0.5f, 0.5f};
+// The rows sit where the settings menu's first rows sit, on a card as wide as its card.
+constexpr float kFirstRowY = -300.0f;
+constexpr float kRowStep = 188.0f;
+constexpr float kCardHeight = 1000.0f;
+}  // namespace
+
+AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent,
+                                                const MenuPictures& pictures, gamecontroller& controller) {
+    AccessibilityMenuObjects a;
+    const menu_parts::Frame frame = menu_parts::MenuFrame(scene, parent, "AccessibilityMenu",
+                                                          "AccessibilityMenuDim", "AccessibilityMenuMotion");
+    a.menu = frame.root;
+    a.dim = frame.dim;
+    a.motion = frame.motion;
+
+    GameObject& card = build::Element(scene, *frame.motion, "AccessibilityMenuCard", kCentre, {0.0f, 0.0f},
+                                      {980.0f, kCardHeight});
+    build::Image(card, pictures.smallPanel, Color::White(), true);
+    a.card = &card;
+    a.title = &menu_parts::Title(scene, card, "AccessibilityMenuTitle");
+    a.closeButton = &menu_parts::CloseButton(scene, card, "AccessibilityMenuCloseButton", pictures,
+                                             &gamecontroller::CloseAccessibility, controller);
+
+    const menu_parts::Row tapToPlace =
+        menu_parts::MakeRow(scene, card, "AccessibilityMenuTapToPlaceRow", "TapToPlaceText", kFirstRowY,
+                            pictures.rowPlate, pictures.tapIcon);
+    a.tapToPlaceText = tapToPlace.text;
+    a.tapToPlaceSwitch = &menu_parts::RowSwitch(scene, *tapToPlace.row, "TapToPlaceSwitch", pictures,
+                                                &gamecontroller::SwitchedTapToPlace, controller);
+    // The volume rows: a button at the row's end shows the level and steps it.
+    const auto volumeRow = [&](const char* rowName, const char* textName, const char* buttonName, int index,
+                               const PicturePtr& icon, void (gamecontroller::*press)(), GameObject*& text,
+                               GameObject*& button) {
+        const menu_parts::Row row = menu_parts::MakeRow(
+            scene, card, rowName, textName, kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
+        text = row.text;
+        GameObject& element =
+            build::Element(scene, *row.row, buttonName, {1.0f, 0.5f}, {-96.0f, 0.0f}, {160.0f, 150.0f});
+        menu_parts::Button(element, pictures.rowButton, press, controller);
+        GameObject& label = build::Element(scene, element, std::string(buttonName) + "Label", {0.5f, 0.5f},
+                                           {0.0f, 6.0f}, {144.0f, 80.0f});
+        build::Label(label, "100 %", 40.0f, palette::kInk, true).wrap = false;
+        button = &element;
+    };
+    volumeRow("AccessibilityMenuSoundVolumeRow", "SoundVolumeText", "SoundVolumeButton", 1,
+              pictures.soundIcon, &gamecontroller::PressedSoundVolume, a.soundVolumeText,
+              a.soundVolumeButton);
+    volumeRow("AccessibilityMenuMusicVolumeRow", "MusicVolumeText", "MusicVolumeButton", 2,
+              pictures.musicIcon, &gamecontroller::PressedMusicVolume, a.musicVolumeText,
+              a.musicVolumeButton);
+    return a;
+}
+
+}  // namespace wordfill

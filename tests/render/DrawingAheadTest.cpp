@@ -1,0 +1,113 @@
+// Pictures and texts are drawn before the frames that show them: the bot plays three levels drawn
+// offscreen every frame, and once a level has shown its first frame none of its frames rasterises a
+// picture or sets a text on the game's thread (a count, not a time). Without drawing ahead the same
+// play does, so the count tells.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "app/GameSession.h"
+#include "app/SimulationBot.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "gameplay/gamecontroller.h"
+#include "levels/Level.h"
+
+namespace wordfill {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class CountedSession final : public GameSession {
+  public:
+    CountedSession(GameSessionOptions options, bool drawingAhead) : GameSession(std::move(options)) {
+        target_ = OffscreenTarget::Create(kWidth, kHeight);
+        renderer_ = std::make_unique<SceneRenderer>(target_->Renderer(), fonts_);
+        renderer_->SetDrawingAhead(drawingAhead);
+    }
+
+    // "level N frame F" for every frame after a level's first that drew on this thread.
+    std::vector<std::string> drewInPlay;
+    int levelsShown = 0;
+    int64_t framesInPlay = 0;
+    int64_t drawnInFirstFrames = 0;
+
+  protected:
+    void StepFrame() override {
+        GameSession::StepFrame();
+        const int level = controller().currentLevel ? int(controller().currentLevel->Number) : 0;
+        const bool firstOfLevel = level != 0 && level != level_;
+        level_ = level;
+        const int64_t before = DrawnHere();
+        renderer_->Render(scene(), Viewport::Fit(kWidth, kHeight, kWidth, kHeight));
+        ++frame_;
+        const int64_t drawn = DrawnHere() - before;
+        if (firstOfLevel) {
+            ++levelsShown;
+            drawnInFirstFrames += drawn;
+        } else if (levelsShown > 0) {
+            ++framesInPlay;
+            if (drawn > 0)
+                drewInPlay.push_back("level " + std::to_string(level) + " frame " + std::to_string(frame_));
+        }
+    }
+
+  private:
+    int64_t DrawnHere() const {
+        return renderer_->Textures().RasterisedHereCount() + renderer_->Texts().RenderedHereCount();
+    }
+
+    bool sdlStarted_ = (testing::HeadlessSdl(), true);  // before the fonts are opened
+    FontLibrary fonts_;
+    std::unique_ptr<OffscreenTarget> target_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    int level_ = 0;
+    int frame_ = 0;
+};
+
+GameSessionOptions Options() {
+    GameSessionOptions options;
+    options.seed = 5;
+    options.device.widthPixels = kWidth;
+    options.device.heightPixels = kHeight;
+    options.device.dpi = 240.0f;
+    return options;
+}
+
+std::unique_ptr<CountedSession> PlayThreeLevels(bool drawingAhead) {
+    auto session = std::make_unique<CountedSession>(Options(), drawingAhead);
+    SimulationOptions play;
+    play.levels = 3;
+    SimulationBot bot(*session, play, [](const std::string&) {});
+    EXPECT_TRUE(bot.Run()) << bot.StuckReport();
+    return session;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(DrawingAheadTest, NoFrameAfterALevelsFirstDrawsOnTheGamesThread) {
+    const auto session = PlayThreeLevels(true);
+    // The press after the third level shows the fourth one's first frame too.
+    EXPECT_GE(session->levelsShown, 3);
+    EXPECT_GT(session->framesInPlay, 300);
+    EXPECT_TRUE(session->drewInPlay.empty()) << Joined(session->drewInPlay);
+}
+
+TEST(DrawingAheadTest, WithoutDrawingAheadThePlayDrawsAsItGoes) {
+    const auto session = PlayThreeLevels(false);
+    EXPECT_GE(session->levelsShown, 3);
+    // Tiles growing in, settling and the level-completed menu: many frames of each level.
+    EXPECT_GT(session->drewInPlay.size(), 30u);
+}
+
+}  // namespace
+}  // namespace wordfill

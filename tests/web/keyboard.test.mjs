@@ -1,0 +1,56 @@
+// The browser edition played with the keyboard alone: Tab moves the focus, Enter presses what it
+// is on, from the play button through level 1 to the next level.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { launchBrowser, openGame, probe, serveSite, waitForState } from "./support.mjs";
+
+// Tab until `onTarget` holds for the game's state (at most `limit` presses).
+async function tabTo(page, onTarget, what, limit = 40) {
+  for (let i = 0; i < limit; ++i) {
+    const state = await probe(page);
+    if (state?.keyboard && onTarget(state)) return state;
+    await page.keyboard.press("Tab");
+    await new Promise((done) => setTimeout(done, 40));
+  }
+  throw new Error(`the focus never reached ${what}; last state: ${JSON.stringify(await probe(page))}`);
+}
+
+describe("the web edition by keyboard", { concurrency: false }, () => {
+  let server, browser, game;
+
+  before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+  });
+
+  after(async () => {
+    await game?.page.close();
+    await browser?.close();
+    await server?.close();
+  });
+
+  test("level 1 is played with Tab and Enter only, and next starts level 2", async () => {
+    game = await openGame(browser, server.url, { touch: false });
+    const { page } = game;
+    await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, "the play button");
+    await tabTo(page, (s) => s.keyboard.focus === "StartButton", "the play button");
+    await page.keyboard.press("Enter");
+    await waitForState(page, (s) => s.level === 1 && s.ready && s.move, "level 1");
+    let moves = 0;
+    while (!(await probe(page)).completing && moves < 10) {
+      await tabTo(page, (s) => s.keyboard.onNextTile, "the next tile");
+      await page.keyboard.press("Enter");
+      await waitForState(page, (s) => s.keyboard.lifted, "the tile lifted");
+      await tabTo(page, (s) => s.keyboard.onNextSquare, "its square");
+      await page.keyboard.press("Enter");
+      await waitForState(page, (s) => s.completing || (s.ready && s.move), "the tile placed");
+      ++moves;
+    }
+    assert.equal(moves, 3);
+    await waitForState(page, (s) => s.buttons.GameOverNextButton?.interactable, "the level-completed menu", 30000);
+    await tabTo(page, (s) => s.keyboard.focus === "GameOverNextButton", "the next button");
+    await page.keyboard.press("Enter");
+    await waitForState(page, (s) => s.level === 2 && s.ready, "level 2");
+    assert.deepEqual(game.errors, [], "the console shows no error");
+  });
+});
