@@ -39,11 +39,12 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
     nlohmann::ordered_json state;
     state["level"] = controller.currentLevel ? controller.currentLevel->Number : 0;
     state["waitingForPlay"] = controller.isWaitingForPlayButton;
-    state["ready"] = controller.currentLevel != nullptr && bot.ReadyForInput();
+    // The star bonus explanation covers the board until it is closed.
+    state["ready"] = controller.currentLevel != nullptr && bot.ReadyForInput() && !controller.isShowingStarExplanation;
     state["completing"] = controller.gameIsPlayingLevelCompletedAnimations;
     nlohmann::json buttons = nlohmann::json::object();
     for (const char* name : {"StartButton", "GameOverNextButton", "OverlayShopButton", "ShopVideoOverlayButton",
-                             "ShopVideoOverlayButtonAndroid"}) {
+                             "ShopVideoOverlayButtonAndroid", "StarExplanationCloseButton"}) {
         GameObject* object = FindActiveObject(scene, name);
         if (!object) continue;
         const auto at = ScreenPointOfObject(scene, *object);

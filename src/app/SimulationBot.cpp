@@ -95,6 +95,11 @@ bool SimulationBot::PressPlay() {
     return true;
 }
 
+void SimulationBot::CloseStarExplanation() {
+    gamecontroller& game = session_.controller();
+    if (game.isShowingStarExplanation) game.CloseStarExplanation();
+}
+
 bool SimulationBot::ReadyForInput() const {
     const gamecontroller& game = session_.controller();
     return !game.isWaiting && !game.isAnimatingBackToPrepare && !game.isAnimatingWordCompleted &&
@@ -107,6 +112,7 @@ bool SimulationBot::PlayLevel() {
     // The loose tiles have all come in once the controller stops waiting for them.
     if (!session_.StepUntil([&] { return ReadyForInput(); }, 10.0)) return Fail("the level never took input");
     ReportLevelStarted();
+    CloseStarExplanation();
     UseHints();
     if (options_.mistakes) MakeMistakes();
     const double end = session_.time() + options_.maxSecondsPerLevel;
@@ -118,6 +124,7 @@ bool SimulationBot::PlayLevel() {
             return Fail("the board stopped taking input");
         }
         if (game.gameIsPlayingLevelCompletedAnimations) break;
+        CloseStarExplanation();
         if (!PlaceNextTile()) {
             // A resumed board that is full already ends its level by itself.
             if (!session_.StepUntil([&] { return game.gameIsPlayingLevelCompletedAnimations; }, 1.0)) {
@@ -260,6 +267,7 @@ void SimulationBot::UseHints() {
     for (int32_t i = 0; i < options_.hintsPerLevel; ++i) {
         if (!ScoreManager::Instance().HasCurrencyForHint() || game.GetHintableTiles(false).empty()) return;
         const Vec2 at = button ? session_.ScreenPointOfUI(*button) : Vec2{};
+        CloseStarExplanation();
         if (button && options_.playBy == PlayBy::Keys) {
             Press(*button);
         } else if (button) {
@@ -280,9 +288,11 @@ void SimulationBot::MakeMistakes() {
     auto loose = LooseTilesInPrepare();
     if (loose.empty()) return;
     // A drop far from every square glides the tile home.
+    CloseStarExplanation();
     MoveTile(*loose.front(), nullptr);
     session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
     // A tile placed and picked up again goes back into the prepare area.
+    CloseStarExplanation();
     loose = LooseTilesInPrepare();
     GameObject* square = loose.empty() ? nullptr : SquareFor(*loose.front());
     if (!square) return;
@@ -291,6 +301,7 @@ void SimulationBot::MakeMistakes() {
     session_.StepUntil([&] { return ReadyForInput() || game.gameIsPlayingLevelCompletedAnimations; }, 5.0);
     if (game.gameIsPlayingLevelCompletedAnimations || !Contains(game.placedPlayableTiles, tile)) return;
     if (const TileState* state = StateOf(tile); state && state->IsCorrect) return;
+    CloseStarExplanation();
     MoveTile(*tile, nullptr);
     session_.StepUntil([&] { return ReadyForInput(); }, 5.0);
 }

@@ -49,6 +49,9 @@ public:
 
     // The board takes a drag now: nothing moves, no menu is up.
     bool ReadyForInput() const;
+    // The one-time star bonus explanation, closed as soon as it shows (before the bot's next
+    // move, in no frame of its own), so a run plays frame for frame as it would without it.
+    void CloseStarExplanation();
     // The loose tile the bot would drag next and the free square that wants its letter (the star
     // row first while its bonus runs); none when no loose tile fits.
     struct Placement {

@@ -93,6 +93,16 @@ public:
     float kSTARS_STARTS_FLICKERING_FAST_TIMELEFT = 10.0f;
     float flickerCountDown = 0.0f;
     bool isLastWordWithStars = false;
+    // The one-time explanation of the star bonus, shown the first time a player meets a star
+    // level; the countdown waits while it shows. Remembered under KEY_STAREXPLANATIONSHOWN.
+    static inline const std::string KEY_STAREXPLANATIONSHOWN = "starexplanationshown";
+    bool isShowingStarExplanation = false;
+    GameObject* StarExplanation = nullptr;  // set with the scene, as the texts and button below
+    GameObject* StarExplanationTitle = nullptr;
+    GameObject* StarExplanationText = nullptr;
+    GameObject* StarExplanationCloseButton = nullptr;
+    GameObject* StarExplanationCloseButtonText = nullptr;
+    GameObject* StarCountdown = nullptr;  // the bar under the star row (scene)
 
     // --- hint reminder ---
     float flickerTime = 40.0f;
@@ -106,6 +116,8 @@ public:
     bool shouldNotOpenShop = false;
     MenuState menuState = MenuState::None;
     bool isPlayingFingerAnimation = false;
+    // The level-1 hand was put away by a menu; it comes back once no menu is open.
+    bool fingerHintWaitsForMenu = false;
     bool gameIsPlayingLevelCompletedAnimations = false;
     bool gameIsOverWaitingForRestart = false;
     bool isAnimatingAMenu = false;
@@ -243,6 +255,12 @@ public:
     std::vector<PicturePtr> SmallRewardSprites;
     PicturePtr EmptyReward;
     std::array<GameObject*, 15> RewardMenuImages{};  // RewardMenuImage1 ... RewardMenuImage15
+    // Beside each medal of the rewards screen: its name, the level that earns it (or, for the next
+    // one to earn, how many levels are left), the mark of an earned one and the next one's glow.
+    std::array<GameObject*, 15> RewardMenuNames{};
+    std::array<GameObject*, 15> RewardMenuLevels{};
+    std::array<GameObject*, 15> RewardMenuMarks{};
+    std::array<GameObject*, 15> RewardMenuHighlights{};
     GameObject* SettingsMenu2RewardImage = nullptr;
     GameObject* LevelCompletedParticleParent = nullptr;
     ParticleSystem* LevelCompletedParticle = nullptr;
@@ -320,6 +338,16 @@ public:
     void PlayPlaceSound();
     void PlayBackToPrepare();
     void PlayCantDo();
+
+    // --- star bonus explanation ---
+    void ShowStarExplanationIfFirstTime();
+    // The rewards screen's words: each medal's name and level, with `earnedIndex` the index of the
+    // latest medal earned (-1 for none).
+    void ShowRewardsProgress(int32_t earnedIndex);
+    void CloseStarExplanation();
+    // The square the level-1 hand points at: the one that wants the first loose tile's letter
+    // (none when the level has no loose tile or no such square).
+    GameObject* FingerHintSquare() const;
 
     // --- word check and level end ---
     bool GameIsCompleted();

@@ -10,6 +10,7 @@
 #include "engine/TextComponent.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
+#include "platform/Utf8.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
@@ -35,6 +36,12 @@ void gamecontroller::Update(float deltaSeconds) {
     HandleAndroidBackbuttonIfNeeded();
     if (isAnimatingBackToPrepare || isAnimatingWordCompleted) return;
     if (isWaiting || menuState != MenuState::None) return;
+    if (fingerHintWaitsForMenu) {
+        fingerHintWaitsForMenu = false;
+        if (currentLevel && currentLevel->Number == 1 && !gameIsPlayingLevelCompletedAnimations && !IsShown(GameOverMenu)) {
+            ShowFingerAnimation();
+        }
+    }
     if (currentLevel) {
         StarCountdownStep(deltaSeconds);
         HintReminderStep(deltaSeconds);
@@ -222,6 +229,18 @@ void gamecontroller::PlayPlaceSound() {
 void gamecontroller::PlayBackToPrepare() { PlayClip(BackToPrepare, 0.8f); }
 
 void gamecontroller::PlayCantDo() { PlayClip(cantDo, 0.8f); }
+
+GameObject* gamecontroller::FingerHintSquare() const {
+    GameObject* tile = AllPlayableTilesToBePLacedInPrepare.empty() ? nullptr : AllPlayableTilesToBePLacedInPrepare.front();
+    const TileState* tileState = TileOf(tile);
+    if (!tileState) return nullptr;
+    const std::string letter = Utf8ToUpper(tileState->Letter);
+    for (GameObject* square : emptyTilesOnBoard) {
+        const TileState* wanted = TileOf(square);
+        if (wanted && Utf8ToUpper(wanted->Letter) == letter) return square;
+    }
+    return nullptr;
+}
 
 TileState* gamecontroller::TileOf(GameObject* object) const {
     return object ? object->GetComponent<TileState>() : nullptr;

@@ -53,6 +53,16 @@ void gamecontroller::PressedHintsButton() {
     StartCoinCounter(before, after, 0.5f);
 
     GameObject* chosen = hintable[static_cast<size_t>(GlobalRandom::Range(0, static_cast<int32_t>(hintable.size())))];
+    // While the level-1 hand shows, the hint reveals the square it points at, so that the two
+    // teach the same move. The draw above is kept, so the random sequence is the same either way.
+    if (isPlayingFingerAnimation) {
+        if (const TileState* pointed = TileOf(FingerHintSquare())) {
+            for (GameObject* hint : hintable) {
+                const auto* info = hint->GetComponent<HintInfo>();
+                if (info && info->Row == pointed->PuzzleRow && info->Column == pointed->PuzzleColumn) chosen = hint;
+            }
+        }
+    }
     if (auto* info = chosen->GetComponent<HintInfo>()) info->PlaceHint();
     // Every revealed hint of an unfinished word restarts its flicker, in step with the new one.
     for (GameObject* hint : GetHintableTiles(true)) {

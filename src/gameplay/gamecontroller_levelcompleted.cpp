@@ -173,11 +173,13 @@ void gamecontroller::UpdateRewards(const std::string& latestRewardName) {
         SetImage(SettingsMenu2RewardImage, nullptr);
         SetImageColor(SettingsMenu2RewardImage, Color::Clear());
         for (GameObject* image : RewardMenuImages) SetImage(image, EmptyReward);
+        ShowRewardsProgress(-1);
         return;
     }
     SetImageColor(SettingsMenu2RewardImage, Color::White());
     const int k = MedalIndex(name);
     if (k < 0) return;
+    ShowRewardsProgress(k);
     SetImage(SettingsMenu2RewardImage, SmallRewardSprites[static_cast<size_t>(k)]);
     for (int i = 1; i <= 15; ++i) {
         SetImage(RewardMenuImages[static_cast<size_t>(i - 1)],

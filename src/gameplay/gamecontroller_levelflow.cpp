@@ -226,6 +226,8 @@ Coroutine gamecontroller::SetLevelTextAfterDelay(float delaySeconds) {
 
 Coroutine gamecontroller::StartTilesInAfterDelay() {
     co_await WaitForSeconds(0.3f);
+    // Before the first tile can be taken, so that the card never comes up under a finger.
+    ShowStarExplanationIfFirstTime();
     if (AllPlayableTilesToBePLacedInPrepare.empty()) {
         // Every tile of this resumed level lies on the board already. When they spell every word the
         // app was closed between the last drop and the level's end, so the level ends now instead of

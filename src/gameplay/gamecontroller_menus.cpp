@@ -71,7 +71,10 @@ void gamecontroller::MenuCloseEnded() {
 void gamecontroller::OpenSettings() {
     if (isAnimatingAMenu || !Configuration::IsOneLanguageApp()) return;
     if (IsShown(SettingsMenu2) || IsShown(ShopMenu) || IsShown(GameOverMenu)) return;
-    if (isPlayingFingerAnimation) StopFingerAnimation();
+    if (isPlayingFingerAnimation) {
+        StopFingerAnimation();
+        fingerHintWaitsForMenu = true;
+    }
     menuState = MenuState::Settings;
     Show(SubMenus, true);
     Show(SettingsMenu2, true);
@@ -111,7 +114,10 @@ void gamecontroller::OpenShop() {
         Play(ShopMenuFromStartInDirector);
         return;
     }
-    if (isPlayingFingerAnimation) StopFingerAnimation();
+    if (isPlayingFingerAnimation) {
+        StopFingerAnimation();
+        fingerHintWaitsForMenu = true;
+    }
     if (IsShown(ShopMenu) || IsShown(SettingsMenu2) || menuState != MenuState::None) return;
     menuState = MenuState::ShopMenu;
     Show(SubMenus, true);
@@ -273,6 +279,10 @@ void gamecontroller::OpenGameLanguageFromSettings() {
 void gamecontroller::HandleAndroidBackbuttonIfNeeded() {
     if (Platform::Device().platform != PlatformKind::Android || AndroidBackButtonIsDisabled) return;
     if (!scene().Input().backPressed) return;
+    if (isShowingStarExplanation) {
+        CloseStarExplanation();
+        return;
+    }
     switch (menuState) {
         case MenuState::Settings:
             CloseSettings();

@@ -35,6 +35,8 @@ bool gamecontroller::ShowStarsThisGame() {
 
 void gamecontroller::StarCountdownStep(float deltaSeconds) {
     if (!currentLevel) return;
+    // Reading what the bonus pays costs no bonus time.
+    if (isShowingStarExplanation) return;
     switch (currentLevel->MultiplierMode) {
         case MultiplierMode::Active:
             flickerCountDown -= deltaSeconds;

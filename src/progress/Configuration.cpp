@@ -26,4 +26,9 @@ std::optional<MedalInfo> Configuration::ShowMedal(int32_t completedLevel) {
     return std::nullopt;
 }
 
+int32_t Configuration::LevelOfMedal(int32_t medalIndex) {
+    if (medalIndex < 0 || static_cast<size_t>(medalIndex) >= kMedals.size()) return 0;
+    return kMedals[static_cast<size_t>(medalIndex)].level;
+}
+
 }  // namespace wordfill

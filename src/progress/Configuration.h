@@ -42,6 +42,8 @@ public:
   static bool IsOneLanguageApp() { return OnlyOneLanguage.has_value(); }
   // The medal earned on completing that level, or none.
   static std::optional<MedalInfo> ShowMedal(int32_t completedLevel);
+  // The level that earns the medal of that index (0 to 14, in table order); 0 for another index.
+  static int32_t LevelOfMedal(int32_t medalIndex);
 };
 
 }  // namespace wordfill

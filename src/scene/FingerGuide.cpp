@@ -5,7 +5,6 @@
 #include "engine/TextComponent.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
-#include "platform/Utf8.h"
 
 namespace wordfill {
 
@@ -17,14 +16,7 @@ void FingerGuide::Resolve() {
     if (tileState == nullptr) return;
     from_ = tile->WorldPosition();
     to_ = from_;
-    const std::string letter = Utf8ToUpper(tileState->Letter);
-    for (GameObject* square : controller->emptyTilesOnBoard) {
-        const TileState* wanted = square ? square->GetComponent<TileState>() : nullptr;
-        if (wanted != nullptr && Utf8ToUpper(wanted->Letter) == letter) {
-            to_ = square->WorldPosition();
-            break;
-        }
-    }
+    if (const GameObject* square = controller->FingerHintSquare()) to_ = square->WorldPosition();
     if (ghost != nullptr) {
         if (GameObject* label = ghost->Find("GhostLetter")) {
             if (auto* text = label->GetComponent<TextComponent>()) text->text = tileState->Letter;
@@ -35,6 +27,12 @@ void FingerGuide::Resolve() {
 
 void FingerGuide::LateUpdate(float) {
     if (!resolved_) Resolve();
+    // The hand steps aside while the player drags a tile, so it never shows over the one in hand,
+    // and comes back if the tile goes home.
+    const bool dragging = controller != nullptr && controller->draggingPlayableTile != nullptr;
+    for (GameObject* part : {ghost, hand}) {
+        if (part != nullptr && part->IsActiveSelf() == dragging) part->SetActive(!dragging);
+    }
     const float t = progress ? std::clamp(progress->localPosition.x, 0.0f, 1.0f) : 0.0f;
     const Vec3 at = Lerp(from_, to_, t);
     if (ghost != nullptr) ghost->SetWorldPosition({at.x, at.y, ghost->WorldPosition().z});

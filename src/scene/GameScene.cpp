@@ -1,4 +1,5 @@
 #include "scene/InactiveControlsLook.h"
+#include "scene/StarBonusGuide.h"
 #include "ui/ShowHideGameUI.h"
 #include "scene/GameScene.h"
 
@@ -173,6 +174,10 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.RewardsMenu = m.rewards.menu;
     c.RewardsMenuTitle = m.rewards.title;
     c.RewardMenuImages = m.rewards.rewardMenuImages;
+    c.RewardMenuNames = m.rewards.rewardMenuNames;
+    c.RewardMenuLevels = m.rewards.rewardMenuLevels;
+    c.RewardMenuMarks = m.rewards.rewardMenuMarks;
+    c.RewardMenuHighlights = m.rewards.rewardMenuHighlights;
     c.TutorialMenu = m.tutorial.menu;
     c.TutorialMenuTitle = m.tutorial.title;
     c.TutorialMenuDescription = m.tutorial.description;
@@ -360,6 +365,7 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     controller.CoinTemplate = o.templates.coin;
     controller.ShopIconImage = o.topBar.shopIconImage;
     o.services = BuildServiceObjects(scene, controllerObject, controller, menuPictures, pictures);
+    BuildStarBonusGuide(scene, controller, pictures, menuPictures);
     if (o.topBar.gameUI && o.topBar.showHide) {
         auto& inactive = o.topBar.gameUI->AddComponent<InactiveControlsLook>();
         inactive.controller = &controller;

@@ -72,6 +72,10 @@ struct RewardsMenuObjects {
     GameObject* title = nullptr;
     GameObject* closeButton = nullptr;
     std::array<GameObject*, 15> rewardMenuImages{};
+    std::array<GameObject*, 15> rewardMenuNames{};
+    std::array<GameObject*, 15> rewardMenuLevels{};
+    std::array<GameObject*, 15> rewardMenuMarks{};
+    std::array<GameObject*, 15> rewardMenuHighlights{};
 };
 
 // "TutorialMenu": how to play.
@@ -83,6 +87,7 @@ struct TutorialMenuObjects {
     GameObject* title = nullptr;
     GameObject* description = nullptr;
     GameObject* closeButton = nullptr;
+    class HowToPlayPages* pages = nullptr;
 };
 
 // "AccessibilityMenu": one row per option, each with its switch.

@@ -122,6 +122,14 @@ SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const 
     o.settings = BuildSettingsMenu(scene, canvasObject, menuPictures, controller);
     o.rewards = BuildRewardsMenu(scene, canvasObject, menuPictures, medals, controller);
     o.tutorial = BuildTutorialMenu(scene, canvasObject, menuPictures, controller);
+    // Opened over the settings menu, the how-to-play card covers that card entirely: as tall as it
+    // (so both are fitted to the screen alike) and a little wider.
+    auto* settingsRect = o.settings.card ? o.settings.card->GetComponent<RectTransform>() : nullptr;
+    auto* tutorialRect = o.tutorial.card ? o.tutorial.card->GetComponent<RectTransform>() : nullptr;
+    if (settingsRect && tutorialRect) {
+        tutorialRect->sizeDelta = {std::max(tutorialRect->sizeDelta.x, settingsRect->sizeDelta.x + 60.0f * build::kSheetToCanvas),
+                                   settingsRect->sizeDelta.y};
+    }
     o.accessibility = BuildAccessibilityMenu(scene, canvasObject, menuPictures, controller);
     o.shop = BuildShopMenu(scene, canvasObject, pictures, menuPictures, controller);
     canvasObject.SetActive(false);

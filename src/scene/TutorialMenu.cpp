@@ -3,6 +3,7 @@
 #include "engine/UILabel.h"
 #include "gameplay/gamecontroller.h"
 #include "scene/MenuPictures.h"
+#include "scene/HowToPlayPages.h"
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
@@ -23,22 +24,24 @@ TutorialMenuObjects BuildTutorialMenu(Scene& scene, GameObject& parent, const Me
     t.dim = frame.dim;
     t.motion = frame.motion;
 
+    // As tall as the settings card and wider, with the same picture, so that opened over the
+    // settings menu it covers that card entirely (both are fitted to the screen by height).
     GameObject& card =
-        build::Element(scene, *frame.motion, "TutorialMenuCard", kCentre, {0.0f, 0.0f}, {980.0f, 1000.0f});
-    build::Image(card, pictures.smallPanel, Color::White(), true);
+        build::Element(scene, *frame.motion, "TutorialMenuCard", kCentre, {0.0f, 0.0f}, {1040.0f, 1300.0f});
+    build::Image(card, pictures.panel, Color::White(), true);
     t.card = &card;
     GameObject& title = menu_parts::Title(scene, card, "TutorialMenuTitle");
     t.title = &title;
     t.closeButton = &menu_parts::CloseButton(scene, card, "TutorialMenuCloseButton", pictures,
                                              &gamecontroller::CloseHowToPlay, controller);
 
-    GameObject& icon = build::Element(scene, card, "TutorialMenuIcon", kTop, {0.0f, -270.0f}, {120.0f, 120.0f});
-    build::Image(icon, pictures.howToPlayIcon);
+    // The first page's text is the description label; the pages hold it and four more.
     GameObject& description =
-        build::Element(scene, card, "TutorialMenuDescription", kTop, {0.0f, -610.0f}, {760.0f, 500.0f});
-    auto& text = build::Label(description, "", 40.0f, palette::kInk, false);
+        build::Element(scene, card, "TutorialMenuDescription", kTop, {0.0f, -790.0f}, {940.0f, 440.0f});
+    auto& text = build::Label(description, "", 44.0f, palette::kInk, false);
     text.lineSpacing = 1.1f;
     t.description = &description;
+    t.pages = &BuildHowToPlayPages(scene, card, description, pictures);
     return t;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "ui/LanguageUpperCase.h"
+#include "ui/PluralForms.h"
 #include "ui/translations/TranslationsDE.h"
 #include "ui/translations/TranslationsEL.h"
 #include "ui/translations/TranslationsEN.h"
@@ -146,6 +147,17 @@ std::string LocalizationHelper::Translate(std::optional<std::string_view> key) c
     const auto found = index.find(lowered);
     if (found == index.end()) return std::string(*key);
     return std::string((translation.get()->*(found->second))());
+}
+
+std::string LocalizationHelper::TranslateCount(std::string_view baseKey, int64_t count) const {
+    static constexpr const char* kFormSuffix[] = {"one", "few", "many"};
+    const PluralForm form = PluralFormFor(tableLanguage, count);
+    std::string text = Translate(std::string(baseKey) + kFormSuffix[static_cast<int>(form)]);
+    const std::string number = std::to_string(count);
+    for (size_t at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at + number.size())) {
+        text.replace(at, 3, number);
+    }
+    return text;
 }
 
 std::string LocalizationHelper::UpperCase(std::string_view text) const {

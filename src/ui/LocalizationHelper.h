@@ -37,6 +37,9 @@ public:
     std::string UpperCase(std::string_view text) const;
     // The active table's text for a key, in those capitals.
     std::string TranslateUpper(const char* key) const { return UpperCase(Translate(key)); }
+    // The text of `baseKey` + "one", "few" or "many" for `count` by the table language's plural
+    // rules, with "{n}" replaced by the count ("ещё 3 уровня").
+    std::string TranslateCount(std::string_view baseKey, int64_t count) const;
     // The language whose table is active: English for a language without a table of its own.
     Language TableLanguage() const { return tableLanguage; }
 

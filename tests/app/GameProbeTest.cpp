@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameProbe.h"
+#include "gameplay/gamecontroller.h"
 #include "app/GameSession.h"
 
 namespace wordfill {
@@ -46,8 +47,20 @@ TEST_F(GameProbeTest, DragsAlongItsMovesCompleteLevelOneAndItsButtonsAnswerTaps)
     size_t placed = 0;
     for (;;) {
         state = StepUntil([](const nlohmann::json& s) {
-            return (s["ready"] == true && !s["move"].is_null()) || s["completing"] == true;
+            return (s["ready"] == true && !s["move"].is_null()) || s["completing"] == true ||
+                   s["buttons"].contains("StarExplanationCloseButton");
         });
+        // A first star level explains its bonus over the board; the probe says where to close it.
+        if (state["buttons"].contains("StarExplanationCloseButton")) {
+            EXPECT_EQ(state["ready"], false) << "the board takes no finger under the card";
+            const Vec2 close = At(state["buttons"]["StarExplanationCloseButton"]["at"]);
+            session.PointerDown(close);
+            session.Step();
+            session.PointerUp(close);
+            session.Step();
+            EXPECT_FALSE(session.controller().isShowingStarExplanation);
+            continue;
+        }
         if (state["completing"] == true) break;
         ASSERT_EQ(state["level"], 1);
         // Tiles fly in before they take a finger, as in the browser tests.
@@ -70,7 +83,10 @@ TEST_F(GameProbeTest, DragsAlongItsMovesCompleteLevelOneAndItsButtonsAnswerTaps)
     session.PointerDown(next);
     session.Step();
     session.PointerUp(next);
-    state = StepUntil([](const nlohmann::json& s) { return s["level"] == 2 && s["ready"] == true; });
+    // Level 2 takes a finger, or first explains its star bonus if it is the first star level.
+    state = StepUntil([](const nlohmann::json& s) {
+        return s["level"] == 2 && (s["ready"] == true || s["buttons"].contains("StarExplanationCloseButton"));
+    });
     EXPECT_TRUE(state["placed"].empty());
 }
 

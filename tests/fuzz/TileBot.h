@@ -33,12 +33,20 @@ public:
     // From a level start to the moment every loose tile has come in (or the level ended by itself).
     bool WaitUntilTilesAreIn() {
         if (!WaitUntilReady(5.0)) return false;
+        CloseStarExplanationIfShown();
         // Input opens with the first tile's jump-in; the others are still growing into view.
         session_.StepSeconds(0.1 * static_cast<double>(game_.AllPlayableTilesToBePLacedInPrepare.size()) + 0.4);
         return true;
     }
 
     bool LevelCompleted() const { return game_.gameIsPlayingLevelCompletedAnimations; }
+
+    // A first star level explains its bonus over the board once; a player reads it and closes it.
+    void CloseStarExplanationIfShown() {
+        if (game_.isShowingStarExplanation && game_.StarExplanationCloseButton) {
+            session_.TapUI(*game_.StarExplanationCloseButton);
+        }
+    }
 
     bool ReadyForInput() const {
         return !game_.isWaiting && !game_.isAnimatingBackToPrepare && !game_.isAnimatingWordCompleted &&
@@ -53,6 +61,7 @@ public:
     // One move: a fitting tile onto its square, else a wrong tile off the board. False when the
     // board offers no move at all.
     bool MakeAMove() {
+        CloseStarExplanationIfShown();
         for (GameObject* tile : game_.puzzleTiles) {
             if (!tile || IsPlaced(tile)) continue;
             if (GameObject* square = FreeSquareFor(*tile)) {
@@ -79,6 +88,7 @@ public:
 
     // Drops a loose tile on a free square that wants another letter (a player's mistake).
     bool PlaceAWrongTile() {
+        CloseStarExplanationIfShown();
         for (GameObject* tile : game_.puzzleTiles) {
             if (!tile || IsPlaced(tile)) continue;
             const TileState* state = tile->GetComponent<TileState>();

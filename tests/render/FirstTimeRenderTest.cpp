@@ -9,7 +9,10 @@
 #include "OffscreenRender.h"
 #include "SdlTestSupport.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
 #include "gameplay/ShakeMotion.h"
+#include "scene/HowToPlayPages.h"
+#include "scene/StarBonusGuide.h"
 #include "scenario/MenuScenarioFixture.h"
 #include "ui/LocalizationHelper.h"
 
@@ -128,6 +131,117 @@ TEST_F(FirstTimeRender, TheSettingsMenuInEachLanguageOnTheSmallestPhone) {
         for (const std::string& overflow : testing::LabelsThatOverflow(*game().SubMenus, *fonts)) {
             ADD_FAILURE() << overflow;
         }
+    }
+}
+
+TEST_F(FirstTimeRender, AStarLevelShowsItsBarAtFiveAndFortyFiveSeconds) {
+    PrepareStore("0000000000", 120);
+    store.writeInt("completedlevel", 1);
+    OnStartScreen();
+    session->TapUI(*PlayButton());
+    ASSERT_TRUE(session->StepUntil([&] { return game().currentLevel && game().currentLevel->Number == 2; }, 5.0));
+    const double start = session->time();
+    ASSERT_EQ(game().currentLevel->MultiplierMode, MultiplierMode::Active);
+    GameObject* fill = game().StarCountdown->Find("StarCountdownFill");
+    ASSERT_NE(fill, nullptr);
+    const auto fillRect = [&] {
+        const Vec3 centre = fill->WorldPosition();
+        const float half = fill->localScale.x / 2.0f;
+        const Vec2 a = session->ScreenPointOfWorld(centre - Vec3{half, StarCountdownBar::kHeightUnits / 2.0f, 0.0f});
+        const Vec2 b = session->ScreenPointOfWorld(centre + Vec3{half, StarCountdownBar::kHeightUnits / 2.0f, 0.0f});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    session->StepSeconds(start + 5.0 - session->time());
+    const PixelImage early = Render("star_level_at_5s");
+    const Rect earlyBar = fillRect();
+    session->StepSeconds(start + 45.0 - session->time());
+    const PixelImage late = Render("star_level_at_45s");
+    const Rect lateBar = fillRect();
+    EXPECT_NEAR(lateBar.width / earlyBar.width, 5.0f / 45.0f, 0.01f);
+    // The gold bar at 5 s and the red one at 45 s are drawn where they are.
+    const auto centreOf = [](const PixelImage& image, const Rect& r) {
+        return image.At(int(r.Center().x), int(r.Center().y));
+    };
+    EXPECT_LT(testing::ChannelDistance(centreOf(early, earlyBar), 0xFFFFC629u), 40);
+    EXPECT_LT(testing::ChannelDistance(centreOf(late, lateBar), 0xFFEE4433u), 40);
+    // Where the bar was at 5 s, the emptied track shows at 45 s.
+    const int x = int(earlyBar.XMax()) - 6;
+    const int y = int(earlyBar.Center().y);
+    EXPECT_GT(testing::ChannelDistance(early.At(x, y), late.At(x, y)), 60);
+}
+
+TEST_F(FirstTimeRender, TheStarBonusExplanation) {
+    starBonusMetBefore = false;
+    PrepareStore("0000000000", 120);
+    store.remove("starexplanationshown");
+    StartAtLevel(2);
+    ASSERT_TRUE(game().isShowingStarExplanation);
+    session->Step();
+    const PixelImage image = Render("star_bonus_explanation");
+    GameObject* card = Named("StarExplanationCard");
+    ASSERT_NE(card, nullptr);
+    for (const std::string& overflow : testing::LabelsThatOverflow(*card, *fonts)) ADD_FAILURE() << overflow;
+    const Rect button = ScreenRectOf(*game().StarExplanationCloseButton);
+    EXPECT_GE(button.height, 48.0f * 420.0f / 160.0f * 0.9f) << "a finger-sized button";
+    const Rect text = ScreenRectOf(*game().StarExplanationText);
+    const uint32_t cardColour = image.At(int(text.x) + 2, int(text.y) + 2);
+    EXPECT_GT(Contrast(image, text, cardColour), 4.0) << "the explanation is drawn";
+    // The board behind is dimmed.
+    GameObject* tile = Tile(0);
+    const Vec2 at = session->ScreenPointOfWorld(tile->WorldPosition());
+    session->TapUI(*game().StarExplanationCloseButton);
+    session->Step();
+    const PixelImage after = Render("star_bonus_explanation_closed");
+    EXPECT_GT(testing::ChannelDistance(after.At(int(at.x), int(at.y)), image.At(int(at.x), int(at.y))), 30);
+}
+
+TEST_F(FirstTimeRender, TheRewardsScreenAfterTheFirstMedal) {
+    PrepareStore("9999999999", 120);
+    StartAtLevel(5);
+    CompleteLevel();
+    ASSERT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
+    PressNextAndWait();
+    ASSERT_TRUE(session->StepUntil([&] { return !game().shouldNotOpenShop; }, 3.0));
+    Tap("SettingsButton");
+    Settle();
+    Tap("SettingsMenuRewardsButton");
+    Settle();
+    const PixelImage image = Render("rewards_after_medal_1");
+    for (const std::string& overflow : testing::LabelsThatOverflow(*game().RewardsMenu, *fonts)) {
+        ADD_FAILURE() << overflow;
+    }
+    // The earned medal's mark and the next one's glow are drawn; no other medal has either.
+    const Rect mark = ScreenRectOf(*game().RewardMenuMarks[0]);
+    EXPECT_LT(testing::ChannelDistance(image.At(int(mark.Center().x), int(mark.Center().y) + int(mark.height / 3)),
+                                       0xFF2FA84Fu),
+              60);
+    const Rect glow = ScreenRectOf(*game().RewardMenuHighlights[1]);
+    const uint32_t ring = image.At(int(glow.x) + 3, int(glow.Center().y));
+    EXPECT_LT(testing::ChannelDistance(ring, 0xFFF29A12u), 80);
+    for (size_t i = 0; i < 15; ++i) {
+        const Rect name = ScreenRectOf(*game().RewardMenuNames[i]);
+        const uint32_t card = image.At(int(name.x) + 1, int(name.y) + 1);
+        EXPECT_GT(Contrast(image, name, card), 2.0) << "the name of medal " << i << " is drawn";
+    }
+}
+
+TEST_F(FirstTimeRender, EachHowToPlayPage) {
+    InTutorial();
+    auto* pages = game().TutorialMenu->GetComponentInChildren<HowToPlayPages>(true);
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < HowToPlayPages::kPages; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0) Tap("HowToPlayNextButton");
+        session->Step();
+        const PixelImage image = Render("howtoplay_page_" + std::to_string(page + 1));
+        for (const std::string& overflow : testing::LabelsThatOverflow(*game().TutorialMenu, *fonts)) {
+            ADD_FAILURE() << overflow;
+        }
+        const Rect picture = ScreenRectOf(*Named("HowToPlayPicture" + std::to_string(page + 1)));
+        const uint32_t card = image.At(int(picture.x) + 1, int(picture.y) + 1);
+        EXPECT_GT(Contrast(image, picture, card), 8.0) << "the page's picture is drawn";
+        const Rect text = ScreenRectOf(*pages->texts[size_t(page)]);
+        EXPECT_GT(Contrast(image, text, image.At(int(text.x) + 1, int(text.y) + 1)), 3.0) << "the page's text";
     }
 }
 

@@ -182,6 +182,9 @@ TEST_F(GameEndToEndTest, PlayAndDragATileThroughTheRealBinary) {
         std::ofstream out(script);
         out << "3.0 down " << points.play.x << ' ' << points.play.y << "\n";
         out << "3.05 up " << points.play.x << ' ' << points.play.y << "\n";
+        // A first star level explains its bonus once; a player reads it and closes it (a level
+        // without the bonus has nothing to close, and the tap is skipped).
+        out << "4.5 tap StarExplanationCloseButton\n";
         out << "5.0 down " << points.firstTile.x << ' ' << points.firstTile.y << "\n";
         for (int i = 1; i <= 6; ++i) {
             const float t = static_cast<float>(i) / 6.0f;

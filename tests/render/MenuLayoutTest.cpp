@@ -4,6 +4,7 @@
 #include "LabelFit.h"
 #include "SdlTestSupport.h"
 #include "scenario/ScenarioFixture.h"
+#include "scene/HowToPlayPages.h"
 #include "services/AdManager.h"
 #include "services/InGameRatingPrompt.h"
 #include "services/SimulatedAdService.h"
@@ -79,6 +80,8 @@ TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
         auto& texts = LocalizationHelper::Instance();
         texts.SetSystemLanguage(language);
         game().SetLocalization();
+        // Every how-to-play page's text in this table.
+        if (auto* pages = game().TutorialMenu->GetComponentInChildren<HowToPlayPages>(true)) pages->ShowPage(0);
         for (GameObject* root :
              {game().SubMenus, game().StartScreenParent, game().GameOverMenu, game().GameUIRectTransfom}) {
             expectFits(root, root ? root->name : "a menu");
@@ -90,6 +93,13 @@ TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
             game().GameOverLevelText->GetComponent<UILabel>()->text = texts.TranslateUpper("level") + " 2000";
             expectFits(game().GameOverMenu, medal);
         }
+        // The star bonus explanation, with its texts as the game writes them.
+        game().StarExplanationTitle->GetComponent<UILabel>()->text = texts.TranslateUpper("starbonustitle");
+        game().StarExplanationText->GetComponent<UILabel>()->text = texts.Translate("starbonusexplanation");
+        game().StarExplanationCloseButtonText->GetComponent<UILabel>()->text = texts.TranslateUpper("gotit");
+        game().StarExplanation->SetActive(true);
+        expectFits(game().StarExplanation, "star bonus explanation");
+        game().StarExplanation->SetActive(false);
         // The rating prompt and the video stand-in, shown as the game shows them.
         prompt->ShowNow({texts.Translate("ratetitle"), texts.Translate("ratemessage"),
                          texts.Translate("rateconfirmation"), texts.Translate("ratelater")});

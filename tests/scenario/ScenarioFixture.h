@@ -42,6 +42,12 @@ protected:
     // A new run of the app over the same store.
     void Restart(uint32_t seed = 7) {
         session.reset();
+        // Unless a test is about it, the player has met the star bonus before, so that its one-time
+        // explanation does not stand in the way of what the test does.
+        if (starBonusMetBefore && !store.contains("starexplanationshown")) {
+            store.writeInt("starexplanationshown", 1);
+            store.flush();
+        }
         GameSessionOptions options;
         options.sharedStore = &store;
         options.seed = seed;
@@ -51,6 +57,7 @@ protected:
     }
     // Set by a test to give the next runs its own services (fakes of the outside services).
     std::function<void(GameSessionOptions&)> customizeSession;
+    bool starBonusMetBefore = true;  // see Restart
 
     // The app killed at this instant: only what was flushed survives into the next run.
     void KillAndRestart(uint32_t seed = 7) {

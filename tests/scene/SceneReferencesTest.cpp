@@ -289,7 +289,10 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
                                             "TapToPlaceSwitch",
                                             "SoundVolumeButton",
                                             "MusicVolumeButton",
-                                            "HapticsSwitch"};
+                                            "HapticsSwitch",
+                                            "StarExplanationCloseButton",
+                                            "HowToPlayBackButton",
+                                            "HowToPlayNextButton"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
     // The ask-a-friend badge takes no press.

@@ -256,7 +256,8 @@ TEST_F(TranslationTablesTest, CapitalLabelsKeepNoLowerCaseLetter) {
 
 // The texts added beside the labels above: every table answers them, in its own words.
 const std::vector<std::string> kGuidanceKeys = {"adbadge",        "adstandin",            "adsecondsleft", "adskip",
-                                                "starbonustitle", "starbonusexplanation", "gotit"};
+                                                "starbonustitle", "starbonusexplanation", "gotit",
+                                                "levelstogoone",  "levelstogofew",        "levelstogomany"};
 
 TEST_F(TranslationTablesTest, TheGuidanceTextsAreInEveryTable) {
     std::vector<std::set<std::string>> seen(kGuidanceKeys.size());
@@ -271,14 +272,18 @@ TEST_F(TranslationTablesTest, TheGuidanceTextsAreInEveryTable) {
             EXPECT_EQ(breaks, kGuidanceKeys[k] == "adstandin" ? 1 : 0) << code << " " << kGuidanceKeys[k];
             seen[k].insert(text);
         }
-        EXPECT_NE(helper.Translate("adsecondsleft").find("{n}"), std::string::npos) << code;
+        for (const char* key : {"adsecondsleft", "levelstogoone", "levelstogofew", "levelstogomany"}) {
+            EXPECT_NE(helper.Translate(key).find("{n}"), std::string::npos) << code << " " << key;
+        }
         // The explanation names how long the bonus lasts and what a star pays.
         const std::string explanation = helper.Translate("starbonusexplanation");
         EXPECT_NE(explanation.find("50"), std::string::npos) << code;
         EXPECT_NE(explanation.find(std::to_string(Configuration::RewardStar)), std::string::npos) << code;
     }
-    // "reklama" is the Polish and the Russian word alike, in two alphabets; nothing else is shared.
+    // "reklama" is the Polish and the Russian word alike, in two alphabets; the forms after a number
+    // are shared by the languages with fewer of them. Nothing else is.
     for (size_t k = 0; k < kGuidanceKeys.size(); ++k) {
+        if (kGuidanceKeys[k].starts_with("levelstogo")) continue;
         EXPECT_GE(seen[k].size(), kLanguagesWithATable.size() - 1) << kGuidanceKeys[k] << ": a table was copied";
     }
 }

@@ -9,7 +9,8 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
-  launchBrowser, openGame, probe, repository, saveFigures, serveSite, steadyMove, toPage, touchDrag, touchTap, waitForState,
+  closeStarExplanationIfShown, launchBrowser, openGame, probe, repository, saveFigures, serveSite, steadyMove, toPage,
+  touchDrag, touchTap, waitForState,
 } from "./support.mjs";
 
 const kStoreKey = "wordfill.store";
@@ -62,8 +63,13 @@ async function framesSince(page, start) {
 async function playLevel(page, drag) {
   let moves = 0;
   for (;;) {
-    const state = await waitForState(page, (s) => s.completing || (s.ready && s.move) || s.buttons.GameOverNextButton?.interactable,
-                                     "a tile to drag or the level's end");
+    const state = await waitForState(page, (s) => s.completing || (s.ready && s.move) || s.buttons.GameOverNextButton?.interactable ||
+                                     s.buttons.StarExplanationCloseButton, "a tile to drag or the level's end");
+    // A first star level explains its bonus once: read, and closed as a player closes it.
+    if (state.buttons.StarExplanationCloseButton) {
+      await touchTap(page, state.buttons.StarExplanationCloseButton.at);
+      continue;
+    }
     if (!state.ready || !state.move) return moves;
     const steady = await steadyMove(page);
     await drag(steady.move.from, steady.move.to);
@@ -130,6 +136,7 @@ describe("the web edition", { concurrency: false }, () => {
   test("level 1 is played by touch to the level-completed menu and next starts level 2", async () => {
     const { page } = game;
     await pressPlay(page);
+    await closeStarExplanationIfShown(page);
     await waitForState(page, (s) => s.level === 1 && s.ready, "level 1");
     const start = await frameCount(page);
     const frames = [];
@@ -146,6 +153,7 @@ describe("the web edition", { concurrency: false }, () => {
     const menu = await waitForState(page, (s) => s.buttons.GameOverNextButton?.interactable, "the level-completed menu", 30000);
     assert.equal(menu.level, 1);
     await touchTap(page, menu.buttons.GameOverNextButton.at);
+    await closeStarExplanationIfShown(page);
     await waitForState(page, (s) => s.level === 2 && s.ready, "level 2");
     assertNoErrors(game.errors);
   });
@@ -287,6 +295,7 @@ describe("the web edition", { concurrency: false }, () => {
     try {
       const { page, log, errors } = await openGame(browser, server.url, { context });
       await pressPlay(page);
+      await closeStarExplanationIfShown(page);
       const inGame = await waitForState(page, (s) => s.level === 1 && s.shopOpens && s.buttons.OverlayShopButton?.interactable,
                                      "the shop button");
       await touchTap(page, inGame.buttons.OverlayShopButton.at);

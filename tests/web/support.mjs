@@ -136,9 +136,30 @@ export async function waitForState(page, condition, what, timeout = 20000) {
 
 // The next drag a player would make, once the tile to drag holds still (tiles fly in before
 // they take a finger).
+// A first star level explains its bonus once over the board: closed as a player closes it.
+export async function closeStarExplanationIfShown(page) {
+  let state = await waitForState(page, (s) => s.ready || s.buttons.StarExplanationCloseButton,
+                                 "the level or the star bonus card");
+  // The card comes 0.3 s into a level, before its tiles; a level that has just begun may show it yet.
+  if (!state.buttons.StarExplanationCloseButton) {
+    await new Promise((done) => setTimeout(done, 800));
+    state = await probe(page);
+  }
+  if (state?.buttons.StarExplanationCloseButton) {
+    await touchTap(page, state.buttons.StarExplanationCloseButton.at);
+    await waitForState(page, (s) => !s.buttons.StarExplanationCloseButton, "the star bonus card closed");
+  }
+}
+
 export async function steadyMove(page, condition = () => true, what = "a tile to drag") {
   for (let attempt = 0; attempt < 100; ++attempt) {
-    const first = await waitForState(page, (s) => s.ready && s.move && condition(s), what);
+    const first = await waitForState(page, (s) => (s.ready && s.move && condition(s)) || s.buttons.StarExplanationCloseButton,
+                                     what);
+    // A first star level explains its bonus once, over the board: closed as a player closes it.
+    if (first.buttons.StarExplanationCloseButton) {
+      await touchTap(page, first.buttons.StarExplanationCloseButton.at);
+      continue;
+    }
     await new Promise((done) => setTimeout(done, 120));
     const second = await probe(page);
     const still = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]) < 1;

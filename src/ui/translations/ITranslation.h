@@ -66,8 +66,9 @@
     X(MusicVolume, "musicvolume")                             \
     X(Haptics, "haptics")
 
-// The texts that explain the game to a first-time player (the star bonus) and the texts of the
-// desktop's rewarded-video stand-in. "{n}" in "adsecondsleft" stands for the seconds left.
+// The texts that explain the game to a first-time player (the star bonus, how far the next medal
+// is) and the texts of the desktop's rewarded-video stand-in. "{n}" stands for a number; a text
+// after a number comes in the plural forms of LocalizationHelper::TranslateCount.
 #define WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(X) \
     X(AdBadge, "adbadge") \
     X(AdStandIn, "adstandin") \
@@ -75,7 +76,14 @@
     X(AdSkip, "adskip") \
     X(StarBonusTitle, "starbonustitle") \
     X(StarBonusExplanation, "starbonusexplanation") \
-    X(GotIt, "gotit")
+    X(GotIt, "gotit") \
+    X(LevelsToGoOne, "levelstogoone") \
+    X(LevelsToGoFew, "levelstogofew") \
+    X(LevelsToGoMany, "levelstogomany") \
+    X(HowToPlayLocks, "howtoplaylocks") \
+    X(HowToPlayHint, "howtoplayhint") \
+    X(HowToPlayMedals, "howtoplaymedals") \
+    X(Back, "back")
 
 // The declarations of a table that answers every property.
 #define WORDFILL_TRANSLATION_OVERRIDES                                                  \

@@ -78,6 +78,22 @@ std::string_view TranslationsDE::StarBonusExplanation() const {
            "Der Balken zeigt die restliche Zeit.";
 }
 std::string_view TranslationsDE::GotIt() const { return "Verstanden"; }
+std::string_view TranslationsDE::LevelsToGoOne() const { return "noch {n} Stufe"; }
+std::string_view TranslationsDE::LevelsToGoFew() const { return "noch {n} Stufen"; }
+std::string_view TranslationsDE::LevelsToGoMany() const { return "noch {n} Stufen"; }
+std::string_view TranslationsDE::HowToPlayLocks() const {
+    return "Eine Reihe mit lauter richtigen Buchstaben ist "
+           "ein Wort: Ihre Steine rasten ein und werden grün.";
+}
+std::string_view TranslationsDE::HowToPlayHint() const {
+    return "Kommst du nicht weiter? Ein Tipp zeigt für 60 "
+           "Münzen den richtigen Buchstaben eines leeren Feldes.";
+}
+std::string_view TranslationsDE::HowToPlayMedals() const {
+    return "Medaillen auf Stufe 5, 10, 20 und weiter bringen "
+           "Münzen. Mit Münzen kaufst du Tipps; ein Video bringt 15 dazu.";
+}
+std::string_view TranslationsDE::Back() const { return "zurück"; }
 
 // The accessibility page.
 std::string_view TranslationsDE::Accessibility() const { return "Barrierefreiheit"; }

@@ -78,6 +78,22 @@ std::string_view TranslationsEL::StarBonusExplanation() const {
            "Η μπάρα δείχνει τον χρόνο που απομένει.";
 }
 std::string_view TranslationsEL::GotIt() const { return "Κατάλαβα"; }
+std::string_view TranslationsEL::LevelsToGoOne() const { return "ακόμα {n} επίπεδο"; }
+std::string_view TranslationsEL::LevelsToGoFew() const { return "ακόμα {n} επίπεδα"; }
+std::string_view TranslationsEL::LevelsToGoMany() const { return "ακόμα {n} επίπεδα"; }
+std::string_view TranslationsEL::HowToPlayLocks() const {
+    return "Μια σειρά με όλα τα γράμματα σωστά είναι λέξη: "
+           "τα πλακίδιά της κλειδώνουν και γίνονται πράσινα.";
+}
+std::string_view TranslationsEL::HowToPlayHint() const {
+    return "Κόλλησες; Η βοήθεια δείχνει με 60 "
+           "νομίσματα το σωστό γράμμα μιας κενής θέσης.";
+}
+std::string_view TranslationsEL::HowToPlayMedals() const {
+    return "Τα μετάλλια στα επίπεδα 5, 10, 20 και μετά δίνουν "
+           "νομίσματα. Με νομίσματα παίρνεις βοήθειες· ένα βίντεο δίνει άλλα 15.";
+}
+std::string_view TranslationsEL::Back() const { return "πίσω"; }
 
 // The accessibility page.
 std::string_view TranslationsEL::Accessibility() const { return "Προσβασιμότητα"; }

@@ -77,6 +77,22 @@ std::string_view TranslationsEN::StarBonusExplanation() const {
            "The bar shows the time left.";
 }
 std::string_view TranslationsEN::GotIt() const { return "Got it"; }
+std::string_view TranslationsEN::LevelsToGoOne() const { return "{n} level to go"; }
+std::string_view TranslationsEN::LevelsToGoFew() const { return "{n} levels to go"; }
+std::string_view TranslationsEN::LevelsToGoMany() const { return "{n} levels to go"; }
+std::string_view TranslationsEN::HowToPlayLocks() const {
+    return "A row with every letter right is a "
+           "word: its tiles lock and turn green.";
+}
+std::string_view TranslationsEN::HowToPlayHint() const {
+    return "Stuck? The hint shows the right "
+           "letter of one empty square for 60 coins.";
+}
+std::string_view TranslationsEN::HowToPlayMedals() const {
+    return "Medals at levels 5, 10, 20 and on pay "
+           "coins. Coins buy hints; a video gives 15 more.";
+}
+std::string_view TranslationsEN::Back() const { return "back"; }
 
 // The accessibility page.
 std::string_view TranslationsEN::Accessibility() const { return "Accessibility"; }

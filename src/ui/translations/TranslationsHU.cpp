@@ -78,6 +78,22 @@ std::string_view TranslationsHU::StarBonusExplanation() const {
            "A sáv mutatja a hátralévő időt.";
 }
 std::string_view TranslationsHU::GotIt() const { return "Értem"; }
+std::string_view TranslationsHU::LevelsToGoOne() const { return "még {n} szint"; }
+std::string_view TranslationsHU::LevelsToGoFew() const { return "még {n} szint"; }
+std::string_view TranslationsHU::LevelsToGoMany() const { return "még {n} szint"; }
+std::string_view TranslationsHU::HowToPlayLocks() const {
+    return "Ha egy sorban minden betű a helyén van, az "
+           "egy szó: a lapkái rögzülnek és kizöldülnek.";
+}
+std::string_view TranslationsHU::HowToPlayHint() const {
+    return "Elakadtál? A segítség 60 érméért "
+           "megmutatja egy üres mező helyes betűjét.";
+}
+std::string_view TranslationsHU::HowToPlayMedals() const {
+    return "Az 5., 10., 20. és további szinteken kapott medálok érmét "
+           "adnak. Érméért segítséget veszel, egy videó további 15-öt ad.";
+}
+std::string_view TranslationsHU::Back() const { return "vissza"; }
 
 // The accessibility page.
 std::string_view TranslationsHU::Accessibility() const { return "Kisegítés"; }

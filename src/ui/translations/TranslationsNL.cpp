@@ -78,6 +78,22 @@ std::string_view TranslationsNL::StarBonusExplanation() const {
            "De balk toont hoeveel tijd er nog is.";
 }
 std::string_view TranslationsNL::GotIt() const { return "Begrepen"; }
+std::string_view TranslationsNL::LevelsToGoOne() const { return "nog {n} niveau"; }
+std::string_view TranslationsNL::LevelsToGoFew() const { return "nog {n} niveaus"; }
+std::string_view TranslationsNL::LevelsToGoMany() const { return "nog {n} niveaus"; }
+std::string_view TranslationsNL::HowToPlayLocks() const {
+    return "Een rij met alle letters goed is een "
+           "woord: de tegels zitten vast en worden groen.";
+}
+std::string_view TranslationsNL::HowToPlayHint() const {
+    return "Vast? Een tip toont voor 60 munten "
+           "de juiste letter van één leeg vakje.";
+}
+std::string_view TranslationsNL::HowToPlayMedals() const {
+    return "Medailles op niveau 5, 10, 20 en verder leveren munten "
+           "op. Met munten koop je tips; een video geeft er 15 bij.";
+}
+std::string_view TranslationsNL::Back() const { return "terug"; }
 
 // The accessibility page.
 std::string_view TranslationsNL::Accessibility() const { return "Toegankelijkheid"; }

@@ -76,6 +76,22 @@ std::string_view TranslationsPL::StarBonusExplanation() const {
            "Pasek pokazuje, ile czasu zostało.";
 }
 std::string_view TranslationsPL::GotIt() const { return "Rozumiem"; }
+std::string_view TranslationsPL::LevelsToGoOne() const { return "jeszcze {n} poziom"; }
+std::string_view TranslationsPL::LevelsToGoFew() const { return "jeszcze {n} poziomy"; }
+std::string_view TranslationsPL::LevelsToGoMany() const { return "jeszcze {n} poziomów"; }
+std::string_view TranslationsPL::HowToPlayLocks() const {
+    return "Rząd, w którym wszystkie litery są na miejscu, "
+           "to słowo: jego kafelki się blokują i zielenieją.";
+}
+std::string_view TranslationsPL::HowToPlayHint() const {
+    return "Utknąłeś? Podpowiedź za 60 monet "
+           "pokaże właściwą literę jednego pustego pola.";
+}
+std::string_view TranslationsPL::HowToPlayMedals() const {
+    return "Medale na poziomach 5, 10, 20 i dalszych dają "
+           "monety. Za monety kupisz podpowiedzi, a wideo da kolejne 15.";
+}
+std::string_view TranslationsPL::Back() const { return "wstecz"; }
 
 // The accessibility page.
 std::string_view TranslationsPL::Accessibility() const { return "Dostępność"; }

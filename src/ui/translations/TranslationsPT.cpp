@@ -77,6 +77,22 @@ std::string_view TranslationsPT::StarBonusExplanation() const {
            "A barra mostra o tempo que resta.";
 }
 std::string_view TranslationsPT::GotIt() const { return "Entendi"; }
+std::string_view TranslationsPT::LevelsToGoOne() const { return "falta {n} nível"; }
+std::string_view TranslationsPT::LevelsToGoFew() const { return "faltam {n} níveis"; }
+std::string_view TranslationsPT::LevelsToGoMany() const { return "faltam {n} níveis"; }
+std::string_view TranslationsPT::HowToPlayLocks() const {
+    return "Uma linha com todas as letras certas é "
+           "uma palavra: as peças se fixam e ficam verdes.";
+}
+std::string_view TranslationsPT::HowToPlayHint() const {
+    return "Travou? A dica mostra a letra "
+           "certa de um espaço vazio por 60 moedas.";
+}
+std::string_view TranslationsPT::HowToPlayMedals() const {
+    return "Medalhas nos níveis 5, 10, 20 e adiante dão "
+           "moedas. Com moedas você compra dicas; um vídeo dá mais 15.";
+}
+std::string_view TranslationsPT::Back() const { return "voltar"; }
 
 // The accessibility page.
 std::string_view TranslationsPT::Accessibility() const { return "Acessibilidade"; }

@@ -81,6 +81,22 @@ std::string_view TranslationsRU::StarBonusExplanation() const {
            "Полоска показывает, сколько времени осталось.";
 }
 std::string_view TranslationsRU::GotIt() const { return "Понятно"; }
+std::string_view TranslationsRU::LevelsToGoOne() const { return "ещё {n} уровень"; }
+std::string_view TranslationsRU::LevelsToGoFew() const { return "ещё {n} уровня"; }
+std::string_view TranslationsRU::LevelsToGoMany() const { return "ещё {n} уровней"; }
+std::string_view TranslationsRU::HowToPlayLocks() const {
+    return "Ряд, в котором все буквы на месте, — это "
+           "слово: его плитки закрепляются и зеленеют.";
+}
+std::string_view TranslationsRU::HowToPlayHint() const {
+    return "Застряли? Подсказка за 60 монет "
+           "покажет верную букву одной пустой клетки.";
+}
+std::string_view TranslationsRU::HowToPlayMedals() const {
+    return "Медали на уровнях 5, 10, 20 и дальше приносят "
+           "монеты. За монеты берут подсказки, видео даёт ещё 15.";
+}
+std::string_view TranslationsRU::Back() const { return "назад"; }
 
 // The accessibility page.
 std::string_view TranslationsRU::Accessibility() const { return "доступность"; }
