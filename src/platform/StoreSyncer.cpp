@@ -141,13 +141,6 @@ std::string StoreSyncer::append(std::string record, StoreChanges changes) {
     journalBytes_ += record.size();
     pending_.push_back({std::move(record), std::move(changes)});
     ++requested_;
-    if (thread_.joinable() && !finished_) {
-        // The syncer is woken after the lock is let go, so that it does not wake only to wait for
-        // the lock the game's thread still holds.
-        lock.unlock();
-        changed_.notify_all();
-        return {};
-    }
     wake(lock);
     return {};
 }
