@@ -154,13 +154,7 @@ TEST_F(Accessibility, LevelOneIsFinishedByTapsOnly) {
     ASSERT_EQ(game().currentLevel->Number, 1);
     int taps = 0;
     while (!game().gameIsPlayingLevelCompletedAnimations && taps < 40) {
-        GameObject* square = nullptr;
-        for (GameObject* s : game().emptyTilesOnBoard) {
-            if (!Occupied(s)) {
-                square = s;
-                break;
-            }
-        }
+        GameObject* square = FirstFreeSquare();
         ASSERT_NE(square, nullptr);
         GameObject* tile = TileFor(square);
         ASSERT_NE(tile, nullptr);

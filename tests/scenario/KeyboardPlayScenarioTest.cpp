@@ -100,13 +100,7 @@ TEST_F(KeyboardPlayScenario, LevelOneAndEveryMenuWithTheKeyboardOnly) {
     // Level 1: each tile to its square.
     int moves = 0;
     while (!game().gameIsPlayingLevelCompletedAnimations && moves < 10) {
-        GameObject* square = nullptr;
-        for (GameObject* s : game().emptyTilesOnBoard) {
-            if (!Occupied(s)) {
-                square = s;
-                break;
-            }
-        }
+        GameObject* square = FirstFreeSquare();
         ASSERT_NE(square, nullptr);
         GameObject* tile = TileFor(square);
         FocusOn(tile);

@@ -154,6 +154,14 @@ protected:
         });
     }
 
+    // The first empty square of the board that no tile lies on yet, or null.
+    GameObject* FirstFreeSquare() {
+        for (GameObject* square : game().emptyTilesOnBoard) {
+            if (!Occupied(square)) return square;
+        }
+        return nullptr;
+    }
+
     // Fills every free empty square of one row with fitting tiles.
     void CompleteRow(int row) {
         for (GameObject* square : std::vector<GameObject*>(game().emptyTilesOnBoard)) {
