@@ -52,7 +52,7 @@ std::vector<GameObject*> KeyboardPlay::Targets() const {
     const gamecontroller& c = *controller;
     const Scene& s = scene();
     // A dialog over everything takes the focus alone.
-    for (const char* dialog : {"AdOverlay", "RatePrompt"}) {
+    for (const char* dialog : {"AdOverlay", "RatePrompt", "StarExplanation"}) {
         if (GameObject* shown = FindShown(s, dialog)) {
             AddButtons(shown, s, targets);
             return targets;

@@ -15,6 +15,15 @@ async function tabTo(page, onTarget, what, limit = 40) {
   throw new Error(`the focus never reached ${what}; last state: ${JSON.stringify(await probe(page))}`);
 }
 
+// A first star level explains its bonus once: its close button takes the focus alone.
+async function closeStarExplanationByKeyboard(page) {
+  await new Promise((done) => setTimeout(done, 400));  // the card comes 0.3 s into a level
+  if (!(await probe(page)).buttons.StarExplanationCloseButton) return;
+  await tabTo(page, (s) => s.keyboard.focus === "StarExplanationCloseButton", "the star card's close button");
+  await page.keyboard.press("Enter");
+  await waitForState(page, (s) => !s.buttons.StarExplanationCloseButton && s.ready && s.move, "the star card closed");
+}
+
 describe("the web edition by keyboard", { concurrency: false }, () => {
   let server, browser, game;
 
@@ -35,15 +44,18 @@ describe("the web edition by keyboard", { concurrency: false }, () => {
     await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, "the play button");
     await tabTo(page, (s) => s.keyboard.focus === "StartButton", "the play button");
     await page.keyboard.press("Enter");
-    await waitForState(page, (s) => s.level === 1 && s.ready && s.move, "level 1");
+    await waitForState(page, (s) => (s.level === 1 && s.ready && s.move) || s.buttons.StarExplanationCloseButton,
+                       "level 1");
     let moves = 0;
     while (!(await probe(page)).completing && moves < 10) {
+      await closeStarExplanationByKeyboard(page);
       await tabTo(page, (s) => s.keyboard.onNextTile, "the next tile");
       await page.keyboard.press("Enter");
       await waitForState(page, (s) => s.keyboard.lifted, "the tile lifted");
       await tabTo(page, (s) => s.keyboard.onNextSquare, "its square");
       await page.keyboard.press("Enter");
-      await waitForState(page, (s) => s.completing || (s.ready && s.move), "the tile placed");
+      await waitForState(page, (s) => s.completing || (s.ready && s.move) || s.buttons.StarExplanationCloseButton,
+                         "the tile placed");
       ++moves;
     }
     assert.equal(moves, 3);
