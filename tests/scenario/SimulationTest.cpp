@@ -421,7 +421,10 @@ TEST_F(SimulationTest, VideosFromTheShopPayFifteenEachAndAreCounted) {
     const std::map<std::string, int32_t> medalValue = {{"bronze1", 10}, {"bronze2", 10}};
     int32_t expected = 120;
     int32_t videos = 0;
-    std::optional<int32_t> lastVideoCoins;
+    // A flag beside a plain value rather than std::optional: GCC 12 at -O3 calls the optional's
+    // value maybe-uninitialised here.
+    bool videoSeenThisLevel = false;
+    int32_t lastVideoCoins = 0;
     for (const auto& event : run.events) {
         if (event["event"] == "word_completed") expected += event["starCoins"].get<int32_t>();
         if (event["event"] == "hint_used") expected -= 60;
@@ -429,12 +432,13 @@ TEST_F(SimulationTest, VideosFromTheShopPayFifteenEachAndAreCounted) {
             ++videos;
             expected += 15;
             // A medal's coins are stored with the completion, before the videos of its level.
-            if (lastVideoCoins) {
-                EXPECT_EQ(event["coins"], *lastVideoCoins + 15);
+            if (videoSeenThisLevel) {
+                EXPECT_EQ(event["coins"], lastVideoCoins + 15);
             }
             lastVideoCoins = event["coins"].get<int32_t>();
+            videoSeenThisLevel = true;
         }
-        if (event["event"] == "level_started") lastVideoCoins.reset();
+        if (event["event"] == "level_started") videoSeenThisLevel = false;
         if (event["event"] != "level_completed") continue;
         EXPECT_EQ(event["videos"], 2);
         if (!event["medal"].is_null()) expected += medalValue.at(event["medal"]);

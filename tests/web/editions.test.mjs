@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { launchBrowser, openGame, repository, serveSite, steadyMove, touchDrag, touchTap, waitForState } from "./support.mjs";
+import { launchBrowser, openGame, repository, serveSite, steadyMove, touchDrag, touchTap, waitForLevel, waitForState } from "./support.mjs";
 
 const editionsSite = process.env.WORDFILL_EDITIONS_SITE || join(repository, "build-web/editions");
 
@@ -78,7 +78,7 @@ describe("every edition on one site", { concurrency: false }, () => {
     assert.equal(manifest.lang, "en");
     const start = await startScreen(english.page);
     await touchTap(english.page, start.buttons.StartButton.at);
-    await waitForState(english.page, (s) => s.level === 1 && s.ready, "English level 1", 20000);
+    await waitForLevel(english.page, 1, "English level 1", 20000);
     const move = await steadyMove(english.page);
     await touchDrag(english.page, move.move.from, move.move.to);
     await waitForState(english.page, (s) => s.ready && s.placed.length === 1, "the tile placed");
@@ -106,7 +106,7 @@ describe("every edition on one site", { concurrency: false }, () => {
     await english.page.reload({ waitUntil: "load" });
     const again = await startScreen(english.page);
     await touchTap(english.page, again.buttons.StartButton.at);
-    const resumed = await waitForState(english.page, (s) => s.level === 1 && s.ready, "English level 1 again", 20000);
+    const resumed = await waitForLevel(english.page, 1, "English level 1 again", 20000);
     assert.equal(resumed.placed.length, 1, "the tile placed before the reload is still placed");
     const stored = await storageOf(english.page);
     assert.equal(stored["wordfill.store"], both["wordfill.store"], "the English edition left the Russian save alone");

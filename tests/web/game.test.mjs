@@ -10,7 +10,7 @@ import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
   closeStarExplanationIfShown, launchBrowser, openGame, probe, repository, saveFigures, serveSite, steadyMove, toPage,
-  touchDrag, touchTap, waitForState,
+  touchDrag, touchTap, waitForLevel, waitForState,
 } from "./support.mjs";
 
 const kStoreKey = "wordfill.store";
@@ -137,7 +137,7 @@ describe("the web edition", { concurrency: false }, () => {
     const { page } = game;
     await pressPlay(page);
     await closeStarExplanationIfShown(page);
-    await waitForState(page, (s) => s.level === 1 && s.ready, "level 1");
+    await waitForLevel(page, 1, "level 1");
     const start = await frameCount(page);
     const frames = [];
     const moves = await playLevel(page, async (from, to) => {
@@ -154,7 +154,7 @@ describe("the web edition", { concurrency: false }, () => {
     assert.equal(menu.level, 1);
     await touchTap(page, menu.buttons.GameOverNextButton.at);
     await closeStarExplanationIfShown(page);
-    await waitForState(page, (s) => s.level === 2 && s.ready, "level 2");
+    await waitForLevel(page, 2, "level 2");
     assertNoErrors(game.errors);
   });
 
@@ -165,7 +165,7 @@ describe("the web edition", { concurrency: false }, () => {
     const placed = await waitForState(page, (s) => s.ready && s.placed.length === state.placed.length + 1, "the tile placed");
     await page.reload({ waitUntil: "load" });
     await pressPlay(page);
-    const resumed = await waitForState(page, (s) => s.level === 2 && s.ready, "level 2 resumed");
+    const resumed = await waitForLevel(page, 2, "level 2 resumed");
     assert.deepEqual(resumed.placed, placed.placed);
     assertNoErrors(game.errors);
   });
@@ -175,7 +175,7 @@ describe("the web edition", { concurrency: false }, () => {
     await page.evaluate((key) => localStorage.setItem(key, "WFPS\u0001 torn by something"), kStoreKey);
     await page.reload({ waitUntil: "load" });
     await pressPlay(page);
-    const state = await waitForState(page, (s) => s.level === 2 && s.ready, "level 2 from the copy");
+    const state = await waitForLevel(page, 2, "level 2 from the copy");
     assert.equal(state.placed.length, 1);
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), kDamagedKey), "WFPS\u0001 torn by something");
     // The next save writes a good store over the damaged one.

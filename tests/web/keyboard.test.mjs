@@ -62,6 +62,8 @@ describe("the web edition by keyboard", { concurrency: false }, () => {
     await waitForState(page, (s) => s.buttons.GameOverNextButton?.interactable, "the level-completed menu", 30000);
     await tabTo(page, (s) => s.keyboard.focus === "GameOverNextButton", "the next button");
     await page.keyboard.press("Enter");
+    await waitForState(page, (s) => s.level === 2 && (s.ready || s.buttons.StarExplanationCloseButton), "level 2");
+    await closeStarExplanationByKeyboard(page);
     await waitForState(page, (s) => s.level === 2 && s.ready, "level 2");
     assert.deepEqual(game.errors, [], "the console shows no error");
   });

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
-  firstFrame, launchBrowser, openGame, probe, repository, serveSite, site, steadyMove, touchDrag, touchTap, waitForState,
+  firstFrame, launchBrowser, openGame, probe, repository, serveSite, site, steadyMove, touchDrag, touchTap, waitForLevel, waitForState,
 } from "./support.mjs";
 
 const parts = process.env.WORDFILL_WEB_PARTS || join(site, "..", "site-parts");
@@ -139,7 +139,7 @@ describe("the site as an app", { concurrency: false }, () => {
       await inContext(async (context) => {
         const visit = await openGame(browser, own.url, { context });
         await pressPlay(visit.page);
-        await waitForState(visit.page, (s) => s.level === 1 && s.ready, "level 1");
+        await waitForLevel(visit.page, 1, "level 1");
         const placed = await placeOneTile(visit.page);
         await untilOffline(visit.page);
         await own.close();
@@ -148,7 +148,7 @@ describe("the site as an app", { concurrency: false }, () => {
         await visit.page.reload({ waitUntil: "load" });
         await firstFrame(visit.page);
         await pressPlay(visit.page);
-        const resumed = await waitForState(visit.page, (s) => s.level === 1 && s.ready, "level 1 resumed offline");
+        const resumed = await waitForLevel(visit.page, 1, "level 1 resumed offline");
         assert.deepEqual(tiles(resumed), tiles(placed));
         assert.ok(Date.now() - started < 20000);
         // The remote settings came from the worker's copy; the console saw no failed request.
@@ -176,7 +176,7 @@ describe("the site as an app", { concurrency: false }, () => {
         await page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
                                    { timeout: 30000, polling: 100 });
         await pressPlay(page);
-        await waitForState(page, (s) => s.level === 1 && s.ready, "level 1");
+        await waitForLevel(page, 1, "level 1");
         assert.equal(await page.evaluate(() => window.WordfillSiteMark ?? null), null, "the old version plays on");
         await page.close();
         // The next start: the new version.
@@ -203,7 +203,7 @@ describe("the site as an app", { concurrency: false }, () => {
       await inContext(async (context) => {
         const a = await openGame(browser, server.url, { context, beforeLoad });
         await pressPlay(a.page);
-        await waitForState(a.page, (s) => s.level === 1 && s.ready, "level 1 in tab A");
+        await waitForLevel(a.page, 1, "level 1 in tab A");
         const afterA = await placeOneTile(a.page);
 
         // Tab B: the notice, and no game reading or writing the store.
@@ -219,7 +219,7 @@ describe("the site as an app", { concurrency: false }, () => {
         await a.page.waitForSelector(`${kElsewhere}:not([hidden])`, { timeout: 20000 });
         assert.equal(await cardShown(a.page, kElsewhere), "Игра продолжается в другой вкладке");
         await pressPlay(b.page);
-        const inB = await waitForState(b.page, (s) => s.level === 1 && s.ready, "level 1 in tab B");
+        const inB = await waitForLevel(b.page, 1, "level 1 in tab B");
         assert.deepEqual(tiles(inB), tiles(afterA2));
         assert.ok(afterA2.placed.length === afterA.placed.length + 1);
         const stoppedAt = await frameCount(a.page);
@@ -229,7 +229,7 @@ describe("the site as an app", { concurrency: false }, () => {
         await touchDrag(b.page, last1.move.from, last1.move.to);
         const menu = await waitForState(b.page, (s) => s.buttons.GameOverNextButton?.interactable, "level 1 completed in tab B", 30000);
         await touchTap(b.page, menu.buttons.GameOverNextButton.at);
-        await waitForState(b.page, (s) => s.level === 2 && s.ready, "level 2 in tab B");
+        await waitForLevel(b.page, 2, "level 2 in tab B");
         const afterB = await placeOneTile(b.page);
         assert.equal(await frameCount(a.page), stoppedAt, "tab A neither steps nor draws");
 
@@ -239,14 +239,14 @@ describe("the site as an app", { concurrency: false }, () => {
         await pressCardButton(a.page, kOtherTab);
         await b.page.waitForSelector(`${kElsewhere}:not([hidden])`, { timeout: 20000 });
         await pressPlay(a.page);
-        const back = await waitForState(a.page, (s) => s.level === 2 && s.ready, "B's level 2 in tab A");
+        const back = await waitForLevel(a.page, 2, "B's level 2 in tab A");
         assert.deepEqual(tiles(back), tiles(afterB));
         // B, stopped, leaving the page writes nothing over A's progress.
         await b.page.close({ runBeforeUnload: true });
         const last = await placeOneTile(a.page);
         await a.page.reload({ waitUntil: "load" });
         await pressPlay(a.page);
-        const reloaded = await waitForState(a.page, (s) => s.level === 2 && s.ready, "level 2 after a reload");
+        const reloaded = await waitForLevel(a.page, 2, "level 2 after a reload");
         assert.deepEqual(tiles(reloaded), tiles(last));
         assert.deepEqual([...a.errors, ...b.errors], []);
       });

@@ -151,6 +151,17 @@ export async function closeStarExplanationIfShown(page) {
   }
 }
 
+// A level that is ready for play, with the one-time star bonus card closed first if the level
+// opens with it (the random star pattern decides on which level that is).
+export async function waitForLevel(page, level, what, timeout = 20000) {
+  const state = await waitForState(page, (s) => s.level === level && (s.ready || s.buttons.StarExplanationCloseButton),
+                                   what, timeout);
+  if (state.buttons.StarExplanationCloseButton) {
+    await touchTap(page, state.buttons.StarExplanationCloseButton.at);
+  }
+  return waitForState(page, (s) => s.level === level && s.ready && !s.buttons.StarExplanationCloseButton, what, timeout);
+}
+
 export async function steadyMove(page, condition = () => true, what = "a tile to drag") {
   for (let attempt = 0; attempt < 100; ++attempt) {
     const first = await waitForState(page, (s) => (s.ready && s.move && condition(s)) || s.buttons.StarExplanationCloseButton,
