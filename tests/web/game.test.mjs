@@ -9,8 +9,8 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
-  closeStarExplanationIfShown, launchBrowser, openGame, probe, repository, saveFigures, serveSite, steadyMove, toPage,
-  touchDrag, touchTap, waitForLevel, waitForState,
+  closeStarExplanationIfShown, launchBrowser, openGame, playLevel, pressPlay, probe, repository, saveFigures, serveSite,
+  steadyMove, toPage, touchDrag, touchTap, waitForLevel, waitForState,
 } from "./support.mjs";
 
 const kStoreKey = "wordfill.store";
@@ -57,30 +57,6 @@ async function frameCount(page) {
 
 async function framesSince(page, start) {
   return page.evaluate((start) => Module.wordfillPage.frames.slice(start), start);
-}
-
-// Drags loose tiles onto their squares until the level ends; returns how many were dragged.
-async function playLevel(page, drag) {
-  let moves = 0;
-  for (;;) {
-    const state = await waitForState(page, (s) => s.completing || (s.ready && s.move) || s.buttons.GameOverNextButton?.interactable ||
-                                     s.buttons.StarExplanationCloseButton, "a tile to drag or the level's end");
-    // A first star level explains its bonus once: read, and closed as a player closes it.
-    if (state.buttons.StarExplanationCloseButton) {
-      await touchTap(page, state.buttons.StarExplanationCloseButton.at);
-      continue;
-    }
-    if (!state.ready || !state.move) return moves;
-    const steady = await steadyMove(page);
-    await drag(steady.move.from, steady.move.to);
-    ++moves;
-    assert.ok(moves < 40, "level 1 should not need 40 drags");
-  }
-}
-
-async function pressPlay(page) {
-  const state = await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, "the play button");
-  await touchTap(page, state.buttons.StartButton.at);
 }
 
 function assertNoErrors(errors) {

@@ -181,6 +181,30 @@ export async function steadyMove(page, condition = () => true, what = "a tile to
   throw new Error(`${what} never held still`);
 }
 
+// Drags loose tiles onto their squares until the level ends; returns how many were dragged.
+export async function playLevel(page, drag) {
+  let moves = 0;
+  for (;;) {
+    const state = await waitForState(page, (s) => s.completing || (s.ready && s.move) || s.buttons.GameOverNextButton?.interactable ||
+                                     s.buttons.StarExplanationCloseButton, "a tile to drag or the level's end");
+    // A first star level explains its bonus once: read, and closed as a player closes it.
+    if (state.buttons.StarExplanationCloseButton) {
+      await touchTap(page, state.buttons.StarExplanationCloseButton.at);
+      continue;
+    }
+    if (!state.ready || !state.move) return moves;
+    const steady = await steadyMove(page);
+    await drag(steady.move.from, steady.move.to);
+    ++moves;
+    if (moves >= 40) throw new Error("a level should not need 40 drags");
+  }
+}
+
+export async function pressPlay(page) {
+  const state = await waitForState(page, (s) => s.waitingForPlay && s.buttons.StartButton?.interactable, "the play button");
+  await touchTap(page, state.buttons.StartButton.at);
+}
+
 // Screen pixels of the game (canvas pixels) to the page's CSS pixels.
 export async function toPage(page, [x, y]) {
   return page.evaluate(([x, y]) => {

@@ -4,11 +4,14 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameProbe.h"
 #include "engine/FixedStepClock.h"
@@ -44,6 +47,9 @@ constexpr int kHttpNotFound = 404;
 constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
 
+// Of the page's idle time before the next frame, this much is left to the browser.
+constexpr double kIdleMarginMs = 2.0;
+
 // Everything the running game needs; it lives as long as the page (the main loop outlives main).
 struct WebGame {
     LocalStorage localStorage;
@@ -67,6 +73,11 @@ struct WebGame {
     bool handedOver = false;  // play went on in another tab: this one never steps or saves again
     std::optional<std::string> pendingRemoteSettings;
     std::string probe;
+    std::string renderCounts;
+    // The idle time taken to prepare pictures and texts, for the frame figures.
+    int64_t idleSlices = 0;
+    double idleMilliseconds = 0.0;
+    double longestIdleSlice = 0.0;
 };
 
 std::unique_ptr<WebGame> game;
@@ -93,6 +104,22 @@ void UpdatePause() {
 void PageVisibility(bool hidden) {
     game->hidden = hidden;
     UpdatePause();
+}
+
+// Between frames, pictures and texts the scene will show are prepared, leaving a little of the
+// browser's idle time for itself.
+void PrepareInIdleTime() {
+    if (!game->renderer->HasIdleWork()) return;
+    BrowserPage::RequestIdleTime([](double milliseconds) {
+        WebGame& g = *game;
+        const double start = emscripten_get_now();
+        g.renderer->DoIdleWork(std::max(0.5, milliseconds - kIdleMarginMs));
+        const double took = emscripten_get_now() - start;
+        ++g.idleSlices;
+        g.idleMilliseconds += took;
+        g.longestIdleSlice = std::max(g.longestIdleSlice, took);
+        if (!g.paused) PrepareInIdleTime();
+    });
 }
 
 // Remote settings the page fetched are put where the desktop's reader finds its file, and taken
@@ -127,6 +154,7 @@ void Frame() {
         g.scene.Step(g.clock.StepSeconds());
     }
     g.renderer->Render(g.scene, width, height);
+    PrepareInIdleTime();
     // Once the scene is awake (its first step), so that the controller's update handler is there.
     if (g.pendingRemoteSettings && g.scene.IsAwake()) {
         const std::string content = std::move(*g.pendingRemoteSettings);
@@ -146,7 +174,8 @@ int Start() {
     attributes.alpha = false;
     attributes.antialias = false;
     attributes.premultipliedAlpha = false;
-    attributes.preserveDrawingBuffer = false;
+    // The canvas keeps its pixels from frame to frame: a frame draws only what changed.
+    attributes.preserveDrawingBuffer = true;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
     game = std::make_unique<WebGame>();
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
@@ -233,6 +262,27 @@ EMSCRIPTEN_KEEPALIVE const char* wordfill_web_probe() {
     if (!game || !game->objects.controller) return "";
     game->probe = wordfill::DescribeGameForTests(game->scene, *game->objects.controller);
     return game->probe.c_str();
+}
+
+// What the renderer counted (frames drawn and left undrawn, pictures and texts prepared inside
+// frames and in idle time, draw calls of the last frame) and the idle time taken, for the browser
+// tests' frame figures.
+EMSCRIPTEN_KEEPALIVE const char* wordfill_web_render_counts() {
+    using wordfill::game;
+    if (!game || !game->renderer) return "";
+    const wordfill::WebRenderCounts counts = game->renderer->Counts();
+    game->renderCounts = nlohmann::json{
+        {"framesDrawn", counts.framesDrawn},     {"framesUnchanged", counts.framesUnchanged},
+        {"picturesInFrame", counts.picturesInFrame}, {"picturesAhead", counts.picturesAhead},
+        {"particlesInFrame", counts.particlesInFrame},
+        {"textsInFrame", counts.textsInFrame},   {"textsAhead", counts.textsAhead},
+        {"drawCalls", counts.drawCalls},         {"quads", counts.quads},
+        {"redrawnShare", counts.redrawnShare},
+        {"items", game->renderer->LastItemCount()},
+        {"idleSlices", game->idleSlices},        {"idleMs", game->idleMilliseconds},
+        {"longestIdleSliceMs", game->longestIdleSlice},
+    }.dump();
+    return game->renderCounts.c_str();
 }
 
 }  // extern "C"

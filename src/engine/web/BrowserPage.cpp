@@ -16,6 +16,8 @@ std::deque<wordfill::InputEvent> pendingInput;
 bool pageHidden = false;
 std::function<void(bool)> visibilityHandler;
 std::function<void()> leavingHandler;
+std::function<void(double)> idleWork;
+bool idleRequested = false;
 
 }  // namespace
 
@@ -38,6 +40,16 @@ EMSCRIPTEN_KEEPALIVE void wordfill_web_input(int kind, float x, float y) {
             break;
         }
         default: break;
+    }
+}
+
+// The page's idle time came (see BrowserPage::RequestIdleTime).
+EMSCRIPTEN_KEEPALIVE void wordfill_web_idle(double milliseconds) {
+    idleRequested = false;
+    if (idleWork) {
+        const auto work = std::move(idleWork);
+        idleWork = nullptr;
+        work(milliseconds);
     }
 }
 
@@ -166,6 +178,16 @@ EM_JS(void, wordfill_page_frame, (double milliseconds), {
     if (page.frames.length > 20000) page.frames.splice(0, 10000);
 });
 
+// requestIdleCallback gives the time left before the next frame is due; where there is none
+// (Safari), a task after the frame gets a few milliseconds.
+EM_JS(void, wordfill_page_request_idle, (), {
+    if (window.requestIdleCallback) {
+        requestIdleCallback((deadline) => Module._wordfill_web_idle(deadline.timeRemaining()));
+    } else {
+        setTimeout(() => Module._wordfill_web_idle(4), 0);
+    }
+});
+
 EM_JS(void, wordfill_page_release_back, (), {
     if (Module.wordfillPage && Module.wordfillPage.release) Module.wordfillPage.release();
 });
@@ -245,6 +267,13 @@ std::optional<InputEvent> BrowserPage::TakeInput() {
 void BrowserPage::OnPageState(std::function<void(bool hidden)> onVisibility, std::function<void()> onLeaving) {
     visibilityHandler = std::move(onVisibility);
     leavingHandler = std::move(onLeaving);
+}
+
+void BrowserPage::RequestIdleTime(std::function<void(double milliseconds)> work) {
+    idleWork = std::move(work);
+    if (idleRequested) return;
+    idleRequested = true;
+    wordfill_page_request_idle();
 }
 
 void BrowserPage::ReportFrame(double milliseconds) {

@@ -29,6 +29,10 @@ class BrowserPage {
     // Tells the page script that a frame was drawn and how long its steps and drawing took, for
     // the frame-time figures and the time to the first frame.
     static void ReportFrame(double milliseconds);
+    // Calls `work` once in the page's next idle time between frames, with the milliseconds it may
+    // take (the browser's estimate; a few where the browser gives no estimate). Asked again while
+    // one is pending, it is called once.
+    static void RequestIdleTime(std::function<void(double milliseconds)> work);
     // One line on the browser's console, at the level the page gives the game's log (debug
     // unless the address asks for the whole log).
     static void ConsoleLine(const std::string& line);

@@ -1,6 +1,7 @@
 #include "engine/web/GlTextureCache.h"
 
 #include <GLES3/gl3.h>
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,20 @@ namespace {
 constexpr int64_t kUnusedFrames = 600;
 // Phones' browsers give a page far less memory than a desktop program has.
 constexpr size_t kMaxBytes = size_t(160) << 20;
-constexpr float kBorrowSmaller = 0.8f;
-constexpr float kBorrowLarger = 1.5f;
+// A size in between stands in for the wanted one: a little smaller stretched, or larger shrunk
+// (more either way while it animates, where the next frame shows another size anyway).
+constexpr float kStandInSmaller = 0.8f;
+constexpr float kStandInLarger = 1.5f;
+constexpr float kStandInSmallerAnimating = 0.4f;
+constexpr float kStandInLargerAnimating = 4.0f;
+// The bytes handed to WebGL per idle slice: a full-screen picture goes up over a few frames.
+constexpr size_t kUploadBytesPerSlice = size_t(1) << 20;
+// A picture too large for any idle slice is rasterised anyway after waiting this many, unless it
+// is expected to take longer than this.
+constexpr int kMostSlicesWaited = 90;
+constexpr double kLongestForcedMs = 12.0;
+// A particle's picture is rasterised once, at least this large, and scaled for every particle.
+constexpr int kParticlePixels = 32;
 
 std::string KeyOf(const Picture& picture) {
     if (!picture.key.empty()) return picture.key;
@@ -25,28 +38,20 @@ std::string KeyOf(const Picture& picture) {
     std::snprintf(buffer, sizeof buffer, "@%p", static_cast<const void*>(&picture));
     return buffer;
 }
+
+// The picture as the bytes WebGL takes; the image empty (logged) when the rasteriser gave another size.
+std::vector<uint8_t> RasteriseRgba(const Picture& picture, int width, int height, bool& opaque) {
+    // Soft pictures are drawn at their share of the size and enlarged (see RasterisePicture).
+    PixelImage image = RasterisePicture(picture, width, height);
+    if (image.width != width || image.height != height || image.pixels.size() != size_t(width) * size_t(height)) {
+        Log("picture " + picture.key + " changed its image size while drawing; drawn empty");
+        image = PixelImage(width, height, 0);
+    }
+    std::vector<uint8_t> rgba(image.pixels.size() * 4);
+    ArgbToRgba(image.pixels.data(), image.pixels.size(), rgba.data(), opaque);
+    return rgba;
+}
 }  // namespace
-
-GlTexture UploadRgbaTexture(const uint8_t* rgba, int width, int height) {
-    GlTexture texture;
-    glGenTextures(1, &texture.id);
-    if (texture.id == 0) return texture;
-    glBindTexture(GL_TEXTURE_2D, texture.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture.width = width;
-    texture.height = height;
-    return texture;
-}
-
-void DeleteTexture(GlTexture& texture) {
-    if (texture.id != 0) glDeleteTextures(1, &texture.id);
-    texture = {};
-}
 
 GlTextureCache::GlTextureCache() {
     GLint size = 0;
@@ -58,43 +63,16 @@ GlTextureCache::~GlTextureCache() {
     for (auto& [key, entry] : textures_) DeleteTexture(entry.texture);
 }
 
-GlTexture GlTextureCache::Rasterise(const Picture& picture, int width, int height) {
-    // Soft pictures are drawn at their share of the size and enlarged (see RasterisePicture).
-    PixelImage image = RasterisePicture(picture, width, height);
-    if (image.width != width || image.height != height ||
-        image.pixels.size() != size_t(width) * size_t(height)) {
-        Log("picture " + picture.key + " changed its image size while drawing; drawn empty");
-        image = PixelImage(width, height, 0);
-    }
-    // 0xAARRGGBB words to the R, G, B, A bytes WebGL takes.
-    std::vector<uint8_t> rgba(image.pixels.size() * 4);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-        const uint32_t p = image.pixels[i];
-        rgba[i * 4 + 0] = uint8_t(p >> 16);
-        rgba[i * 4 + 1] = uint8_t(p >> 8);
-        rgba[i * 4 + 2] = uint8_t(p);
-        rgba[i * 4 + 3] = uint8_t(p >> 24);
-    }
-    GlTexture texture = UploadRgbaTexture(rgba.data(), width, height);
-    if (texture.id == 0) {
-        Log("picture " + picture.key + ": no texture of " + std::to_string(width) + "x" + std::to_string(height));
-        return texture;
-    }
-    ++rasterised_;
-    bytes_ += size_t(width) * size_t(height) * 4;
-    return texture;
-}
-
-GlTextureCache::Entry* GlTextureCache::Nearby(const std::string& key, int width, int height) {
+GlTextureCache::Entry* GlTextureCache::Nearby(const std::string& key, int width, int height, bool animating) {
+    const float smaller = animating ? kStandInSmallerAnimating : kStandInSmaller;
+    const float larger = animating ? kStandInLargerAnimating : kStandInLarger;
     Entry* best = nullptr;
     float bestDistance = 0.0f;
     for (auto it = textures_.lower_bound({key, 0, 0}); it != textures_.end() && std::get<0>(it->first) == key; ++it) {
         const float ratioX = float(std::get<1>(it->first)) / float(width);
         const float ratioY = float(std::get<2>(it->first)) / float(height);
-        if (ratioX < kBorrowSmaller || ratioX > kBorrowLarger || ratioY < kBorrowSmaller || ratioY > kBorrowLarger) {
-            continue;
-        }
-        const float distance = std::abs(ratioX - 1.0f) + std::abs(ratioY - 1.0f);
+        if (ratioX < smaller || ratioX > larger || ratioY < smaller || ratioY > larger) continue;
+        const float distance = std::abs(std::log(ratioX)) + std::abs(std::log(ratioY));
         if (!best || distance < bestDistance) {
             best = &it->second;
             bestDistance = distance;
@@ -103,28 +81,126 @@ GlTextureCache::Entry* GlTextureCache::Nearby(const std::string& key, int width,
     return best;
 }
 
-const GlTexture* GlTextureCache::Get(const Picture& picture, int width, int height, const void* drawer) {
+void GlTextureCache::Keep(const Key& key, GlTexture texture) {
+    bytes_ += size_t(texture.width) * size_t(texture.height) * 4;
+    auto it = textures_.find(key);
+    if (it != textures_.end()) Erase(it);
+    textures_.emplace(key, Entry{texture, frame_});
+    if (bytes_ > kMaxBytes) Evict();
+}
+
+void GlTextureCache::PrepareAhead(const PicturePtr& picture, int width, int height) {
+    if (!picture) return;
     width = std::clamp(width, 1, maxTextureSize_);
     height = std::clamp(height, 1, maxTextureSize_);
-    const std::string key = KeyOf(picture);
+    Key key{KeyOf(*picture), width, height};
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        // Wanted at rest: kept while it is.
+        it->second.lastUsedFrame = frame_;
+        return;
+    }
+    if (queued_.count(key)) return;
+    queued_[key] = true;
+    jobs_.push_back(Job{picture, std::move(key), 0});
+}
+
+const GlTexture* GlTextureCache::Get(const PicturePtr& picture, int width, int height, const void* drawer,
+                                     bool particle) {
+    width = std::clamp(width, 1, maxTextureSize_);
+    height = std::clamp(height, 1, maxTextureSize_);
+    const std::string key = KeyOf(*picture);
     DrawerState& state = drawers_[drawer];
     const bool sizeChanging = state.lastFrame >= frame_ - 1 && (state.width != width || state.height != height);
     state = {width, height, frame_};
-    if (auto it = textures_.find({key, width, height}); it != textures_.end()) {
+    const Key exact{key, width, height};
+    if (auto it = textures_.find(exact); it != textures_.end()) {
         it->second.lastUsedFrame = frame_;
         return &it->second.texture;
     }
-    if (sizeChanging) {
-        if (Entry* borrowed = Nearby(key, width, height)) {
-            borrowed->lastUsedFrame = frame_;
-            return &borrowed->texture;
+    // A particle's soft picture looks the same at any size: the one there is serves every particle.
+    if (particle) {
+        if (auto it = textures_.lower_bound({key, 0, 0}); it != textures_.end() && std::get<0>(it->first) == key) {
+            it->second.lastUsedFrame = frame_;
+            return &it->second.texture;
         }
+        const float grow = std::max(1.0f, float(kParticlePixels) / float(std::max(width, height)));
+        width = std::min(maxTextureSize_, int(std::lround(float(width) * grow)));
+        height = std::min(maxTextureSize_, int(std::lround(float(height) * grow)));
     }
-    GlTexture texture = Rasterise(picture, width, height);
-    if (texture.id == 0) return nullptr;
-    auto [it, inserted] = textures_.insert_or_assign(Key{key, width, height}, Entry{texture, frame_});
-    if (bytes_ > kMaxBytes) Evict();
-    return &it->second.texture;
+    if (Entry* standIn = particle ? nullptr : Nearby(key, width, height, sizeChanging)) {
+        standIn->lastUsedFrame = frame_;
+        // The exact size once it holds still (first in line); an animating size is gone by the
+        // next frame.
+        if (!sizeChanging && !queued_.count(exact)) {
+            queued_[exact] = true;
+            jobs_.push_front(Job{picture, exact, 0});
+        }
+        return &standIn->texture;
+    }
+    // Nothing to show: drawn here and now.
+    bool opaque = false;
+    const std::vector<uint8_t> rgba = RasteriseRgba(*picture, width, height, opaque);
+    const GlTexture texture = UploadRgbaTexture(rgba.data(), width, height, opaque);
+    if (texture.id == 0) {
+        Log("picture " + picture->key + ": no texture of " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    ++(particle ? particlesInFrame_ : rasterisedInFrame_);
+    const Key made{key, width, height};
+    Keep(made, texture);
+    return &textures_.find(made)->second.texture;
+}
+
+double GlTextureCache::EstimateMs(const Job& job) const {
+    const auto& [key, width, height] = job.key;
+    const auto known = costs_.find(key);
+    // Pictures differ much (a shadow costs more than a flat fill): one drawn before at another
+    // size is the best guess.
+    const double perMegapixel = known != costs_.end() ? known->second : msPerMegapixel_;
+    return perMegapixel * double(width) * double(height) / 1e6;
+}
+
+bool GlTextureCache::DoIdleWork(double milliseconds) {
+    const double start = emscripten_get_now();
+    const auto left = [&] { return milliseconds - (emscripten_get_now() - start); };
+    if (!uploads_.Empty()) {
+        uploads_.Step(kUploadBytesPerSlice);
+        // The upload of a slice is its work; a picture goes up before the next is rasterised.
+        if (!uploads_.Empty() || left() <= 0.0) return HasIdleWork();
+    }
+    for (auto it = jobs_.begin(); it != jobs_.end() && left() > 0.0;) {
+        if (textures_.count(it->key)) {
+            queued_.erase(it->key);
+            it = jobs_.erase(it);
+            continue;
+        }
+        const double estimate = EstimateMs(*it);
+        // One that never fits waits a while for a longer pause, then goes, unless it would stall
+        // the page for frames: that one is drawn when a frame needs it.
+        const bool overdue = ++it->waited >= kMostSlicesWaited && estimate < kLongestForcedMs;
+        if (estimate > left() && !overdue) {
+            ++it;
+            continue;
+        }
+        const Job job = std::move(*it);
+        jobs_.erase(it);
+        const auto& [key, width, height] = job.key;
+        const double before = emscripten_get_now();
+        bool opaque = false;
+        std::vector<uint8_t> rgba = RasteriseRgba(*job.picture, width, height, opaque);
+        const double took = emscripten_get_now() - before;
+        const double perMegapixel = took / std::max(0.001, double(width) * double(height) / 1e6);
+        costs_[key] = perMegapixel;
+        msPerMegapixel_ = std::clamp(0.8 * msPerMegapixel_ + 0.2 * perMegapixel, 5.0, 500.0);
+        ++rasterisedAhead_;
+        uploads_.Add(std::move(rgba), width, height, opaque, [this, done = job.key](GlTexture texture) {
+            queued_.erase(done);
+            if (texture.id != 0) Keep(done, texture);
+        });
+        // Its upload waits for the next slice: this one has spent its time.
+        break;
+    }
+    return HasIdleWork();
 }
 
 void GlTextureCache::Erase(std::map<Key, Entry>::iterator it) {

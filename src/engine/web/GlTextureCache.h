@@ -1,31 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
 #include "engine/Picture.h"
+#include "engine/web/GlTexture.h"
+#include "engine/web/TextureUploads.h"
 
 namespace wordfill {
 
-// A WebGL texture and its pixel size.
-struct GlTexture {
-    unsigned int id = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// Uploads RGBA pixels (straight alpha, rows top to bottom) as a linear-filtered texture; an id of
-// 0 when the context refuses.
-GlTexture UploadRgbaTexture(const uint8_t* rgba, int width, int height);
-void DeleteTexture(GlTexture& texture);
-
-// Pictures rasterised by our rasteriser and uploaded once as WebGL textures, kept by picture key
-// and pixel size. While a drawing's size changes from frame to frame (a tile growing in), a cached
-// size close enough is stretched instead of rasterising every frame; once the size holds still the
-// picture is rasterised at exactly that size.
+// Pictures rasterised by our rasteriser and uploaded as WebGL textures, kept by picture key and
+// pixel size. Sizes that will be drawn are prepared ahead, in the page's idle time between frames
+// (rasterised one picture at a time, uploaded in strips); a frame then finds them ready. A frame
+// that asks for a size not ready yet draws the closest texture of the picture there is (stretched
+// or shrunk) and has the exact size prepared; only a picture with nothing at all to show is
+// rasterised and uploaded inside the frame.
 class GlTextureCache {
   public:
     GlTextureCache();
@@ -33,12 +26,22 @@ class GlTextureCache {
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-    // The texture for `picture` drawn `width` × `height` pixels by `drawer`; nullptr when it
-    // cannot be made.
-    const GlTexture* Get(const Picture& picture, int width, int height, const void* drawer);
+    // The texture to draw `picture` at `width` × `height` pixels for `drawer` (a `particle`'s
+    // picture: at any size); nullptr when none can be made.
+    const GlTexture* Get(const PicturePtr& picture, int width, int height, const void* drawer, bool particle = false);
+    // Has `picture` at that size prepared in idle time unless it is there or on its way.
+    void PrepareAhead(const PicturePtr& picture, int width, int height);
+    // Prepares what is waiting, within about `milliseconds`; true while work is left.
+    bool DoIdleWork(double milliseconds);
+    bool HasIdleWork() const { return !jobs_.empty() || !uploads_.Empty(); }
     void EndFrame();
 
-    int64_t RasterisedCount() const { return rasterised_; }
+    // Pictures rasterised inside a frame (nothing could stand in) and in idle time.
+    int64_t RasterisedInFrame() const { return rasterisedInFrame_; }
+    // Particles' pictures, each rasterised once when it is first shown.
+    int64_t ParticlesInFrame() const { return particlesInFrame_; }
+    int64_t RasterisedAhead() const { return rasterisedAhead_; }
+    int64_t RasterisedCount() const { return rasterisedInFrame_ + particlesInFrame_ + rasterisedAhead_; }
     size_t BytesUsed() const { return bytes_; }
 
   private:
@@ -52,17 +55,30 @@ class GlTextureCache {
         int height = 0;
         int64_t lastFrame = -1;
     };
+    struct Job {
+        PicturePtr picture;  // held while it waits: a picture of the draw list may go meanwhile
+        Key key;
+        int waited = 0;      // idle slices it did not fit into
+    };
 
-    GlTexture Rasterise(const Picture& picture, int width, int height);
-    Entry* Nearby(const std::string& key, int width, int height);
+    Entry* Nearby(const std::string& key, int width, int height, bool animating);
+    void Keep(const Key& key, GlTexture texture);
     void Evict();
     void Erase(std::map<Key, Entry>::iterator it);
+    double EstimateMs(const Job& job) const;
 
     int maxTextureSize_ = 4096;
     std::map<Key, Entry> textures_;
     std::unordered_map<const void*, DrawerState> drawers_;
+    std::deque<Job> jobs_;
+    std::map<Key, bool> queued_;  // waiting to be rasterised or uploaded
+    TextureUploads uploads_;
+    double msPerMegapixel_ = 60.0;  // measured as pictures are rasterised
+    std::unordered_map<std::string, double> costs_;  // per picture key, its last
     int64_t frame_ = 0;
-    int64_t rasterised_ = 0;
+    int64_t rasterisedInFrame_ = 0;
+    int64_t particlesInFrame_ = 0;
+    int64_t rasterisedAhead_ = 0;
     size_t bytes_ = 0;
 };
 

@@ -3,9 +3,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <emscripten.h>
+
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
+#include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
@@ -13,25 +17,33 @@
 namespace wordfill {
 namespace {
 
+// The resting look is looked at again this often for texts set without the tree changing (a
+// caption set for the next level).
+constexpr int kAheadEveryFrames = 10;
+// A picture as large as the screen is shown for long when it is shown at all (a background);
+// prepared ahead for nothing, it would cost more memory than its frame saves.
+constexpr float kLargestAheadShare = 0.75f;
+
 constexpr const char* kVertexShader = R"(#version 300 es
-in vec2 corner;
-uniform vec4 rect;    // x, y, width, height in canvas pixels, top-left origin
-uniform vec4 uv;      // u0, v0, u1, v1
+in vec2 position;      // canvas pixels, top-left origin
+in vec2 uv;
+in vec4 colour;
 uniform vec2 screen;  // canvas size in pixels
 out vec2 texel;
+out vec4 tint;
 void main() {
-    vec2 pixel = rect.xy + corner * rect.zw;
-    vec2 clip = pixel / screen * 2.0 - 1.0;
+    vec2 clip = position / screen * 2.0 - 1.0;
     gl_Position = vec4(clip.x, -clip.y, 0.0, 1.0);
-    texel = mix(uv.xy, uv.zw, corner);
+    texel = uv;
+    tint = colour;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 texel;
+in vec4 tint;
 uniform sampler2D picture;
-uniform vec4 tint;
 out vec4 colour;
 void main() {
     colour = texture(picture, texel) * tint;
@@ -64,7 +76,9 @@ WebGlRenderer::WebGlRenderer(const std::string& regularFont, const std::string& 
         program_ = glCreateProgram();
         glAttachShader(program_, vertex);
         glAttachShader(program_, fragment);
-        glBindAttribLocation(program_, 0, "corner");
+        glBindAttribLocation(program_, QuadBatch::kPosition, "position");
+        glBindAttribLocation(program_, QuadBatch::kTexel, "uv");
+        glBindAttribLocation(program_, QuadBatch::kTint, "colour");
         glLinkProgram(program_);
         GLint ok = 0;
         glGetProgramiv(program_, GL_LINK_STATUS, &ok);
@@ -77,47 +91,32 @@ WebGlRenderer::WebGlRenderer(const std::string& regularFont, const std::string& 
     if (vertex) glDeleteShader(vertex);
     if (fragment) glDeleteShader(fragment);
     if (!program_) return;
-    rectLocation_ = glGetUniformLocation(program_, "rect");
-    uvLocation_ = glGetUniformLocation(program_, "uv");
     screenLocation_ = glGetUniformLocation(program_, "screen");
-    colorLocation_ = glGetUniformLocation(program_, "tint");
-    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     const uint8_t texel[4] = {255, 255, 255, 255};
-    white_ = UploadRgbaTexture(texel, 1, 1);
+    white_ = UploadRgbaTexture(texel, 1, 1, true);
 }
 
 WebGlRenderer::~WebGlRenderer() {
     DeleteTexture(white_);
-    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (program_) glDeleteProgram(program_);
 }
 
-void WebGlRenderer::Quad(unsigned int texture, const Rect& where, const Color& color, bool flipX, bool flipY) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform4f(rectLocation_, where.x, where.y, where.width, where.height);
-    glUniform4f(uvLocation_, flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f);
-    glUniform4f(colorLocation_, color.r, color.g, color.b, color.a);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+void WebGlRenderer::AddQuad(const GlTexture& texture, const Rect& where, const Color& color, bool flipX, bool flipY) {
+    batch_.Add(texture.id, texture.opaque, IsNewTexture(texture.id), where, flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? 0.0f : 1.0f,
+               flipY ? 0.0f : 1.0f, color);
 }
 
 void WebGlRenderer::DrawPicture(const DrawItem& item, const PicturePtr& picture) {
     const std::optional<PicturePlacement> placement = PlacePicture(item, *picture, item.rect);
     if (!placement) return;
-    const GlTexture* texture = textures_.Get(*picture, placement->width, placement->height, item.source);
+    const GlTexture* texture = textures_.Get(picture, placement->width, placement->height, item.source,
+                                             item.kind == DrawItem::Kind::Particle);
     if (!texture) return;
     // Made for this size, it is placed on whole pixels (copied 1:1, sharp).
     const bool madeForSize = texture->width == placement->width && texture->height == placement->height;
     const Rect rect =
         madeForSize ? SnapToPixels(placement->where, placement->width, placement->height) : placement->where;
-    Quad(texture->id, rect, item.color, item.flipX, item.flipY);
+    AddQuad(*texture, rect, item.color, item.flipX, item.flipY);
 }
 
 void WebGlRenderer::DrawText(const DrawItem& item) {
@@ -127,33 +126,92 @@ void WebGlRenderer::DrawText(const DrawItem& item) {
     SetTextStyle(style, item, where, item.fontSizePixels);
     const GlTexture* text = texts_.Get(item.source, *item.text, style);
     if (!text) return;
-    Quad(text->id, PlaceText(where, text->width, text->height, item.fontSizePixels, style.fontPixels, item.alignment),
-         item.color, false, false);
+    AddQuad(*text, PlaceText(where, text->width, text->height, item.fontSizePixels, style.fontPixels, item.alignment),
+            item.color, false, false);
 }
 
-void WebGlRenderer::Render(const Scene& scene, int outputWidth, int outputHeight) {
-    glViewport(0, 0, outputWidth, outputHeight);
+void WebGlRenderer::PrepareAhead(const Scene& scene) {
+    ++framesSinceAhead_;
+    if (aheadScene_ == &scene && aheadTreeVersion_ == scene.TreeVersion() && framesSinceAhead_ < kAheadEveryFrames) {
+        return;
+    }
+    framesSinceAhead_ = 0;
+    aheadScene_ = &scene;
+    aheadTreeVersion_ = scene.TreeVersion();
+    const float screenPixels = float(scene.ScreenWidth()) * float(scene.ScreenHeight());
+    // What is shown now first, then the rest; the small first, so that a level's tiles and texts
+    // are not queued behind a large picture of a menu that shows later.
+    std::vector<DrawItem> rest = BuildRestLook(scene, scene.MainCamera());
+    const auto area = [](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::Text ? 0.0f : item.rect.width * item.rect.height;
+    };
+    std::stable_sort(rest.begin(), rest.end(), [&](const DrawItem& a, const DrawItem& b) {
+        const bool aShown = a.object && a.object->IsActiveInHierarchy();
+        const bool bShown = b.object && b.object->IsActiveInHierarchy();
+        if (aShown != bShown) return aShown;
+        return area(a) < area(b);
+    });
+    for (const DrawItem& item : rest) {
+        if (item.kind == DrawItem::Kind::Text) {
+            if (!item.text || item.text->empty()) continue;
+            WebTextStyle style;
+            SetTextStyle(style, item, item.rect, item.fontSizePixels);
+            texts_.PrepareAhead(item.source, *item.text, style);
+            continue;
+        }
+        const PicturePtr& picture =
+            item.kind == DrawItem::Kind::Particle && !item.picture ? particleDot_ : item.picture;
+        if (!picture) continue;
+        const std::optional<PicturePlacement> placement = PlacePicture(item, *picture, item.rect);
+        if (!placement || float(placement->width) * float(placement->height) >= kLargestAheadShare * screenPixels) {
+            continue;
+        }
+        textures_.PrepareAhead(picture, placement->width, placement->height);
+    }
+}
+
+bool WebGlRenderer::DoIdleWork(double milliseconds) {
+    const double start = emscripten_get_now();
+    // Texts first: they are small and many a menu waits on one.
+    texts_.DoIdleWork(milliseconds);
+    const double left = milliseconds - (emscripten_get_now() - start);
+    if (left > 0.0) textures_.DoIdleWork(left);
+    return HasIdleWork();
+}
+
+WebRenderCounts WebGlRenderer::Counts() const {
+    WebRenderCounts counts;
+    counts.framesDrawn = framesDrawn_;
+    counts.framesUnchanged = framesUnchanged_;
+    counts.picturesInFrame = textures_.RasterisedInFrame();
+    counts.picturesAhead = textures_.RasterisedAhead();
+    counts.particlesInFrame = textures_.ParticlesInFrame();
+    counts.textsInFrame = texts_.RenderedInFrame();
+    counts.textsAhead = texts_.RenderedAhead();
+    counts.drawCalls = batch_.DrawCalls();
+    counts.quads = batch_.Quads();
+    counts.redrawnShare = batch_.RedrawnShare();
+    return counts;
+}
+
+bool WebGlRenderer::Render(const Scene& scene, int outputWidth, int outputHeight, bool canvasKept) {
     const OrthographicCamera* camera = scene.MainCamera();
-    Color background = camera ? camera->backgroundColor : Color::Black();
-    glClearColor(background.r, background.g, background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (!program_) return;
-    glUseProgram(program_);
-    glBindVertexArray(vertexArray_);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_BLEND);
-    // Straight alpha; the canvas itself stays opaque.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    // Draw-list rectangles are in screen pixels; the canvas normally has exactly that size.
-    glUniform2f(screenLocation_, float(std::max(1, scene.ScreenWidth())), float(std::max(1, scene.ScreenHeight())));
+    const Color background = camera ? camera->backgroundColor : Color::Black();
+    if (!program_) {
+        glViewport(0, 0, outputWidth, outputHeight);
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return true;
+    }
     BuildDrawList(scene, camera, items_);
     lastItems_ = int(items_.size());
+    batch_.Begin();
     for (const DrawItem& item : items_) {
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
             case DrawItem::Kind::Image:
                 if (!item.picture) {
-                    Quad(white_.id, item.rect, item.color, false, false);
+                    AddQuad(white_, item.rect, item.color, false, false);
                 } else {
                     DrawPicture(item, item.picture);
                 }
@@ -166,8 +224,31 @@ void WebGlRenderer::Render(const Scene& scene, int outputWidth, int outputHeight
                 break;
         }
     }
+    PrepareAhead(scene);
     textures_.EndFrame();
     texts_.EndFrame();
+    // The canvas keeps what it shows until it is drawn again: only what changed is drawn.
+    const bool whole = !canvasKept || lastWidth_ != outputWidth || lastHeight_ != outputHeight ||
+                       scene.ScreenWidth() != outputWidth || scene.ScreenHeight() != outputHeight ||
+                       std::memcmp(&lastBackground_, &background, sizeof background) != 0;
+    glViewport(0, 0, outputWidth, outputHeight);
+    glUseProgram(program_);
+    glActiveTexture(GL_TEXTURE0);
+    // Straight alpha; the canvas itself stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    // Draw-list rectangles are in screen pixels; the canvas normally has exactly that size.
+    glUniform2f(screenLocation_, float(std::max(1, scene.ScreenWidth())), float(std::max(1, scene.ScreenHeight())));
+    const bool drawn = batch_.Draw(outputWidth, outputHeight, background, whole);
+    ForgetNewTextures();
+    if (!drawn) {
+        ++framesUnchanged_;
+        return false;
+    }
+    lastWidth_ = outputWidth;
+    lastHeight_ = outputHeight;
+    lastBackground_ = background;
+    ++framesDrawn_;
+    return true;
 }
 
 }  // namespace wordfill

@@ -1,6 +1,9 @@
 #include "engine/web/WebTextCache.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/LineBreaker.h"
@@ -15,6 +18,7 @@ WebTextCache::WebTextCache(const std::string& regularPath, const std::string& bo
 
 WebTextCache::~WebTextCache() {
     for (auto& [owner, entry] : entries_) DeleteTexture(entry.rendered);
+    for (auto& [owner, entry] : ahead_) DeleteTexture(entry.rendered);
 }
 
 GlTexture WebTextCache::Render(const std::string& text, const WebTextStyle& style) {
@@ -45,12 +49,67 @@ GlTexture WebTextCache::Render(const std::string& text, const WebTextStyle& styl
     return UploadRgbaTexture(rgba.data(), width, height);
 }
 
+bool WebTextCache::Waiting(const void* owner, const std::string& text, const WebTextStyle& style) const {
+    if (auto it = ahead_.find(owner); it != ahead_.end() && it->second.text == text && it->second.style == style) {
+        return true;
+    }
+    return std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& job) {
+        return job.owner == owner && job.text == text && job.style == style;
+    });
+}
+
+void WebTextCache::Queue(const void* owner, const std::string& text, const WebTextStyle& style, bool first) {
+    // One text waits per owner: the newest.
+    jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.owner == owner; }),
+                jobs_.end());
+    if (first) {
+        jobs_.push_front(Job{owner, text, style});
+    } else {
+        jobs_.push_back(Job{owner, text, style});
+    }
+}
+
+void WebTextCache::PrepareAhead(const void* owner, const std::string& text, const WebTextStyle& style) {
+    if (text.empty() || style.fontPixels < 1) return;
+    if (auto it = entries_.find(owner); it != entries_.end() && it->second.text == text && it->second.style == style) {
+        it->second.lastUsedFrame = frame_;
+        return;
+    }
+    if (auto it = ahead_.find(owner); it != ahead_.end() && it->second.text == text && it->second.style == style) {
+        it->second.lastUsedFrame = frame_;  // wanted still
+        return;
+    }
+    if (Waiting(owner, text, style)) return;
+    Queue(owner, text, style, false);
+}
+
 const GlTexture* WebTextCache::Get(const void* owner, const std::string& text, const WebTextStyle& style) {
     if (text.empty() || style.fontPixels < 1) return nullptr;
     auto it = entries_.find(owner);
     if (it != entries_.end() && it->second.text == text && it->second.style == style) {
         it->second.lastUsedFrame = frame_;
         return it->second.rendered.id ? &it->second.rendered : nullptr;
+    }
+    if (auto ready = ahead_.find(owner); ready != ahead_.end() && ready->second.text == text && ready->second.style == style) {
+        if (it != entries_.end()) {
+            DeleteTexture(it->second.rendered);
+            it->second = std::move(ready->second);
+        } else {
+            it = entries_.emplace(owner, std::move(ready->second)).first;
+        }
+        ahead_.erase(ready);
+        it->second.lastUsedFrame = frame_;
+        return it->second.rendered.id ? &it->second.rendered : nullptr;
+    }
+    // The same words set at another size (growing in, or settled at a new size): the texture there
+    // is scaled into place until the new size is rendered between frames.
+    if (it != entries_.end() && it->second.rendered.id && it->second.text == text &&
+        it->second.style.bold == style.bold && it->second.style.horizontalPlace == style.horizontalPlace &&
+        it->second.style.lineSpacingPercent == style.lineSpacingPercent &&
+        (it->second.style.wrapWidth == 0) == (style.wrapWidth == 0)) {
+        if (!Waiting(owner, text, style)) Queue(owner, text, style, true);
+        it->second.lastUsedFrame = frame_;
+        return &it->second.rendered;
     }
     if (it == entries_.end()) {
         it = entries_.emplace(owner, Entry{}).first;
@@ -62,18 +121,37 @@ const GlTexture* WebTextCache::Get(const void* owner, const std::string& text, c
     entry.style = style;
     entry.rendered = Render(text, style);
     entry.lastUsedFrame = frame_;
+    ++renderedInFrame_;
     return entry.rendered.id ? &entry.rendered : nullptr;
+}
+
+bool WebTextCache::DoIdleWork(double milliseconds) {
+    const double start = emscripten_get_now();
+    while (!jobs_.empty() && emscripten_get_now() - start < milliseconds) {
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        Entry& entry = ahead_[job.owner];
+        DeleteTexture(entry.rendered);
+        entry.rendered = Render(job.text, job.style);
+        entry.text = std::move(job.text);
+        entry.style = job.style;
+        entry.lastUsedFrame = frame_;
+        ++renderedAhead_;
+    }
+    return HasIdleWork();
 }
 
 void WebTextCache::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsedFrame > kUnusedFrames) {
-            DeleteTexture(it->second.rendered);
-            it = entries_.erase(it);
-        } else {
-            ++it;
+    for (auto* map : {&entries_, &ahead_}) {
+        for (auto it = map->begin(); it != map->end();) {
+            if (frame_ - it->second.lastUsedFrame > kUnusedFrames) {
+                DeleteTexture(it->second.rendered);
+                it = map->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }

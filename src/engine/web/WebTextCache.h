@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
-#include "engine/web/GlTextureCache.h"
+#include "engine/web/GlTexture.h"
 #include "engine/web/TrueTypeFont.h"
 
 namespace wordfill {
@@ -22,7 +23,9 @@ struct WebTextStyle {
 };
 
 // Text rendered with stb_truetype into white-on-transparent textures (tinted when drawn), one per
-// text component or label: rendered again only when its text or style changed.
+// text component or label. A text that will be shown is rendered ahead in the page's idle time;
+// while a shown text only changes its size (it grows in) the texture it has is scaled, and the new
+// size is rendered in idle time too. Only a new text with nothing ready is rendered in the frame.
 class WebTextCache {
   public:
     // The regular and bold DejaVu Sans files; a missing one is logged and its text not drawn.
@@ -33,7 +36,15 @@ class WebTextCache {
 
     // nullptr for empty text or when no font is available.
     const GlTexture* Get(const void* owner, const std::string& text, const WebTextStyle& style);
+    // Has `owner`'s `text` rendered in idle time, to be taken by the frame that shows it.
+    void PrepareAhead(const void* owner, const std::string& text, const WebTextStyle& style);
+    // Renders what is waiting, within about `milliseconds`; true while work is left.
+    bool DoIdleWork(double milliseconds);
+    bool HasIdleWork() const { return !jobs_.empty(); }
     void EndFrame();
+
+    int64_t RenderedInFrame() const { return renderedInFrame_; }
+    int64_t RenderedAhead() const { return renderedAhead_; }
 
   private:
     struct Entry {
@@ -42,12 +53,23 @@ class WebTextCache {
         GlTexture rendered;
         int64_t lastUsedFrame = 0;
     };
+    struct Job {
+        const void* owner = nullptr;
+        std::string text;
+        WebTextStyle style;
+    };
     GlTexture Render(const std::string& text, const WebTextStyle& style);
+    bool Waiting(const void* owner, const std::string& text, const WebTextStyle& style) const;
+    void Queue(const void* owner, const std::string& text, const WebTextStyle& style, bool first);
 
     std::unique_ptr<TrueTypeFont> regular_;
     std::unique_ptr<TrueTypeFont> bold_;
     std::unordered_map<const void*, Entry> entries_;
+    std::unordered_map<const void*, Entry> ahead_;  // rendered ahead, not yet shown
+    std::deque<Job> jobs_;
     int64_t frame_ = 0;
+    int64_t renderedInFrame_ = 0;
+    int64_t renderedAhead_ = 0;
 };
 
 }  // namespace wordfill
