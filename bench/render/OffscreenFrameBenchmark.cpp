@@ -28,6 +28,7 @@
 #include "HeadlessSdl.h"
 #include "RenderedSession.h"
 #include "app/SimulationBot.h"
+#include "engine/raster/ShadowMaskCache.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SurfaceBlend.h"
@@ -128,6 +129,10 @@ void BM_BotThreeLevelsRendered(benchmark::State& state) {
         state.counters["frames_drawing_here"] = double(session.framesDrawingHere);
         state.counters["texture_peak_mb"] = double(session.Drawer().Textures().PeakBytes()) / double(1 << 20);
         state.counters["texture_mb"] = double(session.Drawer().Textures().BytesUsed()) / double(1 << 20);
+        state.counters["textures_created"] = double(session.Drawer().Textures().CreatedCount());
+        state.counters["textures_reused"] = double(session.Drawer().Textures().ReusedCount());
+        state.counters["shadow_masks_reused"] = double(raster::ShadowMaskCache::Instance().Hits());
+        state.counters["shadow_masks_made"] = double(raster::ShadowMaskCache::Instance().Misses());
     }
 }
 BENCHMARK(BM_BotThreeLevelsRendered)->Unit(benchmark::kMillisecond)->Iterations(1);

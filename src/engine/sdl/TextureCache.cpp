@@ -58,6 +58,55 @@ void TextureCache::Clear() {
     pixels_.clear();
     drawers_.clear();
     bytes_ = 0;
+    DropSpares(true);
+}
+
+SDL_Texture* TextureCache::TakeTexture(int width, int height) {
+    if (auto it = spare_.find({width, height}); it != spare_.end()) {
+        SDL_Texture* texture = it->second.first;
+        spare_.erase(it);
+        spareBytes_ -= BytesOf(width, height);
+        ++reused_;
+        return texture;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) ++created_;
+    return texture;
+}
+
+void TextureCache::GiveBack(SDL_Texture* texture, int width, int height) {
+    const size_t bytes = BytesOf(width, height);
+    // A large one (a background) is seldom made again at the same size soon; and spares never
+    // take the cache past its budget.
+    if (bytes > kMaxSpareBytes / 4 || bytes_ + spareBytes_ + bytes > kMaxBytes) {
+        SDL_DestroyTexture(texture);
+        return;
+    }
+    spare_.emplace(std::pair{width, height}, std::pair{texture, frame_});
+    spareBytes_ += bytes;
+    // The ones let go longest ago go first.
+    while (spareBytes_ > kMaxSpareBytes) {
+        auto oldest = spare_.begin();
+        for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+            if (it->second.second < oldest->second.second) oldest = it;
+        }
+        spareBytes_ -= BytesOf(oldest->first.first, oldest->first.second);
+        SDL_DestroyTexture(oldest->second.first);
+        spare_.erase(oldest);
+    }
+}
+
+void TextureCache::DropSpares(bool all) {
+    for (auto it = spare_.begin(); it != spare_.end();) {
+        if (!all && frame_ - it->second.second <= kSpareFrames) {
+            ++it;
+            continue;
+        }
+        spareBytes_ -= BytesOf(it->first.first, it->first.second);
+        SDL_DestroyTexture(it->second.first);
+        it = spare_.erase(it);
+    }
 }
 
 SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int width, int height) {
@@ -69,8 +118,9 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
     // drawings alone need more).
     // With workers the room is made at the end of the frame, when every drawing has its texture.
     if (!Async() && bytes_ + BytesOf(width, height) > kMaxBytes) Evict(BytesOf(width, height));
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    // Every pixel of a spare texture is replaced: it shows nothing of its previous picture.
+    SDL_Texture* texture = TakeTexture(width, height);
+    if (bytes_ + spareBytes_ + BytesOf(width, height) > kMaxBytes) DropSpares(true);
     if (!texture) {
         Log("picture " + name + ": no texture of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
             SDL_GetError());
@@ -85,7 +135,7 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
     if (keepPixels_) pixels_[texture] = std::move(image);
     ++rasterised_;
     bytes_ += BytesOf(width, height);
-    peakBytes_ = std::max(peakBytes_, bytes_);
+    peakBytes_ = std::max(peakBytes_, bytes_ + spareBytes_);
     return texture;
 }
 
@@ -350,7 +400,8 @@ void TextureCache::Release(std::map<Key, Entry>::iterator it) {
     bytes_ -= BytesOf(std::get<1>(it->first), std::get<2>(it->first));
     opaque_.erase(it->second.texture);
     pixels_.erase(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);
+    GiveBack(it->second.texture, std::get<1>(it->first), std::get<2>(it->first));
+    peakBytes_ = std::max(peakBytes_, bytes_ + spareBytes_);
     textures_.erase(it);
 }
 
@@ -430,6 +481,7 @@ void TextureCache::EndFrame() {
     ++frame_;
     upgradesThisFrame_ = 0;
     if (frame_ % 30 != 0) return;
+    DropSpares(false);
     DropStalePending();
     // Finished rasterisations nobody asked for again (the drawing went away meanwhile) are kept
     // like any texture, so their images do not wait here.
