@@ -12,20 +12,19 @@
 //       fill is judged: BM_OwnTranslucentFill, the same pixels blended by the renderer itself.
 //   BM_LevelFrameUpdateAndRender: one frame of a level in play (tiles in, nothing moving but the
 //       game's own idle animations), Scene::Step plus SceneRenderer::Render.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <typeinfo>
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
-#include "QuietLog.h"
 #include "HeadlessSdl.h"
+#include "QuietLog.h"
 #include "RenderedSession.h"
 #include "app/SimulationBot.h"
 #include "engine/raster/ShadowMaskCache.h"

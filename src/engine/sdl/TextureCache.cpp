@@ -116,11 +116,14 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
     }
     // Room is made first, so the cache never holds more than its budget (unless this frame's
     // drawings alone need more).
-    // With workers the room is made at the end of the frame, when every drawing has its texture.
+    // With workers the room is made from textures that neither this frame nor the last drew (the
+    // rest of this frame may still ask for those), and at the end of the frame.
+    if (bytes_ + spareBytes_ + BytesOf(width, height) > kMaxBytes) DropSpares(true);
     if (!Async() && bytes_ + BytesOf(width, height) > kMaxBytes) Evict(BytesOf(width, height));
+    if (Async() && bytes_ + BytesOf(width, height) > kMaxBytes)
+        EvictAfterFrame(BytesOf(width, height), frame_ - 1);
     // Every pixel of a spare texture is replaced: it shows nothing of its previous picture.
     SDL_Texture* texture = TakeTexture(width, height);
-    if (bytes_ + spareBytes_ + BytesOf(width, height) > kMaxBytes) DropSpares(true);
     if (!texture) {
         Log("picture " + name + ": no texture of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
             SDL_GetError());
@@ -443,7 +446,7 @@ void TextureCache::Evict(size_t incoming) {
     }
 }
 
-void TextureCache::EvictAfterFrame() {
+void TextureCache::EvictAfterFrame(size_t incoming, int64_t keepSince) {
     // Sizes that another size of the same picture has replaced go first, then the least recently
     // drawn, what was drawn a moment ago (the top bar behind a menu) only when nothing else is left.
     std::unordered_map<std::string, int64_t> latest;
@@ -453,14 +456,14 @@ void TextureCache::EvictAfterFrame() {
     }
     std::vector<std::tuple<int, int64_t, Key>> order;
     for (const auto& [key, entry] : textures_) {
-        if (entry.lastUsedFrame >= frame_) continue;
+        if (entry.lastUsedFrame >= keepSince) continue;
         const bool superseded = latest[std::get<0>(key)] > entry.lastUsedFrame;
         const bool recent = frame_ - entry.lastUsedFrame <= kRecentFrames;
         order.emplace_back(superseded ? 0 : recent ? 2 : 1, entry.lastUsedFrame, key);
     }
     std::sort(order.begin(), order.end());
     for (const auto& [rank, age, key] : order) {
-        if (bytes_ <= kMaxBytes) break;
+        if (bytes_ + incoming <= kMaxBytes) break;
         auto it = textures_.find(key);
         const bool last = rank != 0;
         Release(it);
@@ -477,7 +480,7 @@ void TextureCache::EvictAfterFrame() {
 void TextureCache::EndFrame() {
     // Pictures prepared for this frame that it did not ask for are not kept.
     PreparedPictures::Instance().ReleaseUnclaimed();
-    if (Async() && bytes_ > kMaxBytes) EvictAfterFrame();
+    if (Async() && bytes_ > kMaxBytes) EvictAfterFrame(0, frame_);
     ++frame_;
     upgradesThisFrame_ = 0;
     if (frame_ % 30 != 0) return;

@@ -36,7 +36,7 @@ class RasterWorkers;
 class TextureCache {
   public:
     // What the cache may hold before the least recently drawn textures are released.
-    static constexpr size_t kMaxBytes = size_t(24) << 20;
+    static constexpr size_t kMaxBytes = size_t(14) << 20;
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
@@ -122,8 +122,9 @@ class TextureCache {
     SDL_Texture* Obtain(const Picture& picture, const Key& key, DrawerState& state,
                         std::map<Key, Entry>::iterator meanwhile);
     void DropStalePending();
-    // Brings the textures back within the budget after a frame (with workers).
-    void EvictAfterFrame();
+    // Brings the textures back within the budget (with workers) with room for `incoming` bytes,
+    // keeping those drawn since frame `keepSince`: after a frame, and before an upload.
+    void EvictAfterFrame(size_t incoming, int64_t keepSince);
     // Uploads what was drawn ahead of a picture: the `exact` size, or, when there is no texture
     // of the picture at all, another size (waited for when none is done).
     void ClaimAhead(const Key& exact);
