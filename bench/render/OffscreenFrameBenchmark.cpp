@@ -12,22 +12,22 @@
 //       fill is judged: BM_OwnTranslucentFill, the same pixels blended by the renderer itself.
 //   BM_LevelFrameUpdateAndRender: one frame of a level in play (tiles in, nothing moving but the
 //       game's own idle animations), Scene::Step plus SceneRenderer::Render.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <typeinfo>
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
-#include "QuietLog.h"
 #include "HeadlessSdl.h"
+#include "QuietLog.h"
 #include "RenderedSession.h"
 #include "app/SimulationBot.h"
+#include "engine/raster/ShadowMaskCache.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SurfaceBlend.h"
@@ -128,6 +128,10 @@ void BM_BotThreeLevelsRendered(benchmark::State& state) {
         state.counters["frames_drawing_here"] = double(session.framesDrawingHere);
         state.counters["texture_peak_mb"] = double(session.Drawer().Textures().PeakBytes()) / double(1 << 20);
         state.counters["texture_mb"] = double(session.Drawer().Textures().BytesUsed()) / double(1 << 20);
+        state.counters["textures_created"] = double(session.Drawer().Textures().CreatedCount());
+        state.counters["textures_reused"] = double(session.Drawer().Textures().ReusedCount());
+        state.counters["shadow_masks_reused"] = double(raster::ShadowMaskCache::Instance().Hits());
+        state.counters["shadow_masks_made"] = double(raster::ShadowMaskCache::Instance().Misses());
     }
 }
 BENCHMARK(BM_BotThreeLevelsRendered)->Unit(benchmark::kMillisecond)->Iterations(1);

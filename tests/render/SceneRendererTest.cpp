@@ -2,6 +2,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/Engine.h"
+#include "engine/raster/PictureRasterising.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -137,6 +138,41 @@ TEST_F(SceneRendererTest, AScreenSmallerThanTheOutputIsCentredWithBlackBars) {
     EXPECT_EQ(image.At(10, 200), 0xFF000000u);
     EXPECT_EQ(image.At(190, 200), 0xFF000000u);
     EXPECT_EQ(image.At(100, 200), 0xFFFF0000u);
+}
+
+TEST_F(SceneRendererTest, APictureReachingFarPastTheScreenKeepsOnlyWhatTheScreenShowsWithTheSamePixels) {
+    // 14 units square: 560 × 560 pixels over a 200 × 400 screen, every pixel of it different.
+    auto picture = std::make_shared<Picture>();
+    picture->key = "test/backdrop";
+    picture->width = picture->height = 14.0f;
+    picture->draw = [](PixelImage& image) {
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                image.At(x, y) = 0xFF000000u | uint32_t(x * 7 & 0xFF) << 16 | uint32_t(y * 13 & 0xFF) << 8 |
+                                 uint32_t((x ^ y) & 0xFF);
+            }
+        }
+    };
+    const PixelImage whole = RasterisePicture(*picture, 560, 560);
+    GameObject& object = scene.CreateObject("Backdrop");
+    object.AddComponent<SpriteRenderer>(picture, 0);
+    // Its top left corner on the screen at each place; it moves on whole pixels (10 a quarter unit).
+    const auto expectShown = [&](const PixelImage& shown, int left, int top) {
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 200; ++x) ASSERT_EQ(shown.At(x, y), whole.At(x - left, y - top)) << x << "," << y;
+        }
+    };
+    object.localPosition = Vec3(0.25f, -0.75f, 0.0f);  // world (0.25, -0.75): corner at (-170, -50)
+    expectShown(Draw(), -170, -50);
+    EXPECT_EQ(renderer->Textures().BytesUsed(), size_t(200 * 400 * 4)) << "only the part on the screen";
+    for (int frame = 0; frame < 3; ++frame) expectShown(Draw(), -170, -50);
+    EXPECT_EQ(renderer->Textures().RasterisedCount(), 1);
+    // Moving, it is drawn whole (a part a frame would be a picture a frame), with the same pixels.
+    for (int step = 1; step <= 6; ++step) {
+        object.localPosition = Vec3(0.25f + 0.25f * float(step), -0.75f, 0.0f);
+        expectShown(Draw(), -170 + 10 * step, -50);
+    }
+    EXPECT_EQ(renderer->Textures().RasterisedCount(), 2) << "the part, then the whole once";
 }
 
 }  // namespace

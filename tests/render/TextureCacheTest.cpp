@@ -101,6 +101,34 @@ TEST_F(TextureCacheTest, SizesAreClampedAndUnusedTexturesFreed) {
     EXPECT_EQ(cache->BytesUsed(), 0u);
 }
 
+TEST_F(TextureCacheTest, ATextureLetGoServesTheNextPictureOfItsSizeShowingOnlyThatPicture) {
+    ASSERT_NE(cache->Get(*picture, 9, 7, &spriteA), nullptr);
+    for (int frame = 0; frame < 640; ++frame) cache->EndFrame();  // unused: let go, kept spare
+    ASSERT_EQ(cache->TextureCount(), 0u);
+    auto other = std::make_shared<Picture>();
+    other->key = "test/other";
+    // Half see-through: what the spare showed before would show through a blend.
+    other->draw = [](PixelImage& image) { std::fill(image.pixels.begin(), image.pixels.end(), 0x80FF0000u); };
+    const int64_t created = cache->CreatedCount();
+    SDL_Texture* texture = cache->Get(*other, 9, 7, &spriteB);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache->CreatedCount(), created);
+    EXPECT_EQ(cache->ReusedCount(), 1);
+    // Copied unblended onto the target, it shows its own pixels only.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect where{0, 0, 9, 7};
+    SDL_RenderCopy(target->Renderer(), texture, nullptr, &where);
+    SDL_RenderFlush(target->Renderer());
+    const PixelImage shown = target->ReadPixels();
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 9; ++x) ASSERT_EQ(shown.At(x, y), 0x80FF0000u) << x << "," << y;
+    }
+    // A size with no spare is made anew; spares unused for a while are let go.
+    ASSERT_NE(cache->Get(*other, 5, 5, &spriteA), nullptr);
+    EXPECT_EQ(cache->CreatedCount(), created + 1);
+    EXPECT_LE(cache->PeakBytes(), size_t(9 * 7 + 5 * 5) * 4);
+}
+
 TEST_F(TextureCacheTest, APictureThatResizesItsImageIsDrawnEmpty) {
     auto bad = std::make_shared<Picture>();
     bad->key = "test/bad";

@@ -96,8 +96,10 @@ CoverageMask CoverageMask::FromContours(const std::vector<Contour>& contours, co
     CoverageMask mask(region);
     const int columns = region.Width(), rows = region.Height();
     if (columns == 0 || rows == 0) return mask;
-    // One extra cell a row takes what falls off the right side.
-    std::vector<float> deltas(size_t(columns + 1) * size_t(rows), 0.0f);
+    // One extra cell a row takes what falls off the right side. The rows are kept by the thread
+    // from mask to mask: fresh memory of this size costs a page fault every 4 KB.
+    thread_local std::vector<float> deltas;
+    deltas.assign(size_t(columns + 1) * size_t(rows), 0.0f);
     const Point origin{float(region.x0), float(region.y0)};
     for (const auto& contour : contours) {
         for (size_t i = 0; i < contour.size(); ++i) {
@@ -158,7 +160,8 @@ void CoverageMask::BoxBlurRows(int radius, float outside) {
     // processor busy while each waits for its previous sum. Every row gets the same sums as alone.
     constexpr int kRowsAtOnce = 8;
     const int width = region_.Width(), height = region_.Height();
-    std::vector<float> lines(size_t(width) * kRowsAtOnce);
+    thread_local std::vector<float> lines;
+    lines.resize(size_t(width) * kRowsAtOnce);
     const float scale = 1.0f / float(2 * radius + 1);
     for (int y0 = 0; y0 < height; y0 += kRowsAtOnce) {
         const int count = std::min(kRowsAtOnce, height - y0);
@@ -190,12 +193,16 @@ void CoverageMask::BoxBlurColumns(int radius, float outside) {
     const auto row = [&](int y) -> const float* {
         return (y < 0 || y >= height) ? nullptr : &values_[size_t(y) * stride];
     };
-    std::vector<float> sums(stride, 0.0f);
+    thread_local std::vector<float> sums;
+    sums.assign(stride, 0.0f);
     for (int y = -radius; y <= radius; ++y) {
         const float* r = row(y);
         for (size_t x = 0; x < stride; ++x) sums[x] += r ? r[x] : outside;
     }
-    std::vector<float> blurred(values_.size());
+    // Blurred into rows the thread keeps from pass to pass (fresh memory costs page faults), then
+    // copied back, so the mask keeps a buffer of its own size.
+    thread_local std::vector<float> blurred;
+    blurred.resize(values_.size());
     for (int y = 0; y < height; ++y) {
         float* out = &blurred[size_t(y) * stride];
         const float* entering = row(y + radius + 1);
@@ -205,7 +212,7 @@ void CoverageMask::BoxBlurColumns(int radius, float outside) {
             sums[x] += (entering ? entering[x] : outside) - (leaving ? leaving[x] : outside);
         }
     }
-    values_.swap(blurred);
+    std::copy(blurred.begin(), blurred.end(), values_.begin());
 }
 
 void CoverageMask::Blur(float sigma, float outside) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/raster/Compositing.h"
+#include "engine/raster/ShadowMaskCache.h"
 
 namespace wordfill::raster {
 namespace {
@@ -78,33 +79,47 @@ void Painter::DropShadow(const Path& path, const Shadow& shadow) {
     Transform moved = transform_;
     moved.offsetX += shadow.offset.x * transform_.scaleX;
     moved.offsetY += shadow.offset.y * transform_.scaleY;
-    const auto contours = path.Flatten(moved);
-    const float sigma = transform_.ScaleLength(shadow.blurRadius) * 0.5f;
-    const int padding = BlurPadding(sigma);
-    const PixelRect region = PixelBounds(contours).Expand(padding).Intersect(ImageRect().Expand(padding));
-    if (region.Intersect(ImageRect()).Empty()) return;
-    CoverageMask mask = CoverageMask::FromContours(contours, region);
-    mask.Blur(sigma, 0.0f);
-    FillMask(mask, Paint::Solid(shadow.color));
+    ShadowMaskCache::Recipe recipe;
+    recipe.kind = ShadowMaskCache::Kind::Drop;
+    recipe.contours = path.Flatten(moved);
+    recipe.sigma = transform_.ScaleLength(shadow.blurRadius) * 0.5f;
+    const int padding = BlurPadding(recipe.sigma);
+    recipe.region = PixelBounds(recipe.contours).Expand(padding).Intersect(ImageRect().Expand(padding));
+    if (recipe.region.Intersect(ImageRect()).Empty()) return;
+    const ShadowMaskCache::MaskPtr mask =
+        ShadowMaskCache::Instance().Get(std::move(recipe), [](const ShadowMaskCache::Recipe& r) {
+            CoverageMask made = CoverageMask::FromContours(r.contours, r.region);
+            made.Blur(r.sigma, 0.0f);
+            return made;
+        });
+    FillMask(*mask, Paint::Solid(shadow.color));
 }
 
 void Painter::InnerShadow(const Path& path, const Shadow& shadow) {
-    const auto contours = path.Flatten(transform_);
-    const float sigma = transform_.ScaleLength(shadow.blurRadius) * 0.5f;
-    const float dx = shadow.offset.x * transform_.scaleX, dy = shadow.offset.y * transform_.scaleY;
-    const int padding = BlurPadding(sigma) + int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
+    ShadowMaskCache::Recipe recipe;
+    recipe.kind = ShadowMaskCache::Kind::Inner;
+    recipe.contours = path.Flatten(transform_);
+    recipe.sigma = transform_.ScaleLength(shadow.blurRadius) * 0.5f;
+    recipe.dx = shadow.offset.x * transform_.scaleX;
+    recipe.dy = shadow.offset.y * transform_.scaleY;
+    const int padding =
+        BlurPadding(recipe.sigma) + int(std::ceil(std::max(std::fabs(recipe.dx), std::fabs(recipe.dy))));
     // Past the region everything counts as outside, so the region reaches `padding` beyond the
     // image: a shape cut by the image edge gets no false shading along that edge.
-    const PixelRect region = PixelBounds(contours).Expand(padding).Intersect(ImageRect().Expand(padding));
-    if (region.Intersect(ImageRect()).Empty()) return;
-    const CoverageMask inside = CoverageMask::FromContours(contours, region);
-    // The outside of the shape, moved and softened, is the shadow it casts on the inside.
-    CoverageMask outside = inside;
-    outside.Invert();
-    CoverageMask shadowMask = outside.Shifted(dx, dy, 1.0f);
-    shadowMask.Blur(sigma, 1.0f);
-    shadowMask.Multiply(inside);
-    FillMask(shadowMask, Paint::Solid(shadow.color));
+    recipe.region = PixelBounds(recipe.contours).Expand(padding).Intersect(ImageRect().Expand(padding));
+    if (recipe.region.Intersect(ImageRect()).Empty()) return;
+    const ShadowMaskCache::MaskPtr mask =
+        ShadowMaskCache::Instance().Get(std::move(recipe), [](const ShadowMaskCache::Recipe& r) {
+            const CoverageMask inside = CoverageMask::FromContours(r.contours, r.region);
+            // The outside of the shape, moved and softened, is the shadow it casts on the inside.
+            CoverageMask outside = inside;
+            outside.Invert();
+            CoverageMask made = outside.Shifted(r.dx, r.dy, 1.0f);
+            made.Blur(r.sigma, 1.0f);
+            made.Multiply(inside);
+            return made;
+        });
+    FillMask(*mask, Paint::Solid(shadow.color));
 }
 
 void Painter::Bevel(const Path& path, float depth, Rgba highlight, Rgba shade) {

@@ -6,4 +6,5 @@ target_sources(wordfill_engine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Path.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PictureRasterising.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreparedPictures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShadowMaskCache.cpp
 )

@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
+#include "engine/raster/PictureRasterising.h"
+#include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SurfaceBlend.h"
 #include "platform/Log.h"
@@ -170,7 +172,69 @@ void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Reso
     out.where = placement->where;
     out.width = placement->width;
     out.height = placement->height;
+    PixelRect visible;
+    if (const Picture* part = VisiblePart(item, picture, SnapToPixels(out.where, out.width, out.height),
+                                          out.width, out.height, visible)) {
+        out.where = {float(visible.x), float(visible.y), float(visible.w), float(visible.h)};
+        out.width = visible.w;
+        out.height = visible.h;
+        out.texture = textures_.Get(*part, out.width, out.height, item.source);
+        return;
+    }
     out.texture = textures_.Get(*picture, out.width, out.height, item.source);
+}
+
+const Picture* SceneRenderer::VisiblePart(const DrawItem& item, const PicturePtr& picture,
+                                          const Rect& snapped, int width, int height, PixelRect& visible) {
+    // Copied 1:1 on whole pixels, a part gives the very pixels the whole gives where the screen
+    // shows it; flipped or stretched it would not.
+    if (item.kind == DrawItem::Kind::Particle || item.flipX || item.flipY || picture->key.empty() ||
+        !picture->draw) {
+        return nullptr;
+    }
+    const int x0 = std::max(int(snapped.x), screenClip_.x), y0 = std::max(int(snapped.y), screenClip_.y);
+    const int x1 = std::min(int(snapped.x) + width, screenClip_.x + screenClip_.w);
+    const int y1 = std::min(int(snapped.y) + height, screenClip_.y + screenClip_.h);
+    // Worth a picture of its own only for a picture about as large as the screen (smaller ones are
+    // drawn ahead whole, and slide in and out) and much of which lies off the screen.
+    if (int64_t(width) * int64_t(height) * 4 < int64_t(screenClip_.w) * int64_t(screenClip_.h) * 3)
+        return nullptr;
+    if (x1 <= x0 || y1 <= y0 ||
+        int64_t(x1 - x0) * int64_t(y1 - y0) * 5 > int64_t(width) * int64_t(height) * 4) {
+        return nullptr;
+    }
+    visible = {x0, y0, x1 - x0, y1 - y0};
+    const int left = x0 - int(snapped.x), top = y0 - int(snapped.y);
+    std::string key = picture->key + "@part " + std::to_string(left) + "," + std::to_string(top) + " " +
+                      std::to_string(visible.w) + "x" + std::to_string(visible.h) + " of " +
+                      std::to_string(width) + "x" + std::to_string(height);
+    // A drawing that moves is drawn whole until it holds still.
+    VisiblePartState& state = visiblePartOf_[item.source];
+    const bool seenBefore = !state.key.empty() && state.lastFrame >= frame_ - 1;
+    if (seenBefore && state.key != key) state.changedFrame = frame_;
+    state.lastFrame = frame_;
+    state.key = key;
+    if (seenBefore && frame_ - state.changedFrame < kMovingFrames && state.changedFrame != 0) return nullptr;
+    auto found = visibleParts_.find(key);
+    if (found == visibleParts_.end()) {
+        auto part = std::make_shared<Picture>();
+        part->key = key;
+        part->width = float(visible.w);
+        part->height = float(visible.h);
+        // The whole rasterised (or taken as prepared for the first frame), then cut.
+        part->draw = [whole = picture, width, height, left, top](PixelImage& image) {
+            std::optional<PixelImage> prepared = PreparedPictures::Instance().Take(*whole, width, height);
+            const PixelImage full = prepared ? std::move(*prepared) : RasterisePicture(*whole, width, height);
+            if (full.width != width || full.height != height) return;
+            for (int y = 0; y < image.height && top + y < height; ++y) {
+                const uint32_t* from = &full.pixels[size_t(top + y) * size_t(width) + size_t(left)];
+                std::copy_n(from, std::min(image.width, width - left),
+                            &image.pixels[size_t(y) * size_t(image.width)]);
+            }
+        };
+        found = visibleParts_.emplace(std::move(key), std::move(part)).first;
+    }
+    return found->second.get();
 }
 
 bool SceneRenderer::BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, Uint8 r,
@@ -296,6 +360,8 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
     Color background = camera ? camera->backgroundColor : Color::Black();
     background.a = 1.0f;
 
+    screenClip_ = {int(std::lround(screen.x)), int(std::lround(screen.y)), int(std::lround(screen.width)),
+                   int(std::lround(screen.height))};
     PrepareAhead(scene, viewport);
     BuildDrawList(scene, camera, items_);
     stats_ = {};
@@ -359,6 +425,19 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
     }
     textures_.EndFrame();
     texts_.EndFrame();
+    // Parts of pictures no longer drawn are forgotten (their textures go with the cache's own).
+    ++frame_;
+    if (frame_ % 60 == 0) {
+        for (auto it = visiblePartOf_.begin(); it != visiblePartOf_.end();) {
+            it = frame_ - it->second.lastFrame > 60 ? visiblePartOf_.erase(it) : std::next(it);
+        }
+        for (auto it = visibleParts_.begin(); it != visibleParts_.end();) {
+            const bool shown =
+                std::any_of(visiblePartOf_.begin(), visiblePartOf_.end(),
+                            [&](const auto& drawer) { return drawer.second.key == it->first; });
+            it = shown ? std::next(it) : visibleParts_.erase(it);
+        }
+    }
 }
 
 }  // namespace wordfill

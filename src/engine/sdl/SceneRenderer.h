@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -66,6 +68,9 @@ class SceneRenderer {
     void SetDrawingAhead(bool enabled);
 
   private:
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
     // What an item is drawn with, looked up before anything is drawn.
     struct Resolved {
         Rect where;                        // on the output
@@ -90,6 +95,11 @@ class SceneRenderer {
     void DrawBase(const Rect& screen, const Color& background, size_t count);
     bool CoversOpaquely(const DrawItem& item, const Resolved& resolved, const Rect& screen) const;
     SDL_Texture* StaticLayerTexture(int width, int height);
+    // The part of a picture drawn 1:1 that the screen shows, as a picture of its own, when the
+    // picture reaches far past the screen (the backgrounds): a texture of the screen's size instead
+    // of the whole. nullptr when the whole is drawn (it fits, it is flipped, or it moves).
+    const Picture* VisiblePart(const DrawItem& item, const PicturePtr& picture, const Rect& snapped,
+                               int width, int height, PixelRect& visible);
     // Starts drawing the scene's rest look ahead when its objects changed since the last time.
     void PrepareAhead(const Scene& scene, const Viewport& viewport);
 
@@ -110,11 +120,22 @@ class SceneRenderer {
     // SDL's); nullptr for a window.
     SDL_Surface* outputSurface_ = nullptr;
     bool drawingLayer_ = false;
-    struct PixelRect {
-        int x = 0, y = 0, w = 0, h = 0;
-    } clip_;  // where items may draw: the screen
+    PixelRect clip_;        // where items may draw: the screen
+    PixelRect screenClip_;  // the screen, for this frame's items
     int staticWidth_ = 0;
     int staticHeight_ = 0;
+    // Visible parts by key, and per drawer the part it showed last and when it last changed.
+    struct VisiblePartState {
+        std::string key;
+        int64_t changedFrame = 0;
+        int64_t lastFrame = 0;
+    };
+    std::unordered_map<std::string, std::shared_ptr<Picture>> visibleParts_;
+    std::unordered_map<const void*, VisiblePartState> visiblePartOf_;
+    // A drawing whose visible part changed this recently is drawn whole (a new part every frame
+    // would be a new picture every frame).
+    static constexpr int64_t kMovingFrames = 30;
+    int64_t frame_ = 0;
     static constexpr int kAheadEveryFrames = 10;
     bool drawingAhead_ = true;
     int framesSinceAhead_ = 0;

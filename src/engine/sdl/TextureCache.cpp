@@ -58,6 +58,55 @@ void TextureCache::Clear() {
     pixels_.clear();
     drawers_.clear();
     bytes_ = 0;
+    DropSpares(true);
+}
+
+SDL_Texture* TextureCache::TakeTexture(int width, int height) {
+    if (auto it = spare_.find({width, height}); it != spare_.end()) {
+        SDL_Texture* texture = it->second.first;
+        spare_.erase(it);
+        spareBytes_ -= BytesOf(width, height);
+        ++reused_;
+        return texture;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) ++created_;
+    return texture;
+}
+
+void TextureCache::GiveBack(SDL_Texture* texture, int width, int height) {
+    const size_t bytes = BytesOf(width, height);
+    // A large one (a background) is seldom made again at the same size soon; and spares never
+    // take the cache past its budget.
+    if (bytes > kMaxSpareBytes / 4 || bytes_ + spareBytes_ + bytes > kMaxBytes) {
+        SDL_DestroyTexture(texture);
+        return;
+    }
+    spare_.emplace(std::pair{width, height}, std::pair{texture, frame_});
+    spareBytes_ += bytes;
+    // The ones let go longest ago go first.
+    while (spareBytes_ > kMaxSpareBytes) {
+        auto oldest = spare_.begin();
+        for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+            if (it->second.second < oldest->second.second) oldest = it;
+        }
+        spareBytes_ -= BytesOf(oldest->first.first, oldest->first.second);
+        SDL_DestroyTexture(oldest->second.first);
+        spare_.erase(oldest);
+    }
+}
+
+void TextureCache::DropSpares(bool all) {
+    for (auto it = spare_.begin(); it != spare_.end();) {
+        if (!all && frame_ - it->second.second <= kSpareFrames) {
+            ++it;
+            continue;
+        }
+        spareBytes_ -= BytesOf(it->first.first, it->first.second);
+        SDL_DestroyTexture(it->second.first);
+        it = spare_.erase(it);
+    }
 }
 
 SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int width, int height) {
@@ -67,10 +116,14 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
     }
     // Room is made first, so the cache never holds more than its budget (unless this frame's
     // drawings alone need more).
-    // With workers the room is made at the end of the frame, when every drawing has its texture.
+    // With workers the room is made from textures that neither this frame nor the last drew (the
+    // rest of this frame may still ask for those), and at the end of the frame.
+    if (bytes_ + spareBytes_ + BytesOf(width, height) > kMaxBytes) DropSpares(true);
     if (!Async() && bytes_ + BytesOf(width, height) > kMaxBytes) Evict(BytesOf(width, height));
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (Async() && bytes_ + BytesOf(width, height) > kMaxBytes)
+        EvictAfterFrame(BytesOf(width, height), frame_ - 1);
+    // Every pixel of a spare texture is replaced: it shows nothing of its previous picture.
+    SDL_Texture* texture = TakeTexture(width, height);
     if (!texture) {
         Log("picture " + name + ": no texture of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
             SDL_GetError());
@@ -85,7 +138,7 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
     if (keepPixels_) pixels_[texture] = std::move(image);
     ++rasterised_;
     bytes_ += BytesOf(width, height);
-    peakBytes_ = std::max(peakBytes_, bytes_);
+    peakBytes_ = std::max(peakBytes_, bytes_ + spareBytes_);
     return texture;
 }
 
@@ -350,7 +403,8 @@ void TextureCache::Release(std::map<Key, Entry>::iterator it) {
     bytes_ -= BytesOf(std::get<1>(it->first), std::get<2>(it->first));
     opaque_.erase(it->second.texture);
     pixels_.erase(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);
+    GiveBack(it->second.texture, std::get<1>(it->first), std::get<2>(it->first));
+    peakBytes_ = std::max(peakBytes_, bytes_ + spareBytes_);
     textures_.erase(it);
 }
 
@@ -392,7 +446,7 @@ void TextureCache::Evict(size_t incoming) {
     }
 }
 
-void TextureCache::EvictAfterFrame() {
+void TextureCache::EvictAfterFrame(size_t incoming, int64_t keepSince) {
     // Sizes that another size of the same picture has replaced go first, then the least recently
     // drawn, what was drawn a moment ago (the top bar behind a menu) only when nothing else is left.
     std::unordered_map<std::string, int64_t> latest;
@@ -402,14 +456,14 @@ void TextureCache::EvictAfterFrame() {
     }
     std::vector<std::tuple<int, int64_t, Key>> order;
     for (const auto& [key, entry] : textures_) {
-        if (entry.lastUsedFrame >= frame_) continue;
+        if (entry.lastUsedFrame >= keepSince) continue;
         const bool superseded = latest[std::get<0>(key)] > entry.lastUsedFrame;
         const bool recent = frame_ - entry.lastUsedFrame <= kRecentFrames;
         order.emplace_back(superseded ? 0 : recent ? 2 : 1, entry.lastUsedFrame, key);
     }
     std::sort(order.begin(), order.end());
     for (const auto& [rank, age, key] : order) {
-        if (bytes_ <= kMaxBytes) break;
+        if (bytes_ + incoming <= kMaxBytes) break;
         auto it = textures_.find(key);
         const bool last = rank != 0;
         Release(it);
@@ -426,10 +480,11 @@ void TextureCache::EvictAfterFrame() {
 void TextureCache::EndFrame() {
     // Pictures prepared for this frame that it did not ask for are not kept.
     PreparedPictures::Instance().ReleaseUnclaimed();
-    if (Async() && bytes_ > kMaxBytes) EvictAfterFrame();
+    if (Async() && bytes_ > kMaxBytes) EvictAfterFrame(0, frame_);
     ++frame_;
     upgradesThisFrame_ = 0;
     if (frame_ % 30 != 0) return;
+    DropSpares(false);
     DropStalePending();
     // Finished rasterisations nobody asked for again (the drawing went away meanwhile) are kept
     // like any texture, so their images do not wait here.

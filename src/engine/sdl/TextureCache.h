@@ -36,7 +36,7 @@ class RasterWorkers;
 class TextureCache {
   public:
     // What the cache may hold before the least recently drawn textures are released.
-    static constexpr size_t kMaxBytes = size_t(24) << 20;
+    static constexpr size_t kMaxBytes = size_t(14) << 20;
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
@@ -74,7 +74,11 @@ class TextureCache {
     int64_t RasterisedHereCount() const { return rasterisedHere_; }
     size_t TextureCount() const { return textures_.size(); }
     size_t BytesUsed() const { return bytes_; }
+    // The peak of the textures held, spare ones (see spare_) included.
     size_t PeakBytes() const { return peakBytes_; }
+    // Textures made anew, and those taken from the spare ones instead.
+    int64_t CreatedCount() const { return created_; }
+    int64_t ReusedCount() const { return reused_; }
     void Clear();
 
   private:
@@ -118,8 +122,9 @@ class TextureCache {
     SDL_Texture* Obtain(const Picture& picture, const Key& key, DrawerState& state,
                         std::map<Key, Entry>::iterator meanwhile);
     void DropStalePending();
-    // Brings the textures back within the budget after a frame (with workers).
-    void EvictAfterFrame();
+    // Brings the textures back within the budget (with workers) with room for `incoming` bytes,
+    // keeping those drawn since frame `keepSince`: after a frame, and before an upload.
+    void EvictAfterFrame(size_t incoming, int64_t keepSince);
     // Uploads what was drawn ahead of a picture: the `exact` size, or, when there is no texture
     // of the picture at all, another size (waited for when none is done).
     void ClaimAhead(const Key& exact);
@@ -129,6 +134,14 @@ class TextureCache {
     static constexpr int64_t kSupersededFrames = 60;
 
     SDL_Texture* Upload(const std::string& name, PixelImage image, int width, int height);
+    // A texture of that size: a spare one when there is, else a new one.
+    SDL_Texture* TakeTexture(int width, int height);
+    // Keeps a texture no longer shown as a spare for the next picture of its size (within a budget).
+    void GiveBack(SDL_Texture* texture, int width, int height);
+    void DropSpares(bool all);
+    // What spare textures may hold, and how long one waits before it is let go.
+    static constexpr size_t kMaxSpareBytes = size_t(2) << 20;
+    static constexpr int64_t kSpareFrames = 120;
     SDL_Texture* Rasterise(const Picture& picture, int width, int height);
     // The exact rasterisation of a large settled drawing, started on a worker thread; the texture
     // once it is done, nullptr meanwhile.
@@ -153,6 +166,12 @@ class TextureCache {
     std::map<Key, Job> pending_;
     // A copy of each picture drawn with workers, to draw it ahead again once evicted.
     std::unordered_map<std::string, Picture> pictures_;
+    // Textures let go, by size: a tile's size changes back and forth, and an SDL texture made anew
+    // is memory allocated, zeroed and freed again each time. Each with the frame it was let go.
+    std::multimap<std::pair<int, int>, std::pair<SDL_Texture*, int64_t>> spare_;
+    size_t spareBytes_ = 0;
+    int64_t created_ = 0;
+    int64_t reused_ = 0;
     int64_t frame_ = 0;
     int64_t rasterised_ = 0;
     int64_t rasterisedHere_ = 0;
