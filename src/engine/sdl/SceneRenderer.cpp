@@ -175,6 +175,7 @@ void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Reso
     PixelRect visible;
     if (const Picture* part = VisiblePart(item, picture, SnapToPixels(out.where, out.width, out.height),
                                           out.width, out.height, visible)) {
+        out.whole = out.where;
         out.where = {float(visible.x), float(visible.y), float(visible.w), float(visible.h)};
         out.width = visible.w;
         out.height = visible.h;
@@ -310,7 +311,8 @@ void SceneRenderer::Draw(const DrawItem& item, const Resolved& resolved) {
 bool SceneRenderer::CoversOpaquely(const DrawItem& item, const Resolved& resolved, const Rect& screen) const {
     if (item.kind == DrawItem::Kind::Text || item.color.a < 1.0f) return false;
     if (!resolved.fill && !(resolved.texture && textures_.IsOpaque(resolved.texture))) return false;
-    const Rect& r = resolved.where;
+    // A part covers the screen exactly where its whole would.
+    const Rect& r = resolved.whole ? *resolved.whole : resolved.where;
     return r.x <= screen.x && r.y <= screen.y && r.XMax() >= screen.XMax() && r.YMax() >= screen.YMax();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +75,7 @@ class SceneRenderer {
     // What an item is drawn with, looked up before anything is drawn.
     struct Resolved {
         Rect where;                        // on the output
+        std::optional<Rect> whole;         // where the whole picture lies when only a part is drawn
         SDL_Texture* texture = nullptr;    // a picture's
         int width = 0, height = 0;         // the pixel size the picture is rasterised at
         const TextTexture* text = nullptr;

@@ -35,8 +35,10 @@ class RasterWorkers;
 // nothing is drawn or on its way is rasterised in the frame that asks for it.
 class TextureCache {
   public:
-    // What the cache may hold before the least recently drawn textures are released.
-    static constexpr size_t kMaxBytes = size_t(14) << 20;
+    // What the cache may hold before the least recently drawn textures are released. A level's
+    // end shows about 15 MB at once at 1080x1920 (the background's visible part, the menu panel,
+    // the banner, the tiles): less, the panel would be let go and waited for when it shows again.
+    static constexpr size_t kMaxBytes = size_t(15) << 20;
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
