@@ -1,15 +1,21 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "QuietLog.h"
@@ -137,8 +143,10 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
 }
 
 // `prepare` runs untimed after each pause, then `step` is timed; a step returns false on failure.
-template <typename Prepare, typename Step>
-void TimeAtGameRhythm(benchmark::State& state, Prepare prepare, Step step) {
+// `after` runs untimed behind each step, before the next pause.
+template <typename Prepare, typename Step, typename After = void (*)()>
+void TimeAtGameRhythm(
+    benchmark::State& state, Prepare prepare, Step step, After after = [] {}) {
     GameRhythm rhythm;
     std::vector<double> micros;
     micros.reserve(kRhythmFlushes);
@@ -156,6 +164,7 @@ void TimeAtGameRhythm(benchmark::State& state, Prepare prepare, Step step) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
+        after();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     state.counters["cpu_pct"] = 100.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / wall;
@@ -205,6 +214,76 @@ void AppendAtGameRhythm(benchmark::State& state, bool sync) {
 
 void BM_ReferenceFsyncedWriteAtGameRhythm(benchmark::State& state) { AppendAtGameRhythm(state, true); }
 void BM_ReferenceWriteAtGameRhythm(benchmark::State& state) { AppendAtGameRhythm(state, false); }
+
+// The least a flush must do on the caller's thread, so that a kill right after it loses nothing:
+// the record handed to write() and the link count checked with fstat(), each time on a journal
+// synced since the last append, as the syncer leaves it (the sync untimed).
+void BM_ReferenceCheckedWriteAfterSyncAtGameRhythm(benchmark::State& state) {
+    BenchFolder folder;
+    const std::filesystem::path path = folder.path() / "reference.journal";
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0) {
+        state.SkipWithError("cannot open the reference file");
+        return;
+    }
+    int32_t coins = 0;
+    std::string record;
+    TimeAtGameRhythm(
+        state, [&] { record = OneChangeRecord(++coins); },
+        [&] {
+            struct stat info {};
+            return ::write(file, record.data(), record.size()) == static_cast<ssize_t>(record.size()) &&
+                   ::fstat(file, &info) == 0 && info.st_nlink == 1;
+        },
+        [&] { ::fdatasync(file); });
+    ::close(file);
+}
+BENCHMARK(BM_ReferenceCheckedWriteAfterSyncAtGameRhythm)
+    ->Iterations(kRhythmFlushes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// What waking a sleeping thread costs at the same rhythm: a counter raised under a mutex and a
+// condition variable notified after letting go, with a batch thread waiting, as the syncer does.
+void BM_ReferenceWakeAtGameRhythm(benchmark::State& state) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    uint64_t raised = 0;
+    uint64_t seen = 0;
+    bool stopping = false;
+    std::thread sleeper([&] {
+#if defined(__linux__)
+        const sched_param batch{};
+        ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
+#endif
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return stopping || seen != raised; });
+            if (stopping) return;
+            seen = raised;
+        }
+    });
+    TimeAtGameRhythm(
+        state, [] {},
+        [&] {
+            {
+                std::lock_guard lock(mutex);
+                ++raised;
+            }
+            changed.notify_all();
+            return true;
+        });
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    sleeper.join();
+}
+BENCHMARK(BM_ReferenceWakeAtGameRhythm)
+    ->Iterations(kRhythmFlushes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_FlushAtGameRhythm)->Iterations(kRhythmFlushes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceWriteAtGameRhythm)->Iterations(kRhythmFlushes)->UseManualTime()->Unit(benchmark::kMicrosecond);

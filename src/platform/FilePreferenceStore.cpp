@@ -223,22 +223,15 @@ void FilePreferenceStore::writeOut() {
         reportFlushProblem(StoreTooLargeProblem(fileBytes));
         return;
     }
-    std::string journalProblem;
-    if (syncer_.hasJournal()) {
-        StoreChanges changes;
-        changes.reserve(changed_.size());
-        for (const std::string& key : changed_) {
-            auto it = values_.find(key);
-            changes.push_back({key, it == values_.end() ? std::nullopt : std::optional<StoreValue>(it->second)});
-        }
-        std::string record;
-        AppendStoreJournalRecord(record, changes);
-        journalProblem = syncer_.append(std::move(record), std::move(changes));
-        if (journalProblem.empty()) {
-            flushSucceeded();
-            return;
-        }
+    // The record is built in room kept from the last flush: no allocation while the game plays.
+    record_.clear();
+    AppendStoreJournalRecord(record_, changed_, values_);
+    StoreSyncer::AppendOutcome appended = syncer_.append(record_);
+    if (appended.appended) {
+        flushSucceeded();
+        return;
     }
+    const std::string& journalProblem = appended.problem;
     std::string problem = rewrite();
     if (!problem.empty()) {
         reportFlushProblem(problem);

@@ -110,6 +110,8 @@ class FilePreferenceStore final : public MemoryPreferenceStore {
     const std::filesystem::path journalPath_;
     // The keys changed since the last flush that succeeded.
     std::set<std::string> changed_;
+    // The journal record of the last flush; its room is used again by the next.
+    std::string record_;
     // What the store file for the values in memory would take, kept up to date with every change.
     std::size_t encodedBytes_ = 0;
     bool dirty_ = false;

@@ -65,6 +65,64 @@ std::optional<StoreChanges> DecodeRecordBody(std::string_view body, std::string&
     return changes;
 }
 
+// Starts a record of `count` changes at the end of `out`; returns where it starts.
+std::size_t BeginRecord(std::string& out, std::size_t count) {
+    const std::size_t start = out.size();
+    out.append(kStoreJournalRecordFrameBytes, '\0');
+    AppendU32(out, static_cast<uint32_t>(count));
+    return start;
+}
+
+// One change of a record: the key's new value, or none when it was removed.
+void AppendChange(std::string& out, std::string_view key, const StoreValue* value) {
+    const auto* number = value ? std::get_if<int32_t>(value) : nullptr;
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    out.push_back(static_cast<char>(number ? kStoreTagInt : text ? kStoreTagText : kStoreTagRemoved));
+    AppendBytes(out, key);
+    if (number) AppendU32(out, static_cast<uint32_t>(*number));
+    if (text) AppendBytes(out, *text);
+}
+
+// Fills in the length and checksum of the record begun at `start`.
+void SealRecord(std::string& out, std::size_t start) {
+    const std::string_view body = std::string_view(out).substr(start + kStoreJournalRecordFrameBytes);
+    StoreU32At(out, start, static_cast<uint32_t>(body.size()));
+    StoreU32At(out, start + 4, StoreFileChecksum(body));
+}
+
+// Decodes the records from `at` on into `result`, up to the end or the first torn or damaged one;
+// `at` ends behind the last whole record.
+void DecodeRecords(std::string_view bytes, std::size_t at, StoreJournalDecodeResult& result) {
+    while (at < bytes.size()) {
+        const std::string where =
+            "record " + std::to_string(result.records.size() + 1) + " at byte " + std::to_string(at) + ": ";
+        if (bytes.size() - at < kStoreJournalRecordFrameBytes) {
+            result.problem = where + "torn in its frame";
+            break;
+        }
+        const uint32_t length = LoadU32(bytes, at);
+        if (length > bytes.size() - at - kStoreJournalRecordFrameBytes) {
+            result.problem = where + "torn: it announces " + std::to_string(length) + " bytes, " +
+                             std::to_string(bytes.size() - at - kStoreJournalRecordFrameBytes) + " follow";
+            break;
+        }
+        const std::string_view body = bytes.substr(at + kStoreJournalRecordFrameBytes, length);
+        if (LoadU32(bytes, at + 4) != StoreFileChecksum(body)) {
+            result.problem = where + "checksum mismatch";
+            break;
+        }
+        std::string problem;
+        std::optional<StoreChanges> changes = DecodeRecordBody(body, problem);
+        if (!changes) {
+            result.problem = where + problem;
+            break;
+        }
+        result.records.push_back(std::move(*changes));
+        at += kStoreJournalRecordFrameBytes + length;
+    }
+    result.wholeBytes = at;
+}
+
 }  // namespace
 
 StoreFileId StoreFileIdOf(std::string_view storeFileBytes) {
@@ -82,22 +140,20 @@ std::string EncodeStoreJournalHeader(StoreFileId base) {
 }
 
 void AppendStoreJournalRecord(std::string& out, const StoreChanges& changes) {
-    const std::size_t start = out.size();
-    out.append(kStoreJournalRecordFrameBytes, '\0');
-    AppendU32(out, static_cast<uint32_t>(changes.size()));
-    for (const StoreChange& change : changes) {
-        const auto* number = change.value ? std::get_if<int32_t>(&*change.value) : nullptr;
-        const auto* text = change.value ? std::get_if<std::string>(&*change.value) : nullptr;
-        out.push_back(static_cast<char>(number ? kStoreTagInt : text ? kStoreTagText : kStoreTagRemoved));
-        AppendBytes(out, change.key);
-        if (number) AppendU32(out, static_cast<uint32_t>(*number));
-        if (text) AppendBytes(out, *text);
+    const std::size_t start = BeginRecord(out, changes.size());
+    for (const StoreChange& change : changes)
+        AppendChange(out, change.key, change.value ? &*change.value : nullptr);
+    SealRecord(out, start);
+}
+
+void AppendStoreJournalRecord(std::string& out, const std::set<std::string>& changed,
+                              const StoreValues& values) {
+    const std::size_t start = BeginRecord(out, changed.size());
+    for (const std::string& key : changed) {
+        auto it = values.find(key);
+        AppendChange(out, key, it == values.end() ? nullptr : &it->second);
     }
-    const std::string_view body = std::string_view(out).substr(start + kStoreJournalRecordFrameBytes);
-    const uint32_t length = static_cast<uint32_t>(body.size());
-    const uint32_t checksum = StoreFileChecksum(body);
-    StoreU32At(out, start, length);
-    StoreU32At(out, start + 4, checksum);
+    SealRecord(out, start);
 }
 
 void ApplyStoreChanges(StoreValues& values, const StoreChanges& changes) {
@@ -140,35 +196,14 @@ StoreJournalDecodeResult DecodeStoreJournal(std::string_view bytes) {
     }
     result.ok = true;
     result.base = {LoadU32(header, 8), LoadU32(header, 12)};
-    std::size_t at = kStoreJournalHeaderBytes;
-    while (at < bytes.size()) {
-        const std::string where = "record " + std::to_string(result.records.size() + 1) + " at byte " +
-                                  std::to_string(at) + ": ";
-        if (bytes.size() - at < kStoreJournalRecordFrameBytes) {
-            result.problem = where + "torn in its frame";
-            break;
-        }
-        const uint32_t length = LoadU32(bytes, at);
-        if (length > bytes.size() - at - kStoreJournalRecordFrameBytes) {
-            result.problem = where + "torn: it announces " + std::to_string(length) + " bytes, " +
-                             std::to_string(bytes.size() - at - kStoreJournalRecordFrameBytes) + " follow";
-            break;
-        }
-        const std::string_view body = bytes.substr(at + kStoreJournalRecordFrameBytes, length);
-        if (LoadU32(bytes, at + 4) != StoreFileChecksum(body)) {
-            result.problem = where + "checksum mismatch";
-            break;
-        }
-        std::string problem;
-        std::optional<StoreChanges> changes = DecodeRecordBody(body, problem);
-        if (!changes) {
-            result.problem = where + problem;
-            break;
-        }
-        result.records.push_back(std::move(*changes));
-        at += kStoreJournalRecordFrameBytes + length;
-    }
-    result.wholeBytes = at;
+    DecodeRecords(bytes, kStoreJournalHeaderBytes, result);
+    return result;
+}
+
+StoreJournalDecodeResult DecodeStoreJournalRecords(std::string_view records) {
+    StoreJournalDecodeResult result;
+    result.ok = true;
+    DecodeRecords(records, 0, result);
     return result;
 }
 

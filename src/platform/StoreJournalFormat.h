@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,10 @@ using StoreChanges = std::vector<StoreChange>;
 std::string EncodeStoreJournalHeader(StoreFileId base);
 // Appends one record; callers keep keys and texts within the store's limits.
 void AppendStoreJournalRecord(std::string& out, const StoreChanges& changes);
+// The same record for the keys `changed` with their values now in `values` (a key not there was
+// removed), without copying them into StoreChanges first.
+void AppendStoreJournalRecord(std::string& out, const std::set<std::string>& changed,
+                              const StoreValues& values);
 void ApplyStoreChanges(StoreValues& values, const StoreChanges& changes);
 
 struct StoreJournalDecodeResult {
@@ -73,5 +78,8 @@ struct StoreJournalDecodeResult {
 
 // Reads a whole journal; never throws and never trusts a length before checking it.
 StoreJournalDecodeResult DecodeStoreJournal(std::string_view bytes);
+// Reads records alone, as they follow the header, with the same checks; `base` stays unset and
+// wholeBytes counts from the first record.
+StoreJournalDecodeResult DecodeStoreJournalRecords(std::string_view records);
 
 }  // namespace wordfill

@@ -1,6 +1,8 @@
 #include "platform/StoreSyncer.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +47,7 @@ void StoreSyncer::adoptJournal(int fd, uint64_t wholeBytes, std::string storeFil
                                bool backupHoldsIt) {
     std::lock_guard files(filesMutex_);
     mirror_ = std::move(values);
+    mirrorTrusted_ = true;
     baseBytes_ = std::move(storeFileBytes);
     std::lock_guard lock(mutex_);
     if (journalFd_ >= 0) ::close(journalFd_);
@@ -76,13 +79,14 @@ std::string StoreSyncer::rewrite(const StoreValues& values, std::vector<std::str
             return problem;
         }
         mirror_ = values;
+        mirrorTrusted_ = true;
         baseBytes_ = std::move(bytes);
         std::lock_guard lock(mutex_);
         if (journalFd_ >= 0) ::close(journalFd_);
         journalFd_ = journal.fd;
         journalBytes_ = header.size();
         journalBroken_ = false;
-        pending_.clear();
+        pendingRecords_.clear();
         backupStale_ = true;
         // Nothing of it is synced yet: the syncer folds it at once.
         compactWanted_ = true;
@@ -113,17 +117,12 @@ StoreSyncer::NewJournal StoreSyncer::startJournal(const std::string& storeBytes,
     return started;
 }
 
-bool StoreSyncer::hasJournal() {
-    std::lock_guard lock(mutex_);
-    return journalFd_ >= 0 && !journalBroken_;
-}
-
-std::string StoreSyncer::append(std::string record, StoreChanges changes) {
+StoreSyncer::AppendOutcome StoreSyncer::append(std::string_view record) {
     std::unique_lock lock(mutex_);
-    if (journalFd_ < 0 || journalBroken_) return "there is no journal to append to";
+    if (journalFd_ < 0 || journalBroken_) return {};
     if (journalBytes_ + record.size() > kStoreMaxJournalBytes) {
         journalBroken_ = true;
-        return "the journal " + journalPath_.string() + " is full";
+        return {false, "the journal " + journalPath_.string() + " is full"};
     }
     // An append, not a write at an offset: another copy of the game on the same folder appends its
     // own whole records instead of overwriting these.
@@ -136,17 +135,19 @@ std::string StoreSyncer::append(std::string record, StoreChanges changes) {
     if (!problem.empty()) {
         // Nothing behind a torn record would be read; the next flush writes the store file anew.
         journalBroken_ = true;
-        return problem;
+        return {false, std::move(problem)};
     }
     journalBytes_ += record.size();
-    pending_.push_back({std::move(record), std::move(changes)});
+    // Room kept from earlier rounds: no allocation while the game plays.
+    pendingRecords_.append(record);
     ++requested_;
     wake(lock);
-    return {};
+    return {true, {}};
 }
 
 bool StoreSyncer::needsFold() const {
-    return journalFd_ >= 0 && (journalBytes_ > kStoreJournalHeaderBytes || backupStale_ || !pending_.empty());
+    return journalFd_ >= 0 &&
+           (journalBytes_ > kStoreJournalHeaderBytes || backupStale_ || !pendingRecords_.empty());
 }
 
 void StoreSyncer::waitUntilSynced() {
@@ -154,6 +155,7 @@ void StoreSyncer::waitUntilSynced() {
     if (needsFold()) compactWanted_ = true;
     const uint64_t ticket = ++requested_;
     wake(lock);
+    lock.lock();
     changed_.wait(lock, [this, ticket] { return synced_ >= ticket; });
 }
 
@@ -183,8 +185,17 @@ void StoreSyncer::finish() {
 }
 
 std::vector<std::string> StoreSyncer::takeReports() {
+    // Every flush asks: the usual answer costs one read, not the lock the syncer may hold.
+    if (!reportsWaiting_.load(std::memory_order_acquire)) return {};
     std::lock_guard lock(mutex_);
+    reportsWaiting_.store(false, std::memory_order_relaxed);
     return std::exchange(reports_, {});
+}
+
+void StoreSyncer::report(std::string line) {
+    if (reports_.size() >= kMaxPendingReports) return;
+    reports_.push_back(std::move(line));
+    reportsWaiting_.store(true, std::memory_order_release);
 }
 
 void StoreSyncer::wake(std::unique_lock<std::mutex>& lock) {
@@ -192,23 +203,33 @@ void StoreSyncer::wake(std::unique_lock<std::mutex>& lock) {
         try {
             thread_ = std::thread([this] { run(); });
         } catch (const std::system_error& error) {
-            if (failing_.empty() && reports_.size() < kMaxPendingReports) {
-                reports_.push_back("no syncer thread (" + std::string(error.what()) +
-                                   "), syncing on the caller's thread");
+            if (failing_.empty()) {
+                report("no syncer thread (" + std::string(error.what()) +
+                       "), syncing on the caller's thread");
             }
         }
     }
-    if (thread_.joinable() && !finished_) {
-        changed_.notify_all();
-        return;
-    }
-    // Nobody is left to do it in the background.
+    const bool inBackground = thread_.joinable() && !finished_;
+    // Let go first: the woken thread then never blocks on the lock at once, which would cost the
+    // caller a second wake when it lets go.
     lock.unlock();
-    syncRound();
-    lock.lock();
+    if (inBackground) {
+        changed_.notify_all();
+    } else {
+        // Nobody is left to do it in the background.
+        syncRound();
+    }
 }
 
 void StoreSyncer::run() {
+#if defined(__linux__)
+    // A batch thread never preempts the thread that wakes it: a flush at the game's pace hands its
+    // record over and returns, instead of waiting on its own CPU while the syncer runs up to its
+    // disk sync (about 10 us every time it slept). The sync then starts as soon as a CPU is free;
+    // the thread keeps its full share of the CPU. Failing to switch only costs that time.
+    const sched_param batch{};
+    ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || synced_ != requested_; });
@@ -221,22 +242,33 @@ void StoreSyncer::run() {
 
 void StoreSyncer::syncRound() {
     std::lock_guard files(filesMutex_);
-    std::vector<Pending> taken;
     uint64_t target = 0;
     int fd = -1;
     bool fold = false;
+    takenRecords_.clear();
     {
         std::lock_guard lock(mutex_);
-        taken = std::exchange(pending_, {});
+        takenRecords_.swap(pendingRecords_);
         target = requested_;
         fd = journalFd_;
         fold = compactWanted_ || journalBytes_ > kFoldJournalBytes;
         compactWanted_ = false;
     }
-    for (const Pending& pending : taken) ApplyStoreChanges(mirror_, pending.changes);
+    // The records are read back as the next start would read them from the journal.
+    StoreJournalDecodeResult taken = DecodeStoreJournalRecords(takenRecords_);
+    for (const StoreChanges& changes : taken.records) ApplyStoreChanges(mirror_, changes);
     Outcome outcome;
+    if (!taken.problem.empty()) {
+        // Only a fault of this program gets here. The journal on the disk still holds every
+        // record, but mirror_ no longer does: nothing is folded from it, and the next flush writes
+        // the store file anew from the values in memory.
+        outcome.problem = "a record handed to the syncer is unreadable (" + taken.problem + ")";
+        mirrorTrusted_ = false;
+        std::lock_guard lock(mutex_);
+        journalBroken_ = true;
+    }
     if (fd >= 0 && ::fdatasync(fd) != 0) outcome.problem = FailedText("fdatasync failed for", journalPath_);
-    if (fd >= 0 && fold) {
+    if (fd >= 0 && fold && mirrorTrusted_) {
         std::string problem = compact(outcome.notes);
         if (outcome.problem.empty()) outcome.problem = std::move(problem);
     }
@@ -278,12 +310,8 @@ std::string StoreSyncer::compact(std::vector<std::string>& notes) {
     int replaced = -1;
     {
         std::lock_guard lock(mutex_);
-        uint64_t at = header.size();
-        for (const Pending& pending : pending_) {
-            problem = WriteAllAt(journal.fd, pending.record, at, journal.path);
-            if (!problem.empty()) break;
-            at += pending.record.size();
-        }
+        const uint64_t at = header.size() + pendingRecords_.size();
+        problem = WriteAllAt(journal.fd, pendingRecords_, header.size(), journal.path);
         if (problem.empty()) problem = AppendFromNowOn(journal.fd, journal.path);
         if (problem.empty()) problem = RenameOver(journal.path, journalPath_, notes);
         if (problem.empty()) {
@@ -337,16 +365,14 @@ std::string StoreSyncer::syncFolder() {
 }
 
 void StoreSyncer::noteOutcome(const Outcome& outcome) {
-    for (const std::string& note : outcome.notes) {
-        if (reports_.size() < kMaxPendingReports) reports_.push_back(note);
-    }
+    for (const std::string& note : outcome.notes) report(note);
     if (outcome.problem.empty()) {
         failing_.clear();
         return;
     }
     if (outcome.problem == failing_) return;
     failing_ = outcome.problem;
-    if (reports_.size() < kMaxPendingReports) reports_.push_back("sync failed: " + outcome.problem);
+    report("sync failed: " + outcome.problem);
 }
 
 }  // namespace wordfill

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -41,12 +43,17 @@ class StoreSyncer {
     // thread; the syncer then makes both durable and writes the backup. The problem, or empty; log
     // lines go to `notes`.
     std::string rewrite(const StoreValues& values, std::vector<std::string>& notes);
-    // Whether append() may be tried: false before adoptJournal() or rewrite(), and after an append
-    // failed, until the next rewrite().
-    bool hasJournal();
-    // Cheap: appends one record (see AppendStoreJournalRecord) holding `changes`, hands the changes
-    // to the syncer thread (started on first use) and returns. The problem, or empty.
-    std::string append(std::string record, StoreChanges changes);
+    struct AppendOutcome {
+        // Appended: `record` is in the journal. Otherwise there was no journal to append to
+        // (before adoptJournal() or rewrite(), and after an append failed, until the next
+        // rewrite()) when `problem` is empty, or this append failed.
+        bool appended = false;
+        std::string problem;
+    };
+    // Cheap: appends one whole record (see AppendStoreJournalRecord) to the journal, hands a copy
+    // of it to the syncer thread (started on first use) and returns, without waiting for that
+    // thread.
+    AppendOutcome append(std::string_view record);
     // Blocks until everything appended so far is on the disk and folded into the store file and
     // the backup.
     void waitUntilSynced();
@@ -54,21 +61,17 @@ class StoreSyncer {
     // are synced at once, inline.
     void finish();
     // Log lines since the last call (failed syncs, folders that stood in the way); the caller logs
-    // them on its own thread.
+    // them on its own thread. Takes no lock while there are none.
     std::vector<std::string> takeReports();
 
   private:
-    struct Pending {
-        std::string record;
-        StoreChanges changes;
-    };
     struct Outcome {
         std::string problem;
         std::vector<std::string> notes;
     };
     void run();
     // Wakes the thread, starting it when there is none; with no thread to be had, or after
-    // finish(), the round runs here. Called with `lock` held on mutex_.
+    // finish(), the round runs here. Called with `lock` held on mutex_; returns with it let go.
     void wake(std::unique_lock<std::mutex>& lock);
     // One round: the journal synced, and folded into the store file when asked or grown. Called
     // with neither mutex held.
@@ -92,6 +95,8 @@ class StoreSyncer {
     bool needsFold() const;
     // Called with mutex_ held.
     void noteOutcome(const Outcome& outcome);
+    // A log line for takeReports(); called with mutex_ held.
+    void report(std::string line);
 
     const std::filesystem::path storePath_;
     const std::filesystem::path backupPath_;
@@ -105,10 +110,14 @@ class StoreSyncer {
     std::filesystem::path storeTempPath_;
     std::filesystem::path backupTempPath_;
     std::filesystem::path journalTempPath_;
-    // What the store file, the journal and the records taken from pending_ hold together.
+    // What the store file, the journal and the records taken from pendingRecords_ hold together;
+    // false once that is no longer known, until the next adoptJournal() or rewrite().
     StoreValues mirror_;
+    bool mirrorTrusted_ = true;
     // The bytes of the store file the journal continues, while the backup does not hold them yet.
     std::string baseBytes_;
+    // The records a round took from pendingRecords_; kept so that both keep their room.
+    std::string takenRecords_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -119,8 +128,8 @@ class StoreSyncer {
     bool journalBroken_ = false;
     // The backup is not the store file the journal continues: it is written before the next fold.
     bool backupStale_ = false;
-    // Appended, not yet in mirror_.
-    std::vector<Pending> pending_;
+    // The whole records appended, in order, not yet in mirror_.
+    std::string pendingRecords_;
     uint64_t requested_ = 0;
     uint64_t synced_ = 0;
     bool compactWanted_ = false;
@@ -129,6 +138,8 @@ class StoreSyncer {
     // The failure being repeated, so that a lasting one is reported once.
     std::string failing_;
     std::vector<std::string> reports_;
+    // Whether reports_ holds anything: read without the lock by takeReports().
+    std::atomic<bool> reportsWaiting_{false};
     std::thread thread_;
 };
 

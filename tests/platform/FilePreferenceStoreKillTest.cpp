@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -27,22 +28,36 @@ std::string EchoFor(int32_t counter) {
     return echo;
 }
 
+// At the game's pace a few kilobytes more per flush, so that the journal is folded every twenty
+// flushes or so and kills land in folds too.
+std::string BallastFor(int32_t counter) {
+    return std::string(3000 + static_cast<std::size_t>(counter % 1000),
+                       static_cast<char>('a' + counter % 26));
+}
+
 std::string FillerKey(int32_t counter) {
     return "filler_" + std::to_string(counter % kFillerKeys);
 }
 
+// How often the child flushes: as fast as it can, or at the game's pace, a move every 2 to 20 ms,
+// so that the syncer has gone to sleep before each flush wakes it.
+enum class Pace { Flat, Game };
+
 // The child: counts on from what the store holds, flushing every step and reporting each counter
 // once its flush has returned. It only stops when killed.
-[[noreturn]] void CountAndReport(const std::filesystem::path& folder, int reportFd) {
+[[noreturn]] void CountAndReport(const std::filesystem::path& folder, int reportFd, Pace pace) {
     FilePreferenceStore store(folder);
     int32_t counter = store.readInt("counter");
+    std::mt19937 random(static_cast<unsigned>(::getpid()));
     for (int step = 0; step < 10'000'000; ++step) {
         ++counter;
         store.writeInt("counter", counter);
         store.writeText("echo", EchoFor(counter));
         store.writeInt(FillerKey(counter), counter);
+        if (pace == Pace::Game) store.writeText("ballast", BallastFor(counter));
         store.flush();
         if (::write(reportFd, &counter, sizeof counter) != static_cast<ssize_t>(sizeof counter)) _exit(2);
+        if (pace == Pace::Game) ::usleep(static_cast<useconds_t>(2000 + random() % 18000));
     }
     _exit(3);
 }
@@ -71,13 +86,13 @@ int32_t ReadReports(int fd, int32_t last, bool untilFirst) {
 // this goes out of scope, so a failed assertion leaves no process writing into the folder.
 class CountingChild {
   public:
-    explicit CountingChild(const std::filesystem::path& folder) {
+    explicit CountingChild(const std::filesystem::path& folder, Pace pace = Pace::Flat) {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(pipeFds[0]);
-            CountAndReport(folder, pipeFds[1]);
+            CountAndReport(folder, pipeFds[1], pace);
         }
         ::close(pipeFds[1]);
         reportFd_ = pipeFds[0];
@@ -314,6 +329,62 @@ TEST(FilePreferenceStoreKill, TheJournalHoldsEveryFlushAndLosesOnlyATornTail) {
         }
     }
     EXPECT_GT(tornRuns, 0);
+}
+
+// Every flush of the last kFillerKeys steps up to `counter` is there, each in its own key: nothing
+// flushed before the last one is missing, and no record was replayed out of its order.
+void ExpectEveryFlushUpTo(const StoreValues& values, int32_t counter, const std::string& what) {
+    for (int32_t step = std::max(1, counter - kFillerKeys + 1); step <= counter; ++step) {
+        EXPECT_EQ(IntOf(values, FillerKey(step)), step) << what << ": step " << step << " of " << counter;
+    }
+    EXPECT_EQ(TextOf(values, "ballast"), BallastFor(counter)) << what;
+}
+
+// A kill at any moment while the game saves at its own pace, the syncer asleep between the moves
+// or woken by them: the store and the journal read straight from the disk both hold exactly the
+// last state reported as flushed, or the one after it, whole and with every earlier flush in order.
+TEST(FilePreferenceStoreKill, NothingFlushedAtTheGamesPaceIsLostOrOutOfOrder) {
+    TempFolder folder;
+    std::random_device seed;
+    unsigned runSeed = seed();
+    SCOPED_TRACE("seed " + std::to_string(runSeed));
+    std::mt19937 random(runSeed);
+    int32_t reported = 0;
+    for (int run = 0; run < 16; ++run) {
+        int delayMicros = static_cast<int>(random() % 100000);
+        SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMicros) + " us");
+        {
+            CountingChild child(folder.path(), Pace::Game);
+            ASSERT_TRUE(child.started());
+            int32_t first = ReadReports(child.reportFd(), 0, true);
+            ASSERT_GT(first, reported);
+            ::usleep(static_cast<useconds_t>(delayMicros));
+            int status = child.killNow();
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            reported = ReadReports(child.reportFd(), first, false);
+        }
+        JournalAfterAKill journal = ReadTheJournal(folder.path());
+        ASSERT_TRUE(journal.found);
+        const int32_t inTheJournal = IntOf(journal.replayed, "counter");
+        EXPECT_GE(inTheJournal, reported) << "nothing flushed is lost";
+        EXPECT_LE(inTheJournal, reported + 1);
+        ExpectOneWholeState(journal.replayed, "the journal replayed");
+        ExpectEveryFlushUpTo(journal.replayed, inTheJournal, "the journal replayed");
+
+        std::vector<std::string> logLines;
+        SetLogSink([&logLines](std::string_view line) { logLines.emplace_back(line); });
+        {
+            FilePreferenceStore store(folder.path());
+            EXPECT_EQ(store.snapshot(), journal.replayed);
+            ExpectEveryFlushUpTo(store.snapshot(), store.readInt("counter"), "the store opened");
+            reported = store.readInt("counter");
+        }
+        SetLogSink({});
+        // A kill in the middle of an append may tear its record; dropping it is the only thing said.
+        for (const std::string& line : logLines) {
+            EXPECT_NE(line.find("dropped the end of the journal"), std::string::npos) << line;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <random>
+#include <set>
 
 #include "platform/StoreFileFormat.h"
 #include "platform/StoreJournalFormat.h"
@@ -77,6 +78,47 @@ TEST(StoreJournalFormat, GivesBackEveryRecordAndTheStoreFileItContinues) {
                                    {"nul\0key"s, "a\0b"s},
                                    {"ключ", "значение"}}));
     EXPECT_EQ(StoreFileIdOf("abc"), (StoreFileId{3, StoreFileChecksum("abc")}));
+}
+
+// A flush builds its record from the keys it changed and the values in memory: the same bytes as
+// from the changes themselves, whatever else the store holds.
+TEST(StoreJournalFormat, BuildsTheSameRecordFromTheChangedKeysAndTheValues) {
+    for (const StoreChanges& changes : SomeRecords()) {
+        StoreValues values{{"a neighbour", 7}, {"zz", "after every key"s}};
+        std::set<std::string> changed;
+        for (const StoreChange& change : changes) {
+            changed.insert(change.key);
+            if (change.value) values.insert_or_assign(change.key, *change.value);
+        }
+        std::string expected = "bytes before it";
+        std::string record = expected;
+        AppendStoreJournalRecord(expected, changes);
+        AppendStoreJournalRecord(record, changed, values);
+        EXPECT_EQ(record, expected) << changes.size() << " changes";
+    }
+}
+
+// What the syncer reads back from the records handed to it: the same as the journal gives, and a
+// torn tail ends them the same way.
+TEST(StoreJournalFormat, ReadsRecordsAloneAsTheyFollowTheHeader) {
+    const std::vector<StoreChanges> records = SomeRecords();
+    const std::string whole = JournalOf(records).substr(kStoreJournalHeaderBytes);
+    StoreJournalDecodeResult read = DecodeStoreJournalRecords(whole);
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.problem, "");
+    EXPECT_EQ(read.records, records);
+    EXPECT_EQ(read.wholeBytes, whole.size());
+
+    const std::size_t lastStart =
+        JournalOf({records.begin(), records.end() - 1}).size() - kStoreJournalHeaderBytes;
+    read = DecodeStoreJournalRecords(std::string_view(whole).substr(0, whole.size() - 1));
+    EXPECT_EQ(read.records, (std::vector<StoreChanges>{records.begin(), records.end() - 1}));
+    EXPECT_EQ(read.wholeBytes, lastStart);
+    EXPECT_NE(read.problem.find("record 5"), std::string::npos) << read.problem;
+
+    read = DecodeStoreJournalRecords("");
+    EXPECT_TRUE(read.records.empty());
+    EXPECT_EQ(read.problem, "");
 }
 
 // A record cut anywhere or changed anywhere ends the journal there: the records before it are
