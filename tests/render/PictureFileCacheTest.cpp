@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +134,28 @@ TEST_F(PictureFileCacheTest, ADamagedOrForeignFileIsNeverUsedButToldAndDrawnAnew
     EXPECT_EQ(drawn, drawnBefore + 1);
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("another build"), std::string::npos) << logLines[0];
+}
+
+TEST_F(PictureFileCacheTest, AFifoOrALinkInAFilesPlaceNeitherHangsNorIsRead) {
+    Start();
+    const fs::path elsewhere = root / "elsewhere.pixels";
+    fs::rename(FileOfPicture(), elsewhere);
+    fs::create_symlink(elsewhere, FileOfPicture());
+    const int drawnBefore = drawn;
+    logLines.clear();
+    Start();
+    EXPECT_EQ(drawn, drawnBefore + 1) << "not read through the link";
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("is a link"), std::string::npos) << logLines[0];
+    EXPECT_FALSE(fs::is_symlink(FileOfPicture())) << "replaced by a file of its own";
+    fs::remove(FileOfPicture());
+    ASSERT_EQ(mkfifo(FileOfPicture().c_str(), 0600), 0);
+    logLines.clear();
+    Start();  // a blocking open would wait here for ever
+    EXPECT_EQ(drawn, drawnBefore + 2);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("not a regular file"), std::string::npos) << logLines[0];
+    EXPECT_TRUE(fs::is_regular_file(FileOfPicture()));
 }
 
 TEST_F(PictureFileCacheTest, AFileUnderAnotherPicturesNameIsRefused) {

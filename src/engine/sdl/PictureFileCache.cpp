@@ -1,5 +1,7 @@
 #include "engine/sdl/PictureFileCache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -75,12 +77,28 @@ std::optional<PixelImage> PictureFileCache::Load(const std::string& key, int wid
         used_.insert(path.filename().string());
     }
     if (width <= 0 || height <= 0) return std::nullopt;
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;  // not drawn before: the usual first start
     const auto refuse = [&](const char* why) -> std::optional<PixelImage> {
         Log("picture cache: " + path.string() + " " + why + "; drawing " + key + " anew");
         return std::nullopt;
     };
+    // Non-blocking and not through a link: a FIFO or a link put in a file's place must neither hang
+    // the start nor be read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        // Nothing there (a first start, or no folder yet): drawn without a word.
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return refuse(errno == ELOOP ? "is a link" : "cannot be opened");
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse("is not a regular file");
+    }
+    const File file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        return refuse("cannot be opened");
+    }
     Header header;
     if (std::fread(&header, sizeof header, 1, file.get()) != 1) return refuse("is cut short");
     if (header.magic != kMagic) return refuse("is not a picture file of this format");
@@ -145,13 +163,19 @@ void PictureFileCache::Save(const std::string& key, const PixelImage& image) {
     fs::path part = path;
     part += ".part" + std::to_string(getpid());
     bool written = false;
-    if (std::FILE* raw = std::fopen(part.c_str(), "wb")) {
+    // A file of our own making only: never through a link someone left under that name.
+    std::error_code leftover;
+    fs::remove(part, leftover);
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (std::FILE* raw = fd >= 0 ? ::fdopen(fd, "wb") : nullptr) {
         written = std::fwrite(&header, sizeof header, 1, raw) == 1 &&
                   std::fwrite(key.data(), 1, key.size(), raw) == key.size() &&
                   std::fwrite(build_.data(), 1, build_.size(), raw) == build_.size() &&
                   std::fwrite(image.pixels.data(), sizeof(uint32_t), image.pixels.size(), raw) ==
                       image.pixels.size();
         written = std::fclose(raw) == 0 && written;
+    } else if (fd >= 0) {
+        ::close(fd);
     }
     std::error_code error;
     if (written) fs::rename(part, path, error);
