@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building the browser edition needs on Debian 12, only what is missing: emscripten
-# (with node-acorn for its JS optimiser), stb, the font, fonttools for the font subsets, node and
-# npm (Workbox makes the service worker). With --tests also Debian's chromium, which only the
-# browser tests use.
+# (with node-acorn for its JS optimiser), stb, the font, fonttools for the font subsets, pngquant to
+# make the icons small, node and npm (Workbox makes the service worker). With --tests also
+# Debian's chromium, which only the browser tests use.
 #   scripts/install-web-deps.sh [--tests]
 set -euo pipefail
-packages=(emscripten node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev python3 python3-fonttools nodejs npm)
+packages=(emscripten node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev python3 python3-fonttools pngquant nodejs npm)
 case "${1:-}" in
     "") ;;
     --tests) packages+=(chromium) ;;

@@ -4,7 +4,9 @@
 // opens the same offscreen renderer and draws one frame. The game's own log line gives the steps
 // inside main as counters (milliseconds, means over the iterations). With
 // WORDFILL_BASELINE_BINARY=/path/to/an/older/wordfill the same start of that build runs beside it,
-// for a before-and-after figure from one run.
+// for a before-and-after figure from one run. The game keeps its start pictures in the data folder
+// (the benchmark's own, shared by the runs): the first benchmark shows a player's later starts, the
+// second the first start of a build, with no pictures kept.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -64,12 +67,14 @@ const std::string& DataFolder() {
     return folder;
 }
 
-void RunTimed(benchmark::State& state, const std::vector<std::string>& arguments, bool readSteps) {
+void RunTimed(benchmark::State& state, const std::vector<std::string>& arguments, bool readSteps,
+              const std::function<void()>& beforeEach = {}) {
     std::string output;
     std::map<std::string, double> steps;
     const std::regex step(R"(([a-z][a-z ]*) ([0-9.]+))");
     const std::regex total(R"(first frame after ([0-9.]+) ms in main \((.*)\))");
     for (auto _ : state) {
+        if (beforeEach) beforeEach();
         const auto start = std::chrono::steady_clock::now();
         const bool ran = RunProcess(arguments, output);
         const auto end = std::chrono::steady_clock::now();
@@ -101,6 +106,17 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
              true);
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The first start of a build (or the first on this data folder): no pictures kept from an earlier
+// start, every one drawn.
+void BM_ColdStartToFirstFrameDrawingEveryPicture(benchmark::State& state) {
+    RunTimed(state, {WORDFILL_BINARY, "--exit-after-first-frame", "--data-dir", DataFolder(), "--seed", "1"}, true,
+             [] {
+                 std::error_code error;
+                 fs::remove_all(fs::path(DataFolder()) / "picture-cache", error);
+             });
+}
+BENCHMARK(BM_ColdStartToFirstFrameDrawingEveryPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_ColdStartToFirstFrameOfBaseline(benchmark::State& state) {
     const char* baseline = std::getenv("WORDFILL_BASELINE_BINARY");

@@ -31,6 +31,7 @@
 #include "engine/sdl/FramePictures.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/PictureFileCache.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlShell.h"
@@ -128,6 +129,25 @@ void WarnWhenProgressCannotBeSaved(const std::string& folder, const FilePreferen
     shell.ShowMessage(std::string(texts.saveProblemTitle), FillIn(texts.desktopSaveProblem, *problem));
 }
 
+// The start screen's pictures as drawn by an earlier start of this build, kept beside the save:
+// nothing for a run on a temporary folder (it leaves no trace) or when the build cannot be told.
+std::unique_ptr<PictureFileCache> StartPictureCache(const std::string& folder, bool onTemporaryFolder) {
+    if (onTemporaryFolder) return nullptr;
+    std::string build = PictureFileCache::ExecutableIdentity();
+    if (build.empty()) {
+        Log("picture cache: this program's file cannot be told apart from other builds; nothing kept");
+        return nullptr;
+    }
+    return std::make_unique<PictureFileCache>(std::filesystem::path(folder) / "picture-cache", std::move(build));
+}
+
+// Draws (or reads from the cache) the pictures of the start's first frame, on worker threads; the
+// cache then keeps this start's pictures only.
+void PrepareStartPictures(const std::vector<PreparedPictures::Request>& requests, PictureFileCache* cache) {
+    PreparedPictures::Instance().Prepare(requests, 0, cache);
+    if (cache) cache->RemoveUnused();
+}
+
 // How long each step of the start took, for --exit-after-first-frame: milliseconds since main began.
 class StartTimes {
   public:
@@ -162,12 +182,12 @@ class StartTimes {
 // The start as a player's first frame shows it, offscreen, timed step by step: the frame's pictures
 // are drawn side by side on worker threads while the renderer and the fonts open, then the frame
 // is rendered and the run ends. No game time passes.
-int RunFirstFrame(const Scene& scene, StartTimes& times) {
+int RunFirstFrame(const Scene& scene, StartTimes& times, PictureFileCache* cache) {
     const int width = scene.ScreenWidth(), height = scene.ScreenHeight();
     // The offscreen surface has the screen's size, so the screen maps onto it one to one.
     const Viewport viewport = Viewport::Fit(width, height, width, height);
-    std::future<void> pictures = std::async(std::launch::async, [requests = PicturesOfFrame(scene, viewport)] {
-        PreparedPictures::Instance().Prepare(requests);
+    std::future<void> pictures = std::async(std::launch::async, [requests = PicturesOfFrame(scene, viewport), cache] {
+        PrepareStartPictures(requests, cache);
     });
     const auto target = OffscreenTarget::Create(width, height);
     if (!target) return 1;
@@ -365,8 +385,10 @@ int Run(const AppOptions& options) {
         times.Mark("store and platform");
         const GameSceneObjects objects = BuildGameScene(scene);
         times.Mark("scene");
+        const auto startPictures =
+            options.exitAfterFirstFrame ? StartPictureCache(folder, onTemporaryFolder) : nullptr;
         const int result =
-            options.exitAfterFirstFrame ? RunFirstFrame(scene, times)
+            options.exitAfterFirstFrame ? RunFirstFrame(scene, times, startPictures.get())
             : options.timedemoSeconds   ? RunTimedemoOffscreen(options, scene, *objects.controller, clock, remoteSettings)
                                         : RunScreenshot(options, scene, *objects.controller, script, clock, remoteSettings);
         store.flush();
@@ -407,11 +429,10 @@ int Run(const AppOptions& options) {
     // frame ready; that frame takes them, waiting only for those not finished yet.
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(window->Renderer(), &outputWidth, &outputHeight);
+    const auto startPictures = StartPictureCache(folder, onTemporaryFolder);
     const std::future<void> pictures = std::async(
-        std::launch::async,
-        [requests = PicturesOfFrame(scene, Viewport::Fit(width, height, outputWidth, outputHeight))] {
-            PreparedPictures::Instance().Prepare(requests);
-        });
+        std::launch::async, [requests = PicturesOfFrame(scene, Viewport::Fit(width, height, outputWidth, outputHeight)),
+                             cache = startPictures.get()] { PrepareStartPictures(requests, cache); });
     // A resized window is laid out anew by the scene's SceneLayoutKeeper.
     const auto beforeStep = [&](Scene& s, float dt) {
         remoteSettings.Poll();

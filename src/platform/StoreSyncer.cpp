@@ -54,8 +54,9 @@ void StoreSyncer::adoptJournal(int fd, uint64_t wholeBytes, std::string storeFil
     journalFd_ = fd;
     journalBytes_ = wholeBytes;
     journalBroken_ = false;
-    // Otherwise the next fold writes it first.
-    backupStale_ = !backupHoldsIt;
+    // Otherwise the next fold writes it first. An empty store needs none (a journal over it is read
+    // without any file): nothing to fold at the end of a run that changed nothing.
+    backupStale_ = !backupHoldsIt && baseBytes_ != EmptyStoreFileBytes();
 }
 
 std::string StoreSyncer::rewrite(const StoreValues& values, std::vector<std::string>& notes) {
@@ -333,7 +334,11 @@ std::string StoreSyncer::compact(std::vector<std::string>& notes) {
 
     // Then the backup: a separate copy of the same bytes. An empty store needs none: a journal over
     // it is read without any file.
-    if (bytes == empty) return {};
+    if (bytes == empty) {
+        std::lock_guard lock(mutex_);
+        backupStale_ = false;
+        return {};
+    }
     problem = replaceDurably(backupTempPath_, backupPath_, bytes, true, notes);
     if (problem.empty()) problem = syncFolder();
     if (!problem.empty()) return problem;

@@ -191,6 +191,32 @@ TEST_F(FilePreferenceStoreTest, AppendsOnlyWhatChangedToTheJournal) {
     EXPECT_EQ(journal.base, StoreFileIdOf(ReadWholeFile(storeFile())));
 }
 
+// A run that changes nothing leaves the files as they were: no fold, no fsync at its end (the
+// fresh player's first starts close an empty store; a player's later ones a store with a backup).
+TEST_F(FilePreferenceStoreTest, ARunThatChangesNothingRewritesNoFile) {
+    const auto inodes = [this] {
+        std::vector<ino_t> found;
+        for (const auto& path : {storeFile(), journalFile(), backupFile()}) {
+            struct stat info {};
+            found.push_back(::stat(path.c_str(), &info) == 0 ? info.st_ino : 0);
+        }
+        return found;
+    };
+    for (const StoreValues& values : {StoreValues{}, StoreValues{{"coins", 120}, {"words", "a&b"s}}}) {
+        SCOPED_TRACE(values.size());
+        storeAndClose(values);
+        open().reset();  // the first reopen may finish what the closing run left
+        const std::vector<ino_t> before = inodes();
+        for (int run = 0; run < 3; ++run) {
+            auto store = open();
+            EXPECT_EQ(store->snapshot(), values);
+            store->flush();
+        }
+        EXPECT_EQ(inodes(), before) << "no file replaced";
+        EXPECT_EQ(open()->snapshot(), values);
+    }
+}
+
 TEST_F(FilePreferenceStoreTest, KeepsASyncedBackupOfTheStore) {
     auto store = open();
     store->writeInt("level_number", 3);

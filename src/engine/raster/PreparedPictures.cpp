@@ -17,7 +17,7 @@ PreparedPictures& PreparedPictures::Instance() {
     return instance;
 }
 
-void PreparedPictures::Prepare(const std::vector<Request>& requests, unsigned threads) {
+void PreparedPictures::Prepare(const std::vector<Request>& requests, unsigned threads, PictureStore* store) {
     std::vector<const Request*> work;
     {
         // Claimed at once, so that a frame asking meanwhile waits instead of drawing it too.
@@ -39,11 +39,21 @@ void PreparedPictures::Prepare(const std::vector<Request>& requests, unsigned th
         for (size_t i = next++; i < work.size(); i = next++) {
             const Request& request = *work[i];
             PixelImage image;
-            try {
-                image = RasterisePicture(*request.picture, request.width, request.height);
-            } catch (...) {
-                // Left to the backend, which draws it on its own thread, where a failure belongs.
-                image = PixelImage();
+            std::optional<PixelImage> stored;
+            if (store) stored = store->Load(request.picture->key, request.width, request.height);
+            if (stored) {
+                image = std::move(*stored);
+            } else {
+                try {
+                    image = RasterisePicture(*request.picture, request.width, request.height);
+                } catch (...) {
+                    // Left to the backend, which draws it on its own thread, where a failure belongs.
+                    image = PixelImage();
+                }
+                if (store && image.width == request.width && image.height == request.height &&
+                    image.pixels.size() == size_t(request.width) * size_t(request.height)) {
+                    store->Save(request.picture->key, image);
+                }
             }
             std::lock_guard lock(mutex_);
             const auto it = images_.find(Key{request.picture->key, request.width, request.height});

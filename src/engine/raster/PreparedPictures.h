@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Picture.h"
+#include "engine/raster/PictureStore.h"
 
 namespace wordfill {
 
@@ -38,8 +39,9 @@ class PreparedPictures {
     // Rasterises every request that is neither prepared already nor asked twice, on up to `threads`
     // threads (the caller's among them; 0: as many as the machine has, at most eight), largest
     // first, and returns when all are done. Pictures without a key or a drawing routine are left
-    // to the backend.
-    void Prepare(const std::vector<Request>& requests, unsigned threads = 0);
+    // to the backend. With a `store`, a picture found there is read instead of drawn, and one
+    // drawn is kept there for the next start.
+    void Prepare(const std::vector<Request>& requests, unsigned threads = 0, PictureStore* store = nullptr);
     // The prepared pixels of `picture` at that size, moved out (each is handed over once), after
     // waiting for them if they are being drawn; nothing when none were asked for.
     std::optional<PixelImage> Take(const Picture& picture, int width, int height);
