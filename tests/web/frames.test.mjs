@@ -23,8 +23,8 @@ function recordFrames() {
   requestAnimationFrame(tick);
 }
 
-// A WebGL 2 page that draws a frame of a few hundred quads every animation frame and follows the
-// finger with one of them: the least a WebGL game dragging a tile does.
+// A WebGL 2 page that clears its canvas every animation frame and draws one quad where the finger
+// is: the least a WebGL page that follows a drag does.
 const kBarePage = `<!doctype html><html><body style="margin:0"><canvas id="canvas" width="720" height="1280"
   style="width:360px;height:640px;touch-action:none"></canvas><script>
   const canvas = document.getElementById("canvas");
@@ -32,7 +32,7 @@ const kBarePage = `<!doctype html><html><body style="margin:0"><canvas id="canva
   const program = gl.createProgram();
   const shader = (kind, source) => { const s = gl.createShader(kind); gl.shaderSource(s, source); gl.compileShader(s); gl.attachShader(program, s); };
   shader(gl.VERTEX_SHADER, "#version 300 es\\nin vec2 p; uniform vec4 r; void main() { gl_Position = vec4((r.xy + p * r.zw) / vec2(360.0, -640.0) * 2.0 - vec2(1.0, -1.0), 0.0, 1.0); }");
-  shader(gl.FRAGMENT_SHADER, "#version 300 es\\nprecision mediump float; uniform vec4 c; out vec4 o; void main() { o = c; }");
+  shader(gl.FRAGMENT_SHADER, "#version 300 es\\nprecision mediump float; out vec4 o; void main() { o = vec4(0.2, 0.3, 0.9, 1.0); }");
   gl.bindAttribLocation(program, 0, "p");
   gl.linkProgram(program);
   gl.useProgram(program);
@@ -40,7 +40,7 @@ const kBarePage = `<!doctype html><html><body style="margin:0"><canvas id="canva
   gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
   gl.enableVertexAttribArray(0);
   gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
-  const r = gl.getUniformLocation(program, "r"), c = gl.getUniformLocation(program, "c");
+  const r = gl.getUniformLocation(program, "r");
   let finger = [180, 320];
   canvas.addEventListener("touchmove", (e) => { finger = [e.touches[0].clientX, e.touches[0].clientY]; e.preventDefault(); });
   window.work = [];
@@ -48,13 +48,7 @@ const kBarePage = `<!doctype html><html><body style="margin:0"><canvas id="canva
     const start = performance.now();
     gl.clearColor(0.5, 0.7, 1, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
-    for (let i = 0; i < 200; ++i) {
-      gl.uniform4f(r, (i % 10) * 36, Math.floor(i / 10) * 32, 30, 26);
-      gl.uniform4f(c, 1, 0.9, 0.6, 1);
-      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
-    }
     gl.uniform4f(r, finger[0] - 20, finger[1] - 20, 40, 40);
-    gl.uniform4f(c, 0.2, 0.3, 0.9, 1);
     gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
     window.work.push(performance.now() - start);
     requestAnimationFrame(frame);
