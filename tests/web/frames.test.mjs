@@ -1,8 +1,9 @@
 // The frames a player sees while dragging, each figure beside a bare WebGL 2 page dragged the same
 // way in the same run: animation frames that came later than 17.5 ms after the one before, the
 // largest gaps, and the work done inside each frame. The renderer's own counts are checked: after
-// a level's first frames no picture is rasterised and no text rendered inside a frame, and a frame
-// in which nothing changed draws nothing. The figures land in build-web/web-figures.json.
+// a level's first frames no picture is rasterised inside a frame, a frame in which nothing changed
+// draws nothing, and a frame drawn in part (only what changed) shows what the whole frame shows.
+// The figures land in build-web/web-figures.json.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
@@ -103,6 +104,15 @@ describe("frames during a drag", { concurrency: false }, () => {
       await pressPlay(page);
       await closeStarExplanationIfShown(page);
       await waitForLevel(page, 1, "level 1");
+      // A frame drawn in part is read back and compared with it drawn whole (a stall of its own, so
+      // outside the drags measured): while the level's tiles settle, and on the menu after it.
+      const checkPartialFrame = async () => {
+        const before = (await counts(page)).partialFramesChecked;
+        await page.evaluate(() => Module._wordfill_web_check_partial_frame());
+        await page.waitForFunction((before) => JSON.parse(Module.UTF8ToString(Module._wordfill_web_render_counts())).partialFramesChecked > before,
+                                   { timeout: 30000, polling: 50 }, before);
+      };
+      await checkPartialFrame();
       const atStart = await counts(page);
       drags = await playLevel(page, async (from, to) => {
         const before = await page.evaluate(() => Module.wordfillPage.frames.length);
@@ -121,9 +131,13 @@ describe("frames during a drag", { concurrency: false }, () => {
       const atMenu = await counts(page);
       await new Promise((done) => setTimeout(done, 1000));
       const menuSecond = await counts(page);
+      await checkPartialFrame();
+      const checked = await counts(page);
       figures.renderCounts = { atLevelStart: atStart, afterDrags, inFrameDuringDrags: inFrame,
                                menuSecond: { drawn: menuSecond.framesDrawn - atMenu.framesDrawn,
-                                             unchanged: menuSecond.framesUnchanged - atMenu.framesUnchanged } };
+                                             unchanged: menuSecond.framesUnchanged - atMenu.framesUnchanged },
+                               partialFrames: { checked: checked.partialFramesChecked,
+                                                pixelsDiffering: checked.partialFramePixelsDiffering } };
       assert.deepEqual(game.errors, [], "the console shows no error");
     } finally {
       await game.page.close();
@@ -136,6 +150,9 @@ describe("frames during a drag", { concurrency: false }, () => {
     assert.deepEqual(inFrameDuringDrags.map((drag) => drag.pictures), inFrameDuringDrags.map(() => 0));
     assert.ok(atLevelStart.picturesAhead > 0 && atLevelStart.textsAhead > 0, "pictures and texts are prepared in idle time");
     assert.ok(afterDrags.framesUnchanged > atLevelStart.framesUnchanged, "a frame without change draws nothing");
+    // What a frame drawn in part shows is what the whole frame shows, pixel for pixel.
+    assert.equal(figures.renderCounts.partialFrames.checked, 2);
+    assert.equal(figures.renderCounts.partialFrames.pixelsDiffering, 0);
 
     const bare = await openGame(browser, server.url + "bare.html", {
       beforeLoad: recordFrames,

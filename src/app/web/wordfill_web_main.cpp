@@ -289,11 +289,18 @@ EMSCRIPTEN_KEEPALIVE const char* wordfill_web_render_counts() {
     add("quads", counts.quads);
     add("items", game->renderer->LastItemCount());
     add("redrawnShare", counts.redrawnShare);
+    add("partialFramesChecked", double(counts.partialFramesChecked));
+    add("partialFramePixelsDiffering", double(counts.partialFramePixelsDiffering));
     add("idleSlices", double(game->idleSlices));
     add("idleMs", game->idleMilliseconds);
     add("longestIdleSliceMs", game->longestIdleSlice);
     game->renderCounts = json + "}";
     return game->renderCounts.c_str();
+}
+
+// The next frame drawn in part is compared with the same frame drawn whole (see the counts).
+EMSCRIPTEN_KEEPALIVE void wordfill_web_check_partial_frame() {
+    if (wordfill::game && wordfill::game->renderer) wordfill::game->renderer->CheckNextPartialFrame();
 }
 
 }  // extern "C"
