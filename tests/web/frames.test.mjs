@@ -105,13 +105,14 @@ describe("frames during a drag", { concurrency: false }, () => {
       await closeStarExplanationIfShown(page);
       await waitForLevel(page, 1, "level 1");
       // A frame drawn in part is read back and compared with it drawn whole (a stall of its own, so
-      // outside the drags measured): while the level's tiles settle, and on the menu after it.
+      // outside the drags measured): twice while the level's tiles settle and its clouds drift.
       const checkPartialFrame = async () => {
         const before = (await counts(page)).partialFramesChecked;
         await page.evaluate(() => Module._wordfill_web_check_partial_frame());
         await page.waitForFunction((before) => JSON.parse(Module.UTF8ToString(Module._wordfill_web_render_counts())).partialFramesChecked > before,
                                    { timeout: 30000, polling: 50 }, before);
       };
+      await checkPartialFrame();
       await checkPartialFrame();
       const atStart = await counts(page);
       drags = await playLevel(page, async (from, to) => {
@@ -131,13 +132,11 @@ describe("frames during a drag", { concurrency: false }, () => {
       const atMenu = await counts(page);
       await new Promise((done) => setTimeout(done, 1000));
       const menuSecond = await counts(page);
-      await checkPartialFrame();
-      const checked = await counts(page);
       figures.renderCounts = { atLevelStart: atStart, afterDrags, inFrameDuringDrags: inFrame,
                                menuSecond: { drawn: menuSecond.framesDrawn - atMenu.framesDrawn,
                                              unchanged: menuSecond.framesUnchanged - atMenu.framesUnchanged },
-                               partialFrames: { checked: checked.partialFramesChecked,
-                                                pixelsDiffering: checked.partialFramePixelsDiffering } };
+                               partialFrames: { checked: atStart.partialFramesChecked,
+                                                pixelsDiffering: atStart.partialFramePixelsDiffering } };
       assert.deepEqual(game.errors, [], "the console shows no error");
     } finally {
       await game.page.close();
