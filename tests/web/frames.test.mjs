@@ -1,8 +1,9 @@
 // The frames a player sees while dragging, each figure beside a bare WebGL 2 page dragged the same
 // way in the same run: animation frames that came later than 17.5 ms after the one before, the
 // largest gaps, and the work done inside each frame. The renderer's own counts are checked: after
-// a level's first frames no picture is rasterised and no text rendered inside a frame, and a frame
-// in which nothing changed draws nothing. The figures land in build-web/web-figures.json.
+// a level's first frames no picture is rasterised inside a frame, a frame in which nothing changed
+// draws nothing, and a frame drawn in part (only what changed) shows what the whole frame shows.
+// The figures land in build-web/web-figures.json.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
@@ -23,8 +24,8 @@ function recordFrames() {
   requestAnimationFrame(tick);
 }
 
-// A WebGL 2 page that draws a frame of a few hundred quads every animation frame and follows the
-// finger with one of them: the least a WebGL game dragging a tile does.
+// A WebGL 2 page that clears its canvas every animation frame and draws one quad where the finger
+// is: the least a WebGL page that follows a drag does.
 const kBarePage = `<!doctype html><html><body style="margin:0"><canvas id="canvas" width="720" height="1280"
   style="width:360px;height:640px;touch-action:none"></canvas><script>
   const canvas = document.getElementById("canvas");
@@ -32,7 +33,7 @@ const kBarePage = `<!doctype html><html><body style="margin:0"><canvas id="canva
   const program = gl.createProgram();
   const shader = (kind, source) => { const s = gl.createShader(kind); gl.shaderSource(s, source); gl.compileShader(s); gl.attachShader(program, s); };
   shader(gl.VERTEX_SHADER, "#version 300 es\\nin vec2 p; uniform vec4 r; void main() { gl_Position = vec4((r.xy + p * r.zw) / vec2(360.0, -640.0) * 2.0 - vec2(1.0, -1.0), 0.0, 1.0); }");
-  shader(gl.FRAGMENT_SHADER, "#version 300 es\\nprecision mediump float; uniform vec4 c; out vec4 o; void main() { o = c; }");
+  shader(gl.FRAGMENT_SHADER, "#version 300 es\\nprecision mediump float; out vec4 o; void main() { o = vec4(0.2, 0.3, 0.9, 1.0); }");
   gl.bindAttribLocation(program, 0, "p");
   gl.linkProgram(program);
   gl.useProgram(program);
@@ -40,7 +41,7 @@ const kBarePage = `<!doctype html><html><body style="margin:0"><canvas id="canva
   gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
   gl.enableVertexAttribArray(0);
   gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
-  const r = gl.getUniformLocation(program, "r"), c = gl.getUniformLocation(program, "c");
+  const r = gl.getUniformLocation(program, "r");
   let finger = [180, 320];
   canvas.addEventListener("touchmove", (e) => { finger = [e.touches[0].clientX, e.touches[0].clientY]; e.preventDefault(); });
   window.work = [];
@@ -48,13 +49,7 @@ const kBarePage = `<!doctype html><html><body style="margin:0"><canvas id="canva
     const start = performance.now();
     gl.clearColor(0.5, 0.7, 1, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
-    for (let i = 0; i < 200; ++i) {
-      gl.uniform4f(r, (i % 10) * 36, Math.floor(i / 10) * 32, 30, 26);
-      gl.uniform4f(c, 1, 0.9, 0.6, 1);
-      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
-    }
     gl.uniform4f(r, finger[0] - 20, finger[1] - 20, 40, 40);
-    gl.uniform4f(c, 0.2, 0.3, 0.9, 1);
     gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
     window.work.push(performance.now() - start);
     requestAnimationFrame(frame);
@@ -109,6 +104,16 @@ describe("frames during a drag", { concurrency: false }, () => {
       await pressPlay(page);
       await closeStarExplanationIfShown(page);
       await waitForLevel(page, 1, "level 1");
+      // A frame drawn in part is read back and compared with it drawn whole (a stall of its own, so
+      // outside the drags measured): twice while the level's tiles settle and its clouds drift.
+      const checkPartialFrame = async () => {
+        const before = (await counts(page)).partialFramesChecked;
+        await page.evaluate(() => Module._wordfill_web_check_partial_frame());
+        await page.waitForFunction((before) => JSON.parse(Module.UTF8ToString(Module._wordfill_web_render_counts())).partialFramesChecked > before,
+                                   { timeout: 30000, polling: 50 }, before);
+      };
+      await checkPartialFrame();
+      await checkPartialFrame();
       const atStart = await counts(page);
       drags = await playLevel(page, async (from, to) => {
         const before = await page.evaluate(() => Module.wordfillPage.frames.length);
@@ -129,7 +134,9 @@ describe("frames during a drag", { concurrency: false }, () => {
       const menuSecond = await counts(page);
       figures.renderCounts = { atLevelStart: atStart, afterDrags, inFrameDuringDrags: inFrame,
                                menuSecond: { drawn: menuSecond.framesDrawn - atMenu.framesDrawn,
-                                             unchanged: menuSecond.framesUnchanged - atMenu.framesUnchanged } };
+                                             unchanged: menuSecond.framesUnchanged - atMenu.framesUnchanged },
+                               partialFrames: { checked: atStart.partialFramesChecked,
+                                                pixelsDiffering: atStart.partialFramePixelsDiffering } };
       assert.deepEqual(game.errors, [], "the console shows no error");
     } finally {
       await game.page.close();
@@ -142,6 +149,9 @@ describe("frames during a drag", { concurrency: false }, () => {
     assert.deepEqual(inFrameDuringDrags.map((drag) => drag.pictures), inFrameDuringDrags.map(() => 0));
     assert.ok(atLevelStart.picturesAhead > 0 && atLevelStart.textsAhead > 0, "pictures and texts are prepared in idle time");
     assert.ok(afterDrags.framesUnchanged > atLevelStart.framesUnchanged, "a frame without change draws nothing");
+    // What a frame drawn in part shows is what the whole frame shows, pixel for pixel.
+    assert.equal(figures.renderCounts.partialFrames.checked, 2);
+    assert.equal(figures.renderCounts.partialFrames.pixelsDiffering, 0);
 
     const bare = await openGame(browser, server.url + "bare.html", {
       beforeLoad: recordFrames,

@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "app/GameProbe.h"
 #include "engine/FixedStepClock.h"
@@ -271,18 +270,37 @@ EMSCRIPTEN_KEEPALIVE const char* wordfill_web_render_counts() {
     using wordfill::game;
     if (!game || !game->renderer) return "";
     const wordfill::WebRenderCounts counts = game->renderer->Counts();
-    game->renderCounts = nlohmann::json{
-        {"framesDrawn", counts.framesDrawn},     {"framesUnchanged", counts.framesUnchanged},
-        {"picturesInFrame", counts.picturesInFrame}, {"picturesAhead", counts.picturesAhead},
-        {"particlesInFrame", counts.particlesInFrame},
-        {"textsInFrame", counts.textsInFrame},   {"textsAhead", counts.textsAhead},
-        {"drawCalls", counts.drawCalls},         {"quads", counts.quads},
-        {"redrawnShare", counts.redrawnShare},
-        {"items", game->renderer->LastItemCount()},
-        {"idleSlices", game->idleSlices},        {"idleMs", game->idleMilliseconds},
-        {"longestIdleSliceMs", game->longestIdleSlice},
-    }.dump();
+    // Written out by hand: a JSON object of numbers needs no library's templates in the download.
+    std::string json = "{";
+    const auto add = [&](const char* name, double value) {
+        if (json.size() > 1) json += ",";
+        char number[32];
+        std::snprintf(number, sizeof number, "%.10g", value);
+        json += std::string("\"") + name + "\":" + number;
+    };
+    add("framesDrawn", double(counts.framesDrawn));
+    add("framesUnchanged", double(counts.framesUnchanged));
+    add("picturesInFrame", double(counts.picturesInFrame));
+    add("picturesAhead", double(counts.picturesAhead));
+    add("particlesInFrame", double(counts.particlesInFrame));
+    add("textsInFrame", double(counts.textsInFrame));
+    add("textsAhead", double(counts.textsAhead));
+    add("drawCalls", counts.drawCalls);
+    add("quads", counts.quads);
+    add("items", game->renderer->LastItemCount());
+    add("redrawnShare", counts.redrawnShare);
+    add("partialFramesChecked", double(counts.partialFramesChecked));
+    add("partialFramePixelsDiffering", double(counts.partialFramePixelsDiffering));
+    add("idleSlices", double(game->idleSlices));
+    add("idleMs", game->idleMilliseconds);
+    add("longestIdleSliceMs", game->longestIdleSlice);
+    game->renderCounts = json + "}";
     return game->renderCounts.c_str();
+}
+
+// The next frame drawn in part is compared with the same frame drawn whole (see the counts).
+EMSCRIPTEN_KEEPALIVE void wordfill_web_check_partial_frame() {
+    if (wordfill::game && wordfill::game->renderer) wordfill::game->renderer->CheckNextPartialFrame();
 }
 
 }  // extern "C"

@@ -100,7 +100,7 @@ void GlTextureCache::PrepareAhead(const PicturePtr& picture, int width, int heig
         return;
     }
     if (queued_.count(key)) return;
-    queued_[key] = true;
+    queued_.insert(key);
     jobs_.push_back(Job{picture, std::move(key), 0});
 }
 
@@ -127,12 +127,16 @@ const GlTexture* GlTextureCache::Get(const PicturePtr& picture, int width, int h
         width = std::min(maxTextureSize_, int(std::lround(float(width) * grow)));
         height = std::min(maxTextureSize_, int(std::lround(float(height) * grow)));
     }
-    if (Entry* standIn = particle ? nullptr : Nearby(key, width, height, sizeChanging)) {
+    Entry* standIn = particle ? nullptr : Nearby(key, width, height, sizeChanging);
+    // A settled size too costly for any idle slice is drawn by the frame that shows it, once it has
+    // waited: a stand-in is for a while, not for good.
+    if (standIn && !sizeChanging && tooLongForIdle_.erase(exact)) standIn = nullptr;
+    if (standIn) {
         standIn->lastUsedFrame = frame_;
         // The exact size once it holds still (first in line); an animating size is gone by the
         // next frame.
         if (!sizeChanging && !queued_.count(exact)) {
-            queued_[exact] = true;
+            queued_.insert(exact);
             jobs_.push_front(Job{picture, exact, 0});
         }
         return &standIn->texture;
@@ -146,6 +150,7 @@ const GlTexture* GlTextureCache::Get(const PicturePtr& picture, int width, int h
         return nullptr;
     }
     ++(particle ? particlesInFrame_ : rasterisedInFrame_);
+    tooLongForIdle_.erase(exact);
     const Key made{key, width, height};
     Keep(made, texture);
     return &textures_.find(made)->second.texture;
@@ -177,8 +182,9 @@ bool GlTextureCache::DoIdleWork(double milliseconds) {
         const double estimate = EstimateMs(*it);
         // One that never fits waits a while for a longer pause, then goes, unless it would stall
         // the page for frames: that one is drawn when a frame needs it.
-        const bool overdue = ++it->waited >= kMostSlicesWaited && estimate < kLongestForcedMs;
-        if (estimate > left() && !overdue) {
+        const bool waitedLong = ++it->waited >= kMostSlicesWaited;
+        if (waitedLong && estimate >= kLongestForcedMs) tooLongForIdle_.insert(it->key);
+        if (estimate > left() && !(waitedLong && estimate < kLongestForcedMs)) {
             ++it;
             continue;
         }

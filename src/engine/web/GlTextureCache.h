@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -71,7 +72,8 @@ class GlTextureCache {
     std::map<Key, Entry> textures_;
     std::unordered_map<const void*, DrawerState> drawers_;
     std::deque<Job> jobs_;
-    std::map<Key, bool> queued_;  // waiting to be rasterised or uploaded
+    std::set<Key> queued_;          // waiting to be rasterised or uploaded
+    std::set<Key> tooLongForIdle_;  // waited long, too costly for an idle slice
     TextureUploads uploads_;
     double msPerMegapixel_ = 60.0;  // measured as pictures are rasterised
     std::unordered_map<std::string, double> costs_;  // per picture key, its last

@@ -109,27 +109,37 @@ std::vector<QuadBatch::Box> QuadBatch::Damage(int width, int height) const {
     return boxes;
 }
 
-void QuadBatch::DrawRuns() {
+void QuadBatch::DrawRuns(const Box& clip) {
     bool blending = true;
     glEnable(GL_BLEND);
     for (size_t first = 0; first < quads_.size();) {
         size_t end = first + 1;
+        float x0 = quads_[first].where.x, y0 = quads_[first].where.y;
+        float x1 = x0 + quads_[first].where.width, y1 = y0 + quads_[first].where.height;
         while (end < quads_.size() && quads_[end].texture == quads_[first].texture &&
                quads_[end].blend == quads_[first].blend) {
+            const Rect& r = quads_[end].where;
+            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
             ++end;
         }
-        if (quads_[first].blend != blending) {
-            blending = quads_[first].blend;
-            if (blending) {
-                glEnable(GL_BLEND);
-            } else {
-                glDisable(GL_BLEND);
+        // A run wholly outside the rectangle drawn changes none of its pixels.
+        const bool outside = x1 + 1.0f < float(clip.x0) || x0 - 1.0f > float(clip.x1) || y1 + 1.0f < float(clip.y0) ||
+                             y0 - 1.0f > float(clip.y1);
+        if (!outside) {
+            if (quads_[first].blend != blending) {
+                blending = quads_[first].blend;
+                if (blending) {
+                    glEnable(GL_BLEND);
+                } else {
+                    glDisable(GL_BLEND);
+                }
             }
+            glBindTexture(GL_TEXTURE_2D, quads_[first].texture);
+            glDrawElements(GL_TRIANGLES, GLsizei((end - first) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+            ++drawCalls_;
         }
-        glBindTexture(GL_TEXTURE_2D, quads_[first].texture);
-        glDrawElements(GL_TRIANGLES, GLsizei((end - first) * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
-        ++drawCalls_;
         first = end;
     }
 }
@@ -156,7 +166,13 @@ bool QuadBatch::Draw(int width, int height, const Color& background, bool whole)
                      GL_STATIC_DRAW);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(float)), vertices_.data(), GL_STREAM_DRAW);
+    // The buffer's storage is made again only when a frame has more vertices than it holds.
+    const size_t bytes = vertices_.size() * sizeof(float);
+    if (bytes > vertexBytes_) {
+        vertexBytes_ = std::max(bytes, vertexBytes_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexBytes_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
     glClearColor(background.r, background.g, background.b, 1.0f);
     drawCalls_ = 0;
     double redrawn = 0.0;
@@ -165,7 +181,7 @@ bool QuadBatch::Draw(int width, int height, const Color& background, bool whole)
         // WebGL counts rows from the bottom.
         glScissor(box.x0, height - box.y1, box.x1 - box.x0, box.y1 - box.y0);
         glClear(GL_COLOR_BUFFER_BIT);
-        DrawRuns();
+        DrawRuns(box);
         redrawn += double(box.x1 - box.x0) * double(box.y1 - box.y0);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -52,7 +52,7 @@ class QuadBatch {
     };
     bool SameQuad(size_t now, size_t before) const;
     std::vector<Box> Damage(int width, int height) const;
-    void DrawRuns();
+    void DrawRuns(const Box& clip);
 
     std::vector<float> vertices_, lastVertices_;
     std::vector<Quad> quads_, lastQuads_;
@@ -60,6 +60,7 @@ class QuadBatch {
     unsigned int vertexBuffer_ = 0;
     unsigned int indexBuffer_ = 0;
     size_t indexedQuads_ = 0;
+    size_t vertexBytes_ = 0;
     int drawCalls_ = 0;
     float redrawnShare_ = 1.0f;
 };

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -191,6 +192,8 @@ WebRenderCounts WebGlRenderer::Counts() const {
     counts.drawCalls = batch_.DrawCalls();
     counts.quads = batch_.Quads();
     counts.redrawnShare = batch_.RedrawnShare();
+    counts.partialFramesChecked = partialFramesChecked_;
+    counts.partialFramePixelsDiffering = partialFramePixelsDiffering_;
     return counts;
 }
 
@@ -239,6 +242,19 @@ bool WebGlRenderer::Render(const Scene& scene, int outputWidth, int outputHeight
     // Draw-list rectangles are in screen pixels; the canvas normally has exactly that size.
     glUniform2f(screenLocation_, float(std::max(1, scene.ScreenWidth())), float(std::max(1, scene.ScreenHeight())));
     const bool drawn = batch_.Draw(outputWidth, outputHeight, background, whole);
+    if (drawn && !whole && checkPartial_ && batch_.RedrawnShare() < 1.0f) {
+        checkPartial_ = false;
+        const size_t bytes = size_t(outputWidth) * size_t(outputHeight) * 4;
+        std::vector<uint8_t> partial(bytes), full(bytes);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, outputWidth, outputHeight, GL_RGBA, GL_UNSIGNED_BYTE, partial.data());
+        batch_.Draw(outputWidth, outputHeight, background, true);
+        glReadPixels(0, 0, outputWidth, outputHeight, GL_RGBA, GL_UNSIGNED_BYTE, full.data());
+        ++partialFramesChecked_;
+        for (size_t i = 0; i < bytes; i += 4) {
+            if (std::memcmp(&partial[i], &full[i], 4) != 0) ++partialFramePixelsDiffering_;
+        }
+    }
     ForgetNewTextures();
     if (!drawn) {
         ++framesUnchanged_;

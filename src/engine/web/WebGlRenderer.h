@@ -26,6 +26,10 @@ struct WebRenderCounts {
     int drawCalls = 0;  // of the last frame drawn
     int quads = 0;
     float redrawnShare = 0.0f;  // of the canvas, by the last frame drawn
+    // Frames drawn in part that were checked against the whole frame (CheckNextPartialFrame), and
+    // the pixels that differed between the two.
+    int64_t partialFramesChecked = 0;
+    int64_t partialFramePixelsDiffering = 0;
 };
 
 // Draws a scene's draw list into the current WebGL 2 context as textured quads: pictures from our
@@ -52,6 +56,10 @@ class WebGlRenderer {
     bool DoIdleWork(double milliseconds);
     bool HasIdleWork() const { return textures_.HasIdleWork() || texts_.HasIdleWork(); }
 
+    // The next frame drawn in part is read back, drawn whole and read back again, and the two
+    // compared (for the browser tests; it stalls that frame).
+    void CheckNextPartialFrame() { checkPartial_ = true; }
+
     int LastItemCount() const { return lastItems_; }
     WebRenderCounts Counts() const;
 
@@ -74,6 +82,8 @@ class WebGlRenderer {
     Color lastBackground_;
     int lastWidth_ = 0, lastHeight_ = 0;
     int64_t framesDrawn_ = 0, framesUnchanged_ = 0;
+    bool checkPartial_ = false;
+    int64_t partialFramesChecked_ = 0, partialFramePixelsDiffering_ = 0;
     // The scene's resting look is looked at when its tree changes, and every few frames for texts
     // set without a change of the tree.
     const Scene* aheadScene_ = nullptr;

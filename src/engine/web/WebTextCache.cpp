@@ -107,7 +107,12 @@ const GlTexture* WebTextCache::Get(const void* owner, const std::string& text, c
         it->second.style.bold == style.bold && it->second.style.horizontalPlace == style.horizontalPlace &&
         it->second.style.lineSpacingPercent == style.lineSpacingPercent &&
         (it->second.style.wrapWidth == 0) == (style.wrapWidth == 0)) {
-        if (!Waiting(owner, text, style)) Queue(owner, text, style, true);
+        // Only a size that held still since the last frame is worth rendering: a growing text
+        // is at another size by the next.
+        Asked& asked = asked_[owner];
+        const bool settled = asked.frame == frame_ - 1 && asked.style == style;
+        asked = {style, frame_};
+        if (settled && !Waiting(owner, text, style)) Queue(owner, text, style, true);
         it->second.lastUsedFrame = frame_;
         return &it->second.rendered;
     }
@@ -144,6 +149,9 @@ bool WebTextCache::DoIdleWork(double milliseconds) {
 void WebTextCache::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
+    for (auto it = asked_.begin(); it != asked_.end();) {
+        it = frame_ - it->second.frame > kUnusedFrames ? asked_.erase(it) : std::next(it);
+    }
     for (auto* map : {&entries_, &ahead_}) {
         for (auto it = map->begin(); it != map->end();) {
             if (frame_ - it->second.lastUsedFrame > kUnusedFrames) {

@@ -67,6 +67,11 @@ class WebTextCache {
     std::unordered_map<const void*, Entry> entries_;
     std::unordered_map<const void*, Entry> ahead_;  // rendered ahead, not yet shown
     std::deque<Job> jobs_;
+    struct Asked {
+        WebTextStyle style;
+        int64_t frame = -1;
+    };
+    std::unordered_map<const void*, Asked> asked_;  // the size a stand-in was last drawn for
     int64_t frame_ = 0;
     int64_t renderedInFrame_ = 0;
     int64_t renderedAhead_ = 0;
