@@ -47,7 +47,34 @@ void WriteVolume(const std::string& key, int32_t percent) {
     store.flush();
 }
 
+// What the system asks for when the player has made no choice; set by the edition at start.
+bool systemPrefersCalmMotion = false;
+
 }  // namespace
+
+bool AccessibilityOptions::ShapeCues() {
+    return ReadSwitch(KeyShapeCues, false);
+}
+
+void AccessibilityOptions::SetShapeCues(bool isOn) {
+    WriteSwitch(KeyShapeCues, isOn);
+}
+
+bool AccessibilityOptions::CalmMotion() {
+    return ReadSwitch(KeyCalmMotion, systemPrefersCalmMotion);
+}
+
+void AccessibilityOptions::SetCalmMotion(bool isOn) {
+    WriteSwitch(KeyCalmMotion, isOn);
+}
+
+void AccessibilityOptions::SetSystemPrefersCalmMotion(bool prefers) {
+    systemPrefersCalmMotion = prefers;
+}
+
+bool AccessibilityOptions::SystemPrefersCalmMotion() {
+    return systemPrefersCalmMotion;
+}
 
 bool AccessibilityOptions::TapToPlace() {
     return ReadSwitch(KeyTapToPlace, false);
