@@ -17,6 +17,8 @@
 
 #include "MenuScenarioFixture.h"
 #include "engine/Behaviour.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
 #include "engine/UIImage.h"
@@ -304,6 +306,41 @@ TEST_F(ShapeCuesAndCalmMotion, CalmMotionTurnsTheShakeAndTheSendBackIntoFades) {
     EXPECT_TRUE(session->StepUntil([&] { return !mover->isM; }, 2.0));
     EXPECT_FLOAT_EQ(tile->Find("Tile")->GetComponent<SpriteRenderer>()->color.a, 1.0f);
     EXPECT_FLOAT_EQ(tile->Find("LetterText")->GetComponent<TextComponent>()->color.a, 1.0f);
+}
+
+// The settings card: it pops and slides in as always, and under calm motion it only fades in, in
+// its place; either way it is open and takes taps after the same time.
+TEST_F(ShapeCuesAndCalmMotion, UnderCalmMotionAMenuFadesInInItsPlace) {
+    std::vector<double> openedAfter;
+    for (const bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "calm" : "as always");
+        session.reset();
+        store.ResetTo({});
+        if (calm) store.writeInt(AccessibilityOptions::KeyCalmMotion, 1);
+        Restart();
+        ConnectAnalytics();
+        InGame();
+        ASSERT_FALSE(HasFatalFailure());
+        Tap("SettingsButton");
+        session->Step(4);
+        GameObject* motion = Named("SettingsMenuMotion");
+        ASSERT_NE(motion, nullptr);
+        const Vec2 offset = motion->GetComponent<RectTransform>()->anchoredPosition;
+        const float alpha = game().SettingsMenu2->GetComponent<CanvasGroup>()->alpha;
+        EXPECT_GT(alpha, 0.0f);
+        EXPECT_LT(alpha, 1.0f) << "fading in";
+        if (calm) {
+            EXPECT_EQ(offset, Vec2(0.0f, 0.0f)) << "in its place from the start";
+            EXPECT_EQ(motion->localScale, Vec3(1.0f, 1.0f, 1.0f));
+        } else {
+            EXPECT_NE(offset, Vec2(0.0f, 0.0f)) << "sliding in";
+        }
+        const double start = session->time();
+        ASSERT_TRUE(session->StepUntil([&] { return !game().isAnimatingAMenu; }, 3.0));
+        openedAfter.push_back(session->time() - start);
+        EXPECT_EQ(game().menuState, MenuState::Settings);
+    }
+    EXPECT_EQ(openedAfter.at(1), openedAfter.at(0));
 }
 
 // The same level played the same way, with and without calm motion, frame by frame: the flow's
