@@ -65,7 +65,8 @@ void MoveScript::StartFadingMove() {
     // A tile's face and letter; its lift shadow belongs to its lift look.
     for (const char* part : {"Tile", "LetterText"}) {
         if (GameObject* child = object.Find(part))
-            restAlpha_.emplace_back(child->weak_from_this(), ReadAnimatedProperty(*child, AnimatedProperty::Alpha).r);
+            restAlpha_.emplace_back(child->weak_from_this(),
+                                    ReadAnimatedProperty(*child, AnimatedProperty::Alpha).r);
     }
 }
 
@@ -94,7 +95,8 @@ void MoveScript::CalmStep(float deltaSeconds) {
 
 void MoveScript::SetLookAlpha(float factor) {
     for (const auto& [part, alpha] : restAlpha_) {
-        if (auto object = part.lock()) WriteAnimatedProperty(*object, AnimatedProperty::Alpha, Color(alpha * factor, 0, 0, 0));
+        if (auto object = part.lock())
+            WriteAnimatedProperty(*object, AnimatedProperty::Alpha, Color(alpha * factor, 0, 0, 0));
     }
 }
 

@@ -43,7 +43,7 @@ public:
     // The fade out and the fade in each take at most this long.
     static constexpr float kCalmFadeSeconds = 0.12f;
 
-private:
+  private:
     void StartFadingMove();
     void CalmStep(float deltaSeconds);
     void SetLookAlpha(float factor);

@@ -26,8 +26,10 @@ void ShakeMotion::Update(float deltaSeconds) {
     elapsed_ += deltaSeconds;
     if (elapsed_ >= kShakeSeconds) {
         elapsed_ = -1.0f;
-        if (dimmed_) ApplyDimming(0.0f);
-        else Apply(0.0f);
+        if (dimmed_)
+            ApplyDimming(0.0f);
+        else
+            Apply(0.0f);
         return;
     }
     const float progress = elapsed_ / kShakeSeconds;
@@ -51,7 +53,8 @@ void ShakeMotion::Apply(float offset) {
 void ShakeMotion::ApplyDimming(float dimming) {
     for (size_t i = 0; i < kParts.size(); ++i) {
         if (GameObject* look = gameObject().Find(kParts[i]))
-            WriteAnimatedProperty(*look, AnimatedProperty::Alpha, Color(restAlpha_[i] * (1.0f - dimming), 0, 0, 0));
+            WriteAnimatedProperty(*look, AnimatedProperty::Alpha,
+                                  Color(restAlpha_[i] * (1.0f - dimming), 0, 0, 0));
     }
 }
 

@@ -68,8 +68,8 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
     const auto switchRow = [&](const char* rowName, const char* textName, const char* switchName, int index,
                                const PicturePtr& icon, void (gamecontroller::*press)(), GameObject*& text,
                                GameObject*& toggle) {
-        const menu_parts::Row row = menu_parts::MakeRow(scene, card, rowName, textName,
-                                                        kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
+        const menu_parts::Row row = menu_parts::MakeRow(
+            scene, card, rowName, textName, kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
         text = row.text;
         toggle = &menu_parts::RowSwitch(scene, *row.row, switchName, pictures, press, controller);
     };

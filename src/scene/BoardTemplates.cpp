@@ -8,20 +8,20 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
-#include "gameplay/ShakeMotion.h"
 #include "gameplay/HintInfo.h"
 #include "gameplay/MoveScript.h"
+#include "gameplay/ShakeMotion.h"
 #include "gameplay/TileState.h"
-#include "scene/GameAnimations.h"
+#include "progress/Configuration.h"
 #include "scene/AppearPop.h"
 #include "scene/FollowSpriteAlpha.h"
+#include "scene/GameAnimations.h"
 #include "scene/GamePictures.h"
 #include "scene/LiftedTileLook.h"
 #include "scene/ParticleEffects.h"
 #include "scene/SceneBuilding.h"
-#include "scene/ShapeCuesLook.h"
 #include "scene/ScenePalette.h"
-#include "progress/Configuration.h"
+#include "scene/ShapeCuesLook.h"
 
 namespace wordfill {
 
@@ -124,7 +124,8 @@ GameObject& StarTemplate(Scene& scene, GameObject& root, const GamePictures& pic
     text.color = palette::kStarBonus;
     text.sortingOrder = board_order::kStar + 1;
     star.AddComponent<FollowSpriteAlpha>();
-    build::Sprite(scene, &star, "StarOutline", {}, pictures.starOutline, board_order::kStar + 1).SetActive(false);
+    build::Sprite(scene, &star, "StarOutline", {}, pictures.starOutline, board_order::kStar + 1)
+        .SetActive(false);
     star.AddComponent<ShapeCuesLook>();
     GameObject& burst = scene.CreateObject("EndParticles", &star);
     effects::StarBurst(burst.AddComponent<ParticleSystem>(), pictures.sparkle);

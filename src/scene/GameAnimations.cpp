@@ -85,7 +85,8 @@ void AddCompletedState(AnimatorController& c) {
     const AnimationClip pop = CompletedPopClip();
     c.calmClips["Completed"] = CalmLook(pop, [](AnimationClip& clip) {
         clip.AddTrack("", AnimatedProperty::LocalScale, {Key(0.0f, kUnitScale)});
-        FadeFaceAndLetter(clip, {Key(0.0f, 1.0f, Ease::EaseInOut), Key(0.12f, 0.6f, Ease::EaseInOut), Key(0.32f, 1.0f)});
+        FadeFaceAndLetter(
+            clip, {Key(0.0f, 1.0f, Ease::EaseInOut), Key(0.12f, 0.6f, Ease::EaseInOut), Key(0.32f, 1.0f)});
     });
     c.states.push_back({"Completed", Finish(pop), false, "Idle"});
 }
@@ -199,8 +200,9 @@ std::shared_ptr<const AnimatorController> LampAnimatorController() {
                        Key(1.5f, kUnitScale)});
         // Calm: the glow fades in and out once, nothing grows.
         Clip calmGlow = CalmLook(glow, [](AnimationClip& clip) {
-            clip.AddTrack("Glow", AnimatedProperty::Alpha,
-                          {Key(0.0f, 0.0f, Ease::EaseInOut), Key(0.75f, 0.8f, Ease::EaseInOut), Key(1.5f, 0.0f)});
+            clip.AddTrack(
+                "Glow", AnimatedProperty::Alpha,
+                {Key(0.0f, 0.0f, Ease::EaseInOut), Key(0.75f, 0.8f, Ease::EaseInOut), Key(1.5f, 0.0f)});
             clip.AddTrack("Glow", AnimatedProperty::LocalScale, {Key(0.0f, kUnitScale)});
             clip.AddTrack("LampIcon", AnimatedProperty::LocalScale, {Key(0.0f, kUnitScale)});
         });

@@ -155,7 +155,8 @@ PicturePtr StarPicture() {
 PicturePtr StarOutlinePicture() {
     constexpr float d = board_art::kStarPicture * 100.0f;
     return MakePicture(
-        "wf.star.outline", board_art::kStarPicture, board_art::kStarPicture, d, d, [](Painter& p, float w, float) {
+        "wf.star.outline", board_art::kStarPicture, board_art::kStarPicture, d, d,
+        [](Painter& p, float w, float) {
             const Point c{w * 0.5f, w * 0.53f};
             const auto frame = [&](float outer, float thickness, Rgba color) {
                 // The hole runs the other way round, as a ring's does.
@@ -164,7 +165,8 @@ PicturePtr StarOutlinePicture() {
                 std::vector<Point> hole;
                 for (int k = 9; k >= 0; --k) {
                     const float radius = k % 2 == 0 ? inner : inner * 0.4667f;
-                    const float angle = -std::numbers::pi_v<float> * 0.5f + float(k) * std::numbers::pi_v<float> / 5.0f;
+                    const float angle =
+                        -std::numbers::pi_v<float> * 0.5f + float(k) * std::numbers::pi_v<float> / 5.0f;
                     hole.push_back({c.x + radius * std::cos(angle), c.y + radius * std::sin(angle)});
                 }
                 band.Append(Path::Polygon(hole));

@@ -19,7 +19,8 @@ void ShapeCuesLook::LateUpdate(float) {
     GameObject& piece = gameObject();
     if (GameObject* mark = piece.Find("CompletedMark")) {
         const TileState* tile = piece.GetComponent<TileState>();
-        const bool completed = tile && tile->CorrectTileSprite && tile->CurrentLook() == tile->CorrectTileSprite;
+        const bool completed =
+            tile && tile->CorrectTileSprite && tile->CurrentLook() == tile->CorrectTileSprite;
         Show(mark, on && completed);
         if (on && completed) {
             // Just in front of the face, whose order changes as loose tiles are lifted.

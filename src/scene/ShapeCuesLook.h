@@ -9,7 +9,7 @@ namespace wordfill {
 // a bonus star, which follows the star's alpha as it flickers and fades. Off, both stay hidden and
 // the piece looks exactly as without them.
 class ShapeCuesLook : public Cloneable<ShapeCuesLook, Behaviour> {
-public:
+  public:
     void LateUpdate(float deltaSeconds) override;
 };
 

@@ -83,7 +83,8 @@ PixelImage Greyscale(const PixelImage& image) {
     PixelImage grey(image.width, image.height);
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         const uint32_t p = image.pixels[i];
-        const auto l = uint32_t(std::lround(0.2126 * ((p >> 16) & 0xFF) + 0.7152 * ((p >> 8) & 0xFF) + 0.0722 * (p & 0xFF)));
+        const auto l = uint32_t(
+            std::lround(0.2126 * ((p >> 16) & 0xFF) + 0.7152 * ((p >> 8) & 0xFF) + 0.0722 * (p & 0xFF)));
         grey.pixels[i] = 0xFF000000u | (l << 16) | (l << 8) | l;
     }
     return grey;
@@ -107,7 +108,8 @@ class ShapeCuesRender : public testing::MenuScenarioFixture, public ::testing::W
         store.writeInt(AccessibilityOptions::KeyShapeCues, cues ? 1 : 0);
         session->Step();
         const std::string full = std::string(GetParam().name) + "_shapes_" + name + (cues ? "_on" : "_off");
-        const PixelImage image = testing::RenderOffscreen(session->scene(), *fonts, testing::SavedRenderPath(full));
+        const PixelImage image =
+            testing::RenderOffscreen(session->scene(), *fonts, testing::SavedRenderPath(full));
         if (const auto path = testing::SavedRenderPath(full + "_grey"); !path.empty()) {
             EXPECT_TRUE(SavePng(Greyscale(image), path.string()));
         }
@@ -121,8 +123,10 @@ class ShapeCuesRender : public testing::MenuScenarioFixture, public ::testing::W
         const Vec2 a = session->ScreenPointOfWorld({c.x - half, c.y - half, c.z});
         const Vec2 b = session->ScreenPointOfWorld({c.x + half, c.y + half, c.z});
         const CueDevice& d = GetParam();
-        return {std::clamp(int(std::min(a.x, b.x)), 0, d.width), std::clamp(int(std::min(a.y, b.y)), 0, d.height),
-                std::clamp(int(std::max(a.x, b.x)), 0, d.width), std::clamp(int(std::max(a.y, b.y)), 0, d.height)};
+        return {std::clamp(int(std::min(a.x, b.x)), 0, d.width),
+                std::clamp(int(std::min(a.y, b.y)), 0, d.height),
+                std::clamp(int(std::max(a.x, b.x)), 0, d.width),
+                std::clamp(int(std::max(a.y, b.y)), 0, d.height)};
     }
 
     std::unique_ptr<FontLibrary> fonts;
@@ -190,7 +194,8 @@ TEST_P(ShapeCuesRender, EveryStateDiffersInGreyByItsShape) {
     EXPECT_GT(completedOn, 0.15f);
     EXPECT_GT(completedOn, completedOff * 4.0f);
     // Over the whole tile too the cue adds what colour alone does not.
-    EXPECT_GT(StructureDifference(beforeOn, afterOn, firstRect), StructureDifference(beforeOff, afterOff, firstRect));
+    EXPECT_GT(StructureDifference(beforeOn, afterOn, firstRect),
+              StructureDifference(beforeOff, afterOff, firstRect));
     RecordProperty("completed_corner_off", std::to_string(completedOff));
     RecordProperty("completed_corner_on", std::to_string(completedOn));
     RecordProperty("lifted", std::to_string(StructureDifference(afterOff, afterOn, liftedRect)));
@@ -208,7 +213,9 @@ TEST_P(ShapeCuesRender, EveryStateDiffersInGreyByItsShape) {
 INSTANTIATE_TEST_SUITE_P(Devices, ShapeCuesRender,
                          ::testing::Values(CueDevice{"phone_640x960", 640, 960, 326.0f},
                                            CueDevice{"tablet_1536x2048", 1536, 2048, 264.0f}),
-                         [](const ::testing::TestParamInfo<CueDevice>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CueDevice>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace wordfill

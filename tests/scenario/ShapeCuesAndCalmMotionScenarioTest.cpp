@@ -55,15 +55,18 @@ class ShapeCuesAndCalmMotion : public testing::MenuScenarioFixture {
     std::string DescribeFrame() {
         gamecontroller& g = game();
         char line[512];
-        std::snprintf(line, sizeof line, "%lld menu %d wait %d back %d word %d done %d play %d level %d coins %d stars %.4f/%zu",
-                      static_cast<long long>(session->scene().frameCount), static_cast<int>(g.menuState), g.isWaiting,
-                      g.isAnimatingBackToPrepare, g.isAnimatingWordCompleted, g.gameIsPlayingLevelCompletedAnimations,
-                      g.isWaitingForPlayButton, g.currentLevel ? g.currentLevel->Number : 0, Coins(),
+        std::snprintf(line, sizeof line,
+                      "%lld menu %d wait %d back %d word %d done %d play %d level %d coins %d stars %.4f/%zu",
+                      static_cast<long long>(session->scene().frameCount), static_cast<int>(g.menuState),
+                      g.isWaiting, g.isAnimatingBackToPrepare, g.isAnimatingWordCompleted,
+                      g.gameIsPlayingLevelCompletedAnimations, g.isWaitingForPlayButton,
+                      g.currentLevel ? g.currentLevel->Number : 0, Coins(),
                       static_cast<double>(g.flickerCountDown), g.multipliers.size());
         std::string text = line;
         text += " sounds " + std::to_string(session->audio().CommandCount());
         for (GameObject* star : g.multipliers) {
-            if (const auto* animator = star->GetComponent<Animator>()) text += " " + animator->CurrentStateName();
+            if (const auto* animator = star->GetComponent<Animator>())
+                text += " " + animator->CurrentStateName();
         }
         text += " placed";
         for (GameObject* tile : g.placedPlayableTiles) {
@@ -232,8 +235,8 @@ TEST_F(ShapeCuesAndCalmMotion, ShapeCuesMarkACompletedWordTheStarSquaresAndALift
     int marked = 0;
     for (GameObject* piece : game().puzzleTiles) {
         const TileState* state = StateOf(piece);
-        const bool inRow = std::find(game().placedPlayableTiles.begin(), game().placedPlayableTiles.end(), piece) !=
-                               game().placedPlayableTiles.end() &&
+        const bool inRow = std::find(game().placedPlayableTiles.begin(), game().placedPlayableTiles.end(),
+                                     piece) != game().placedPlayableTiles.end() &&
                            state->placedRow == row;
         EXPECT_EQ(Active(piece, "CompletedMark"), inRow) << state->Letter;
         marked += inRow;
@@ -373,8 +376,9 @@ TEST_F(ShapeCuesAndCalmMotion, CalmMotionKeepsEveryTimingOfTheLevelFlow) {
     std::vector<std::vector<std::string>> runs;
     for (const bool calm : {false, true}) {
         SCOPED_TRACE(calm ? "calm" : "as always");
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("wordfill-flow-" + std::to_string(::getpid()) + (calm ? "-calm" : "-plain"));
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() /
+            ("wordfill-flow-" + std::to_string(::getpid()) + (calm ? "-calm" : "-plain"));
         std::fflush(nullptr);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);

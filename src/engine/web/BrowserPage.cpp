@@ -299,6 +299,8 @@ void BrowserPage::ConsoleLine(const std::string& line) { wordfill_page_console_l
 
 void BrowserPage::ShowUnsupported() { wordfill_page_unsupported(); }
 
-bool BrowserPage::PrefersReducedMotion() { return wordfill_page_prefers_reduced_motion() != 0; }
+bool BrowserPage::PrefersReducedMotion() {
+    return wordfill_page_prefers_reduced_motion() != 0;
+}
 
 }  // namespace wordfill
