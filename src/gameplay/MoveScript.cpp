@@ -18,10 +18,15 @@ void MoveScript::StartMoving(Vec3 moveToPos, const MoveAnimationEndedHandler* On
     }
     isM = true;
     speed = spd;
+    GameObject& object = gameObject();
+    // A new target during a fading move goes on from where the unseen glide is.
+    const Vec3 from = fading_ ? glide_ : object.localPosition;
     if (fading_) EndFadingMove();
-    if (scene().CalmMotion() && speed > 0.0f &&
-        (moveToPosition - gameObject().localPosition).Length() >= kCalmFromDistance)
-        StartFadingMove();
+    if (scene().CalmMotion() && speed > 0.0f && (moveToPosition - from).Length() >= kCalmFromDistance) {
+        StartFadingMove(from);
+    } else {
+        object.localPosition = from;
+    }
 }
 
 void MoveScript::StopMovingIfNeeded(bool removeAllDelegates) {
@@ -54,10 +59,11 @@ void MoveScript::LateUpdate(float deltaSeconds) {
     object.localPosition = (distance <= step || distance == 0.0f) ? moveToPosition : position + toTarget * (step / distance);
 }
 
-void MoveScript::StartFadingMove() {
+void MoveScript::StartFadingMove(Vec3 from) {
     GameObject& object = gameObject();
     fading_ = true;
-    glide_ = fadeFrom_ = object.localPosition;
+    glide_ = from;
+    fadeFrom_ = object.localPosition;
     fadeElapsed_ = 0.0f;
     fadeTotal_ = (moveToPosition - glide_).Length() / speed;
     restAlpha_.clear();

@@ -44,7 +44,7 @@ public:
     static constexpr float kCalmFadeSeconds = 0.12f;
 
   private:
-    void StartFadingMove();
+    void StartFadingMove(Vec3 from);
     void CalmStep(float deltaSeconds);
     void SetLookAlpha(float factor);
     void EndFadingMove();

@@ -205,6 +205,28 @@ TEST_F(ShapeCuesAndCalmMotion, CalmMotionFollowsTheStoredChoiceElseTheSystemsWis
     EXPECT_EQ(store.Flushed().at(AccessibilityOptions::KeyCalmMotion), StoreValue{0});
 }
 
+// Both options are read every frame: a damaged value is told once, not every frame, and again
+// when it changes.
+TEST_F(ShapeCuesAndCalmMotion, ADamagedValueIsToldOnceWhileItIsThere) {
+    session.reset();
+    store.ResetTo({{AccessibilityOptions::KeyShapeCues, StoreValue{std::string("yes")}},
+                   {AccessibilityOptions::KeyCalmMotion, StoreValue{5}}});
+    Restart();
+    StartPlaying();
+    session->StepSeconds(1.0);
+    const auto told = [&](const std::string& text) {
+        return std::count_if(logLines.begin(), logLines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(told("shapes is neither 0 nor 1"), 1);
+    EXPECT_EQ(told("calmmotion is neither 0 nor 1"), 1);
+    EXPECT_FALSE(session->scene().CalmMotion());
+    store.writeInt(AccessibilityOptions::KeyCalmMotion, 9);
+    session->StepSeconds(0.5);
+    EXPECT_EQ(told("calmmotion is neither 0 nor 1"), 2) << "another damage is told again";
+    EXPECT_EQ(store.readText(AccessibilityOptions::KeyShapeCues), "yes") << "nothing is lost by reading";
+}
+
 TEST_F(ShapeCuesAndCalmMotion, ShapeCuesMarkACompletedWordTheStarSquaresAndALiftedTile) {
     PrepareStore("0000000000", 120);
     store.writeInt(AccessibilityOptions::KeyShapeCues, 1);
