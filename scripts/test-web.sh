@@ -24,4 +24,4 @@ if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
 fi
 # The desktop binary is built with sanitizers in the test build; its offscreen render is one run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-node --test --test-concurrency=1 game.test.mjs start.test.mjs site.test.mjs figures.test.mjs frames.test.mjs keyboard.test.mjs editions.test.mjs
+node --test --test-concurrency=1 game.test.mjs start.test.mjs site.test.mjs figures.test.mjs frames.test.mjs keyboard.test.mjs motion.test.mjs editions.test.mjs

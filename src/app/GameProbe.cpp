@@ -13,6 +13,8 @@
 #include "gameplay/KeyboardPlay.h"
 #include "gameplay/TileState.h"
 #include "gameplay/gamecontroller.h"
+#include "platform/Platform.h"
+#include "progress/AccessibilityOptions.h"
 #include "progress/ScoreManager.h"
 
 namespace wordfill {
@@ -58,6 +60,9 @@ std::string DescribeGameForTests(Scene& scene, gamecontroller& controller) {
     state["videoShowing"] = FindActiveObject(scene, "AdOverlay") != nullptr;
     // What the remote settings chose for the rating prompt.
     state["rateMode"] = gamecontroller::RateMode;
+    // Calm motion as the scene plays it, and whether the player has stored a choice.
+    state["calmMotion"] = scene.CalmMotion();
+    state["calmMotionStored"] = Platform::Store().contains(AccessibilityOptions::KeyCalmMotion);
     nlohmann::json placed = nlohmann::json::array();
     for (const GameObject* tile : controller.placedPlayableTiles) {
         const TileState* tileState = tile ? tile->GetComponent<TileState>() : nullptr;

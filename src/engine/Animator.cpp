@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -41,13 +42,25 @@ const std::string& Animator::CurrentStateName() const {
     return controller->states[size_t(stateIndex_)].name;
 }
 
+const AnimationClip* Animator::ShownClip(const AnimatorState& state) const {
+    if (state.clip && !controller->calmClips.empty() && scene().CalmMotion()) {
+        const auto calm = controller->calmClips.find(state.name);
+        if (calm != controller->calmClips.end() && calm->second) return calm->second.get();
+    }
+    return state.clip.get();
+}
+
 void Animator::EnsureInitialised() {
     if (!controller || stateIndex_ >= 0) return;
     if (!defaults_.recorded) {
         defaults_.recorded = true;
-        for (const AnimatorState& state : controller->states) {
-            if (!state.clip) continue;
-            for (const AnimationTrack& track : state.clip->tracks) {
+        std::vector<const AnimationClip*> clips;
+        for (const AnimatorState& state : controller->states)
+            if (state.clip) clips.push_back(state.clip.get());
+        for (const auto& [name, clip] : controller->calmClips)
+            if (clip) clips.push_back(clip.get());
+        for (const AnimationClip* clip : clips) {
+            for (const AnimationTrack& track : clip->tracks) {
                 GameObject* target = ResolveTrackTarget(track, gameObject());
                 if (target == nullptr) continue;
                 const bool known =
@@ -77,19 +90,20 @@ void Animator::EnterState(int stateIndex, float timeSeconds) {
     stateTimeSeconds_ = timeSeconds;
     stateWriting_ = true;
     const AnimatorState& state = controller->states[size_t(stateIndex)];
-    if (!state.clip) {
+    const AnimationClip* clip = ShownClip(state);
+    if (!clip) {
         binding_.Clear();
         return;
     }
-    binding_.Bind(*state.clip, gameObject());
-    const float duration = state.clip->DurationSeconds();
+    binding_.Bind(*clip, gameObject());
+    const float duration = clip->DurationSeconds();
     float sampleTime = timeSeconds;
     if (state.loop && duration > 0.0f) {
         sampleTime = std::fmod(timeSeconds, duration);
         stateTimeSeconds_ = sampleTime;
     }
-    binding_.Apply(*state.clip, std::min(sampleTime, duration));
-    FireClipEvents(*state.clip, 0.0f, std::min(sampleTime, duration), true, gameObject());
+    binding_.Apply(*clip, std::min(sampleTime, duration));
+    FireClipEvents(*clip, 0.0f, std::min(sampleTime, duration), true, gameObject());
 }
 
 bool Animator::TakeTransition() {
@@ -123,31 +137,34 @@ void Animator::Tick(float deltaSeconds) {
     if (TakeTransition()) return;
 
     const AnimatorState& state = controller->states[size_t(stateIndex_)];
-    if (!state.clip) {
+    const AnimationClip* clip = ShownClip(state);
+    if (!clip) {
         stateTimeSeconds_ += deltaSeconds;
         return;
     }
-    const float duration = state.clip->DurationSeconds();
+    // Calm motion switched while the state runs: the other look goes on from the same time.
+    if (!binding_.IsBoundTo(*clip)) binding_.Bind(*clip, gameObject());
+    const float duration = clip->DurationSeconds();
     const float previous = stateTimeSeconds_;
     stateTimeSeconds_ += deltaSeconds;
     if (stateTimeSeconds_ + kEndEpsilon < duration) {
-        binding_.Apply(*state.clip, stateTimeSeconds_);
-        FireClipEvents(*state.clip, previous, stateTimeSeconds_, false, gameObject());
+        binding_.Apply(*clip, stateTimeSeconds_);
+        FireClipEvents(*clip, previous, stateTimeSeconds_, false, gameObject());
         return;
     }
     if (state.loop && duration > 0.0f) {
-        FireClipEvents(*state.clip, previous, duration, false, gameObject());
+        FireClipEvents(*clip, previous, duration, false, gameObject());
         stateTimeSeconds_ =
             std::max(0.0f, std::fmod(stateTimeSeconds_ + kEndEpsilon, duration) - kEndEpsilon);
-        binding_.Apply(*state.clip, stateTimeSeconds_);
-        FireClipEvents(*state.clip, 0.0f, stateTimeSeconds_, true, gameObject());
+        binding_.Apply(*clip, stateTimeSeconds_);
+        FireClipEvents(*clip, 0.0f, stateTimeSeconds_, true, gameObject());
         return;
     }
     // The clip has ended: its last values once, then the exit state or a rest.
     if (stateWriting_) {
         stateWriting_ = false;
-        binding_.Apply(*state.clip, duration);
-        FireClipEvents(*state.clip, previous, duration, false, gameObject());
+        binding_.Apply(*clip, duration);
+        FireClipEvents(*clip, previous, duration, false, gameObject());
     }
     if (!state.exitState.empty()) {
         const int exit = controller->FindState(state.exitState);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ struct AnimatorController {
     std::string initialState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
+    // By state name: the clip played instead of the state's own while the scene asks for calm
+    // motion, a gentler look with the same events at the same times. A state without one plays
+    // its own clip.
+    std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> calmClips;
 
     // Index of the state, or -1.
     int FindState(std::string_view name) const;
@@ -74,6 +79,7 @@ class Animator : public Cloneable<Animator> {
     void OnActivated() override;
 
   private:
+    const AnimationClip* ShownClip(const AnimatorState& state) const;
     void EnsureInitialised();
     void EnterState(int stateIndex, float timeSeconds);
     void SampleCurrent(float fromSeconds, bool includeStart);

@@ -82,9 +82,18 @@ void ParticleSystem::Tick(float deltaSeconds) {
         autoPlayPending_ = false;
         if (playOnAwake && !playing_) Play();
     }
-    // Age and move what lives.
+    // Age and move what lives. Under calm motion a particle stays where it was born, at its
+    // first size, and only fades out; what is emitted (and the random draws) stay the same.
+    const bool calm = scene().CalmMotion();
     for (Particle& p : particles_) {
         p.ageSeconds += deltaSeconds;
+        if (calm) {
+            const float life = std::clamp(p.ageSeconds / p.lifetimeSeconds, 0.0f, 1.0f);
+            p.color = p.startColor * Lerp(colorOverLifeStart, colorOverLifeEnd, life);
+            p.color.a *= 1.0f - life;
+            p.size = p.startSize;
+            continue;
+        }
         p.velocity += gravity * deltaSeconds;
         if (drag > 0.0f) p.velocity = p.velocity * std::max(0.0f, 1.0f - drag * deltaSeconds);
         p.position.x += p.velocity.x * deltaSeconds;

@@ -94,6 +94,10 @@ class Scene {
     // while paused; Step itself does not look at it.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
+    // The player asked for calmer motion: components that shake, fly or burst show a short fade
+    // instead. Only looks change; every duration stays as it is.
+    void SetCalmMotion(bool calm) { calmMotion_ = calm; }
+    bool CalmMotion() const { return calmMotion_; }
 
     double time = 0.0;       // seconds of game time since the scene began (sum of dt)
     float deltaTime = 0.0f;  // dt of the current frame
@@ -158,6 +162,7 @@ class Scene {
     int screenHeight_ = 1920;
     bool awake_ = false;
     bool paused_ = false;
+    bool calmMotion_ = false;
     bool hasDestroyedObjects_ = false;
     uint64_t treeVersion_ = 0;
     // The UI element that took the current press, if any (see UIInput).

@@ -22,6 +22,9 @@ class Timeline : public Cloneable<Timeline>, public AnimationSequence {
     explicit Timeline(std::shared_ptr<const AnimationClip> clip) : clip(std::move(clip)) {}
 
     std::shared_ptr<const AnimationClip> clip;
+    // Played instead of `clip` when Play finds the scene asking for calm motion: a gentler look of
+    // the same length with the same events. None: `clip` itself.
+    std::shared_ptr<const AnimationClip> calmClip;
     bool loop = false;
 
     void Play() override;
@@ -36,6 +39,7 @@ class Timeline : public Cloneable<Timeline>, public AnimationSequence {
   private:
     void EnsureBound();
     ClipBinding binding_;
+    const AnimationClip* playingClip_ = nullptr;  // the clip the last Play chose
     float timeSeconds_ = 0.0f;
     bool playing_ = false;
     int64_t playFrame_ = -1;  // the frame Play was called in (or after)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -19,7 +21,9 @@ struct MoveAnimationEndedHandler {
 };
 
 // Glides its object to a target point at a constant speed and reports the arrival one frame
-// after the target was reached. Loose tiles returning home and flying coins use it.
+// after the target was reached. Loose tiles returning home and flying coins use it. Under calm
+// motion a long move is not shown: the object fades out where it is and in at the target, half-way
+// through the same travel time, so that it arrives in the same frame as a glide would.
 class MoveScript : public Cloneable<MoveScript, Behaviour> {
 public:
     std::vector<MoveAnimationEndedHandler> OnMoveEnded;
@@ -33,6 +37,25 @@ public:
     void StopMovingIfNeeded(bool removeAllDelegates);
 
     void LateUpdate(float deltaSeconds) override;
+
+    // Moves at least this long (world units) become a fade under calm motion.
+    static constexpr float kCalmFromDistance = 1.0f;
+    // The fade out and the fade in each take at most this long.
+    static constexpr float kCalmFadeSeconds = 0.12f;
+
+  private:
+    void StartFadingMove(Vec3 from);
+    void CalmStep(float deltaSeconds);
+    void SetLookAlpha(float factor);
+    void EndFadingMove();
+
+    bool fading_ = false;
+    Vec3 glide_;  // where a glide would be now
+    Vec3 fadeFrom_;
+    float fadeElapsed_ = 0.0f;
+    float fadeTotal_ = 0.0f;  // the glide's whole travel time
+    // The object and its face and letter with their alpha at rest.
+    std::vector<std::pair<std::weak_ptr<GameObject>, float>> restAlpha_;
 };
 
 }  // namespace wordfill

@@ -238,6 +238,10 @@ public:
     GameObject* HapticsRow = nullptr;  // shown only where the device can vibrate
     GameObject* HapticsText = nullptr;
     GameObject* HapticsSwitch = nullptr;  // shows ToggleOn or ToggleOff
+    GameObject* ShapeCuesText = nullptr;
+    GameObject* ShapeCuesSwitch = nullptr;  // shows ToggleOn or ToggleOff
+    GameObject* CalmMotionText = nullptr;
+    GameObject* CalmMotionSwitch = nullptr;  // shows ToggleOn or ToggleOff
 
     // level-completed menu
     GameObject* GameOverMenuBackground = nullptr;
@@ -438,6 +442,10 @@ public:
     // The music loop's volume at the stored music level.
     float MusicVolume() const;
     void SwitchedHaptics();
+    void SwitchedShapeCues();
+    void SwitchedCalmMotion();
+    // Hands the calm-motion choice to the scene, whose moving parts look at it every frame.
+    void ApplyCalmMotion();
     // A short vibration for the event, when the device has a motor and the option is on.
     void HapticCue(HapticEvent event);
     // Tap to place: what a press does while the dragged tile waits for its square.

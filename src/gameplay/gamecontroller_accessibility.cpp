@@ -33,6 +33,8 @@ void gamecontroller::OpenAccessibilityFromSettings() {
         return;
     Show(SubMenus, true);
     Show(AccessibilityMenu, true);
+    // The browser's wish for less motion may have changed since the switches were set.
+    SetImage(CalmMotionSwitch, AccessibilityOptions::CalmMotion() ? ToggleOn : ToggleOff);
     Stop(AccessibilityFromSettingsOutDirector);
     Play(AccessibilityFromSettingsInDirector);
     menuState = MenuState::SettingsAndAccessibility;
@@ -86,6 +88,30 @@ void gamecontroller::SetupAccessibilityValues() {
     SetText(LabelOf(MusicVolumeButton), PercentText(AccessibilityOptions::MusicVolumePercent()));
     if (HapticsRow) HapticsRow->SetActive(Platform::HapticsMotor().IsAvailable());
     SetImage(HapticsSwitch, AccessibilityOptions::HapticsOn() ? ToggleOn : ToggleOff);
+    SetImage(ShapeCuesSwitch, AccessibilityOptions::ShapeCues() ? ToggleOn : ToggleOff);
+    SetImage(CalmMotionSwitch, AccessibilityOptions::CalmMotion() ? ToggleOn : ToggleOff);
+    ApplyCalmMotion();
+}
+
+void gamecontroller::SwitchedShapeCues() {
+    if (menuState != MenuState::SettingsAndAccessibility || !IsShown(AccessibilityMenu)) return;
+    const bool on = !AccessibilityOptions::ShapeCues();
+    AccessibilityOptions::SetShapeCues(on);
+    SetImage(ShapeCuesSwitch, on ? ToggleOn : ToggleOff);
+    PlayButtonPressed();
+}
+
+void gamecontroller::SwitchedCalmMotion() {
+    if (menuState != MenuState::SettingsAndAccessibility || !IsShown(AccessibilityMenu)) return;
+    const bool on = !AccessibilityOptions::CalmMotion();
+    AccessibilityOptions::SetCalmMotion(on);
+    SetImage(CalmMotionSwitch, on ? ToggleOn : ToggleOff);
+    ApplyCalmMotion();
+    PlayButtonPressed();
+}
+
+void gamecontroller::ApplyCalmMotion() {
+    scene().SetCalmMotion(AccessibilityOptions::CalmMotion());
 }
 
 void gamecontroller::SwitchedHaptics() {
@@ -137,6 +163,8 @@ void gamecontroller::SetAccessibilityLocalization() {
     SetText(SoundVolumeText, Utf8ToUpper(Translate("soundvolume")));
     SetText(MusicVolumeText, Utf8ToUpper(Translate("musicvolume")));
     SetText(HapticsText, Utf8ToUpper(Translate("haptics")));
+    SetText(ShapeCuesText, Utf8ToUpper(Translate("shapes")));
+    SetText(CalmMotionText, Utf8ToUpper(Translate("calmmotion")));
 }
 
 bool gamecontroller::KeepTileSelectedOnRelease() {

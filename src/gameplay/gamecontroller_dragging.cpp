@@ -31,6 +31,7 @@ void SetSortingOrders(GameObject* tile, int tileOrder, int letterOrder) {
 }  // namespace
 
 void gamecontroller::Update(float deltaSeconds) {
+    ApplyCalmMotion();
     // While the app is paused (a video showing over it) play stands still.
     if (scene().IsPaused()) return;
     HandleAndroidBackbuttonIfNeeded();

@@ -1,20 +1,39 @@
 #include "progress/AccessibilityOptions.h"
 
+#include <map>
+
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
 namespace wordfill {
 namespace {
 
+// The damaged value last told of, per key: options read every frame tell of it once.
+std::map<std::string, std::string>& ToldDamage() {
+    static std::map<std::string, std::string> told;
+    return told;
+}
+
 // A switch stored as 0 or 1. Any other value (a text, a stray number) reads as the default and is
 // logged; it is replaced only when the player sets the option.
 bool ReadSwitch(const std::string& key, bool defaultOn) {
     const auto& store = Platform::Store();
-    if (!store.contains(key)) return defaultOn;
+    if (!store.contains(key)) {
+        ToldDamage().erase(key);
+        return defaultOn;
+    }
     const int32_t value = store.readInt(key);
+    const std::string text = store.readText(key);
     // A text reads as the number 0; it is told apart by its text.
-    if (value == 1 || (value == 0 && store.readText(key).empty())) return value == 1;
-    Log(key + " is neither 0 nor 1; the option stays " + (defaultOn ? "on" : "off"));
+    if (value == 1 || (value == 0 && text.empty())) {
+        ToldDamage().erase(key);
+        return value == 1;
+    }
+    const std::string damage = text.empty() ? std::to_string(value) : "\"" + text + "\"";
+    if (auto [at, isNew] = ToldDamage().try_emplace(key, damage); isNew || at->second != damage) {
+        at->second = damage;
+        Log(key + " is neither 0 nor 1; the option stays " + (defaultOn ? "on" : "off"));
+    }
     return defaultOn;
 }
 
@@ -47,7 +66,34 @@ void WriteVolume(const std::string& key, int32_t percent) {
     store.flush();
 }
 
+// What the system asks for when the player has made no choice; set by the edition at start.
+bool systemPrefersCalmMotion = false;
+
 }  // namespace
+
+bool AccessibilityOptions::ShapeCues() {
+    return ReadSwitch(KeyShapeCues, false);
+}
+
+void AccessibilityOptions::SetShapeCues(bool isOn) {
+    WriteSwitch(KeyShapeCues, isOn);
+}
+
+bool AccessibilityOptions::CalmMotion() {
+    return ReadSwitch(KeyCalmMotion, systemPrefersCalmMotion);
+}
+
+void AccessibilityOptions::SetCalmMotion(bool isOn) {
+    WriteSwitch(KeyCalmMotion, isOn);
+}
+
+void AccessibilityOptions::SetSystemPrefersCalmMotion(bool prefers) {
+    systemPrefersCalmMotion = prefers;
+}
+
+bool AccessibilityOptions::SystemPrefersCalmMotion() {
+    return systemPrefersCalmMotion;
+}
 
 bool AccessibilityOptions::TapToPlace() {
     return ReadSwitch(KeyTapToPlace, false);

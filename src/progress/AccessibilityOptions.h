@@ -14,6 +14,8 @@ class AccessibilityOptions {
     static inline const std::string KeySoundVolume = "soundvolume";
     static inline const std::string KeyMusicVolume = "musicvolume";
     static inline const std::string KeyHaptics = "haptics";
+    static inline const std::string KeyShapeCues = "shapes";
+    static inline const std::string KeyCalmMotion = "calmmotion";
 
     // Tap a loose tile to pick it up and tap a square to drop it there (off by default).
     static bool TapToPlace();
@@ -30,6 +32,19 @@ class AccessibilityOptions {
     static int32_t MusicVolumePercent();
     static void SetSoundVolumePercent(int32_t percent);
     static void SetMusicVolumePercent(int32_t percent);
+    // Marks that tell a state without its colour: a check on a completed word, an outline on
+    // star squares and on a lifted tile (off by default).
+    static bool ShapeCues();
+    static void SetShapeCues(bool isOn);
+
+    // Short fades instead of shaking, blinking, bursts and long moves; no duration changes. The
+    // player's stored choice wins; without one it follows the system's wish for less motion (the
+    // browser's prefers-reduced-motion), which is never written to the store.
+    static bool CalmMotion();
+    static void SetCalmMotion(bool isOn);
+    static void SetSystemPrefersCalmMotion(bool prefers);
+    static bool SystemPrefersCalmMotion();
+
     // The level after `percent` in the order a button steps through them: 100, 75, 50, 25, 100.
     static int32_t NextVolumePercent(int32_t percent);
 };

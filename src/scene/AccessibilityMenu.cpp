@@ -16,7 +16,8 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 // The rows sit where the settings menu's first rows sit, on a card as wide as its card.
 constexpr float kFirstRowY = -300.0f;
 constexpr float kRowStep = 188.0f;
-constexpr float kCardHeight = 1000.0f;
+// Six rows; the vibration row is the last, so that where it is hidden no gap is left.
+constexpr float kCardHeight = 1376.0f;
 }  // namespace
 
 AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent,
@@ -63,9 +64,22 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
     volumeRow("AccessibilityMenuMusicVolumeRow", "MusicVolumeText", "MusicVolumeButton", 2,
               pictures.musicIcon, &gamecontroller::PressedMusicVolume, a.musicVolumeText,
               a.musicVolumeButton);
+    // Cues beyond colour and calmer motion: plain switches.
+    const auto switchRow = [&](const char* rowName, const char* textName, const char* switchName, int index,
+                               const PicturePtr& icon, void (gamecontroller::*press)(), GameObject*& text,
+                               GameObject*& toggle) {
+        const menu_parts::Row row = menu_parts::MakeRow(
+            scene, card, rowName, textName, kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
+        text = row.text;
+        toggle = &menu_parts::RowSwitch(scene, *row.row, switchName, pictures, press, controller);
+    };
+    switchRow("AccessibilityMenuShapeCuesRow", "ShapeCuesText", "ShapeCuesSwitch", 3, pictures.shapesIcon,
+              &gamecontroller::SwitchedShapeCues, a.shapeCuesText, a.shapeCuesSwitch);
+    switchRow("AccessibilityMenuCalmMotionRow", "CalmMotionText", "CalmMotionSwitch", 4, pictures.calmIcon,
+              &gamecontroller::SwitchedCalmMotion, a.calmMotionText, a.calmMotionSwitch);
     const menu_parts::Row haptics =
         menu_parts::MakeRow(scene, card, "AccessibilityMenuHapticsRow", "HapticsText",
-                            kFirstRowY - kRowStep * 3.0f, pictures.rowPlate, pictures.vibrationIcon);
+                            kFirstRowY - kRowStep * 5.0f, pictures.rowPlate, pictures.vibrationIcon);
     a.hapticsRow = haptics.row;
     a.hapticsText = haptics.text;
     a.hapticsSwitch = &menu_parts::RowSwitch(scene, *haptics.row, "HapticsSwitch", pictures,

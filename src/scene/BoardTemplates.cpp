@@ -8,19 +8,20 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextComponent.h"
-#include "gameplay/ShakeMotion.h"
 #include "gameplay/HintInfo.h"
 #include "gameplay/MoveScript.h"
+#include "gameplay/ShakeMotion.h"
 #include "gameplay/TileState.h"
-#include "scene/GameAnimations.h"
+#include "progress/Configuration.h"
 #include "scene/AppearPop.h"
 #include "scene/FollowSpriteAlpha.h"
+#include "scene/GameAnimations.h"
 #include "scene/GamePictures.h"
 #include "scene/LiftedTileLook.h"
 #include "scene/ParticleEffects.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
-#include "progress/Configuration.h"
+#include "scene/ShapeCuesLook.h"
 
 namespace wordfill {
 
@@ -48,6 +49,12 @@ TextComponent& AddLetter(Scene& scene, GameObject& parent, Color color, int sort
     return letter;
 }
 
+// The check badge of a completed word, shown only with shape cues on.
+void AddCompletedMark(Scene& scene, GameObject& parent, const GamePictures& pictures, int sortingOrder) {
+    build::Sprite(scene, &parent, "CompletedMark", {}, pictures.completedMark, sortingOrder).SetActive(false);
+    parent.AddComponent<ShapeCuesLook>();
+}
+
 void AddCompletedSparkle(Scene& scene, GameObject& parent, const GamePictures& pictures) {
     GameObject& sparkle = scene.CreateObject("CompletedParticles", &parent);
     effects::CompletedSparkle(sparkle.AddComponent<ParticleSystem>(), pictures.sparkle);
@@ -67,6 +74,7 @@ GameObject& PlayableTileTemplate(Scene& scene, GameObject& root, const GamePictu
     // Shown only while tap to place holds the tile lifted.
     build::Sprite(scene, &tile, "SelectionRing", {}, pictures.selectionRing, board_order::kLooseTileText + 1)
         .SetActive(false);
+    AddCompletedMark(scene, tile, pictures, board_order::kLooseTileText);
     tile.AddComponent<LiftedTileLook>();
     tile.AddComponent<ShakeMotion>();
     return tile;
@@ -88,6 +96,7 @@ GameObject& PlacedTileTemplate(Scene& scene, GameObject& root, const GamePicture
     build::Sprite(scene, &square, "Tile", {}, pictures.letterSquare, board_order::kLetterSquare);
     AddLetter(scene, square, palette::kSquareLetter, board_order::kLetterSquareText);
     AddCompletedSparkle(scene, square, pictures);
+    AddCompletedMark(scene, square, pictures, board_order::kLetterSquareText);
     square.AddComponent<ShakeMotion>();
     return square;
 }
@@ -115,6 +124,9 @@ GameObject& StarTemplate(Scene& scene, GameObject& root, const GamePictures& pic
     text.color = palette::kStarBonus;
     text.sortingOrder = board_order::kStar + 1;
     star.AddComponent<FollowSpriteAlpha>();
+    build::Sprite(scene, &star, "StarOutline", {}, pictures.starOutline, board_order::kStar + 1)
+        .SetActive(false);
+    star.AddComponent<ShapeCuesLook>();
     GameObject& burst = scene.CreateObject("EndParticles", &star);
     effects::StarBurst(burst.AddComponent<ParticleSystem>(), pictures.sparkle);
     return star;

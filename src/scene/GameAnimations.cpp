@@ -1,5 +1,6 @@
 #include "scene/GameAnimations.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,9 +48,26 @@ std::vector<Keyframe> Swell(float from, float to, float peak) {
             Key(to, kUnitScale)};
 }
 
+// The look played under calm motion instead of `source`: other tracks, the same events at the same
+// times and the same length, so that what the game waits for happens when it always does.
+Clip CalmLook(const AnimationClip& source, const std::function<void(AnimationClip&)>& addTracks) {
+    AnimationClip clip;
+    clip.name = source.name + "Calm";
+    clip.events = source.events;
+    clip.lengthSeconds = source.DurationSeconds();
+    addTracks(clip);
+    return Finish(std::move(clip));
+}
+
+// A fade of a tile's face and letter from `from` to `to` alpha between the two times.
+void FadeFaceAndLetter(AnimationClip& clip, std::vector<Keyframe> keys) {
+    clip.AddTrack("Tile", AnimatedProperty::Alpha, keys);
+    clip.AddTrack("LetterText", AnimatedProperty::Alpha, std::move(keys));
+}
+
 // The completed pop of tiles and letter squares: the look switches to "completed" near the top
 // of the swell, and a sparkle plays when the tile has one.
-Clip CompletedPop() {
+AnimationClip CompletedPopClip() {
     AnimationClip clip;
     clip.name = "CompletedPop";
     clip.AddTrack("", AnimatedProperty::LocalScale, Swell(0.0f, 0.32f, 1.16f));
@@ -59,7 +77,18 @@ Clip CompletedPop() {
             tile->StartCompletedParticles();
         }
     });
-    return Finish(std::move(clip));
+    return clip;
+}
+
+// The completed state: the pop, or under calm motion a soft dim-and-back at full size.
+void AddCompletedState(AnimatorController& c) {
+    const AnimationClip pop = CompletedPopClip();
+    c.calmClips["Completed"] = CalmLook(pop, [](AnimationClip& clip) {
+        clip.AddTrack("", AnimatedProperty::LocalScale, {Key(0.0f, kUnitScale)});
+        FadeFaceAndLetter(
+            clip, {Key(0.0f, 1.0f, Ease::EaseInOut), Key(0.12f, 0.6f, Ease::EaseInOut), Key(0.32f, 1.0f)});
+    });
+    c.states.push_back({"Completed", Finish(pop), false, "Idle"});
 }
 
 AnimatorState Rest(std::string name) {
@@ -74,11 +103,16 @@ std::shared_ptr<const AnimatorController> LooseTileAnimator() {
         jump.name = "JumpIn";
         jump.AddTrack("", AnimatedProperty::LocalScale,
                       {Key(0.0f, kZeroScale, Ease::EaseOutBack), Key(0.3f, kUnitScale)});
+        // Calm: the tile is there at full size and fades in.
+        Clip calmJump = CalmLook(jump, [](AnimationClip& clip) {
+            clip.AddTrack("", AnimatedProperty::LocalScale, {Key(0.0f, kUnitScale)});
+            FadeFaceAndLetter(clip, {Key(0.0f, 0.0f, Ease::EaseOut), Key(0.3f, 1.0f)});
+        });
         auto c = std::make_shared<AnimatorController>();
         c->initialState = "Idle";
-        c->states = {Rest("Idle"),
-                     {"JumpIn", Finish(std::move(jump)), false, "Idle"},
-                     {"Completed", CompletedPop(), false, "Idle"}};
+        c->calmClips["JumpIn"] = std::move(calmJump);
+        c->states = {Rest("Idle"), {"JumpIn", Finish(std::move(jump)), false, "Idle"}};
+        AddCompletedState(*c);
         c->transitions = {{"", triggers::kJumpIn, "JumpIn"}, {"", triggers::kCompleted, "Completed"}};
         return std::shared_ptr<const AnimatorController>(c);
     }();
@@ -89,7 +123,8 @@ std::shared_ptr<const AnimatorController> LetterSquareAnimator() {
     static const auto controller = [] {
         auto c = std::make_shared<AnimatorController>();
         c->initialState = "Idle";
-        c->states = {Rest("Idle"), {"Completed", CompletedPop(), false, "Idle"}};
+        c->states = {Rest("Idle")};
+        AddCompletedState(*c);
         c->transitions = {{"", triggers::kCompleted, "Completed"}};
         return std::shared_ptr<const AnimatorController>(c);
     }();
@@ -125,11 +160,23 @@ std::shared_ptr<const AnimatorController> StarAnimator() {
                            Key(period, 1.0f)});
             return Finish(std::move(clip));
         };
+        // Calm: a slow, shallow breath instead of a blink; the faster one is still slower than the
+        // calm one, so that the last seconds can be told.
+        const auto breath = [](const char* name, float period, float lowest) {
+            AnimationClip clip;
+            clip.name = name;
+            clip.AddTrack("", AnimatedProperty::Alpha,
+                          {Key(0.0f, 1.0f, Ease::EaseInOut), Key(period * 0.5f, lowest, Ease::EaseInOut),
+                           Key(period, 1.0f)});
+            return Finish(std::move(clip));
+        };
         auto c = std::make_shared<AnimatorController>();
         c->initialState = "Idle";
         c->states = {Rest("Idle"),
                      {"Flicker", flicker("Flicker", 1.0f), true, ""},
                      {"FlickerFast", flicker("FlickerFast", 0.36f), true, ""}};
+        c->calmClips = {{"Flicker", breath("FlickerCalm", 2.4f, 0.6f)},
+                        {"FlickerFast", breath("FlickerFastCalm", 1.2f, 0.4f)}};
         c->transitions = {{"", triggers::kFlicker, "Flicker"}, {"", triggers::kFlickerFast, "FlickerFast"}};
         return std::shared_ptr<const AnimatorController>(c);
     }();
@@ -151,9 +198,18 @@ std::shared_ptr<const AnimatorController> LampAnimatorController() {
                       {Key(0.0f, kUnitScale, Ease::EaseOut), Key(0.35f, Scale(1.18f), Ease::EaseInOut),
                        Key(0.75f, kUnitScale, Ease::EaseInOut), Key(1.1f, Scale(1.18f), Ease::EaseInOut),
                        Key(1.5f, kUnitScale)});
+        // Calm: the glow fades in and out once, nothing grows.
+        Clip calmGlow = CalmLook(glow, [](AnimationClip& clip) {
+            clip.AddTrack(
+                "Glow", AnimatedProperty::Alpha,
+                {Key(0.0f, 0.0f, Ease::EaseInOut), Key(0.75f, 0.8f, Ease::EaseInOut), Key(1.5f, 0.0f)});
+            clip.AddTrack("Glow", AnimatedProperty::LocalScale, {Key(0.0f, kUnitScale)});
+            clip.AddTrack("LampIcon", AnimatedProperty::LocalScale, {Key(0.0f, kUnitScale)});
+        });
         auto c = std::make_shared<AnimatorController>();
         c->initialState = "Idle";
         c->states = {Rest("Idle"), {"LampGlow", Finish(std::move(glow)), false, "Idle"}};
+        c->calmClips["LampGlow"] = std::move(calmGlow);
         c->transitions = {{"", triggers::kLamp, "LampGlow"}};
         return std::shared_ptr<const AnimatorController>(c);
     }();

@@ -1,5 +1,6 @@
 #include "scene/GamePictures.h"
 
+#include <cmath>
 #include <iterator>
 #include <numbers>
 #include <string>
@@ -94,6 +95,18 @@ PicturePtr SelectionRingPicture() {
     });
 }
 
+// A dark badge with a white check in the lower right corner of the face, ringed in white so that
+// it reads on the green tile, on any background and in grey.
+PicturePtr CompletedMarkPicture() {
+    return TilePicture("wf.tile.completedmark", [](Painter& p, float, float) {
+        const DrawRect face = TileFace(0.0f);
+        const Point c{face.x + face.width - 9.0f, face.y + face.height - 9.0f};
+        p.Fill(Path::Circle(c, 13.5f), Hex(0xFFFFFF));
+        p.Fill(Path::Circle(c, 11.0f), Hex(0x1B2A4A));
+        p.Fill(drawing::CheckMark({c.x - 6.5f, c.y - 6.0f, 13.0f, 12.0f}, 3.2f), Hex(0xFFFFFF));
+    });
+}
+
 PicturePtr EmptySquarePlaceablePicture() {
     return TilePicture("wf.tile.placeable", [](Painter& p, float, float) {
         const DrawRect face = TileFace(0.0f);
@@ -134,6 +147,33 @@ PicturePtr StarPicture() {
             p.Fill(star,
                    Paint::Linear({0, c.y - w * 0.45f}, Hex(0xFFF3A0), {0, c.y + w * 0.4f}, Hex(0xFFAE00)));
             p.Bevel(star, w * 0.035f, {1, 1, 1, 0.8f}, Hex(0xA35F00, 0.4f));
+        });
+}
+
+// The star's own outline, thick and dark between two light edges: the star row reads as stars by
+// their shape alone, whatever the background and the colours.
+PicturePtr StarOutlinePicture() {
+    constexpr float d = board_art::kStarPicture * 100.0f;
+    return MakePicture(
+        "wf.star.outline", board_art::kStarPicture, board_art::kStarPicture, d, d,
+        [](Painter& p, float w, float) {
+            const Point c{w * 0.5f, w * 0.53f};
+            const auto frame = [&](float outer, float thickness, Rgba color) {
+                // The hole runs the other way round, as a ring's does.
+                Path band = Path::Star(c, 5, outer, outer * 0.4667f);
+                const float inner = outer - thickness;
+                std::vector<Point> hole;
+                for (int k = 9; k >= 0; --k) {
+                    const float radius = k % 2 == 0 ? inner : inner * 0.4667f;
+                    const float angle =
+                        -std::numbers::pi_v<float> * 0.5f + float(k) * std::numbers::pi_v<float> / 5.0f;
+                    hole.push_back({c.x + radius * std::cos(angle), c.y + radius * std::sin(angle)});
+                }
+                band.Append(Path::Polygon(hole));
+                p.Fill(band, color);
+            };
+            frame(w * 0.5f, w * 0.11f, Hex(0xFFFFFF, 0.95f));
+            frame(w * 0.48f, w * 0.07f, Hex(0x1B2A4A));
         });
 }
 
@@ -500,6 +540,8 @@ GamePictures MakeGamePictures() {
     pictures.completedTile = CompletedTilePicture();
     pictures.hintTile = HintTilePicture();
     pictures.star = StarPicture();
+    pictures.completedMark = CompletedMarkPicture();
+    pictures.starOutline = StarOutlinePicture();
     pictures.coin = CoinPicture("wf.coin.world", board_art::kCoinPicture);
     pictures.fingerHand = FingerHandPicture();
     pictures.confetti = ConfettiPicture();

@@ -27,6 +27,10 @@ struct GamePictures {
     PicturePtr completedTile;         // tile and square of a completed word: fresh green
     PicturePtr hintTile;              // revealed hint: a faint violet tile
     PicturePtr star;                  // bonus star on the squares of the star row
+    // Shape cues (shown only when the player asks for them): a check badge in the corner of a
+    // tile of a completed word, and a dark star outline with a light edge around the bonus star.
+    PicturePtr completedMark;
+    PicturePtr starOutline;
     PicturePtr coin;                  // flying star coin
     PicturePtr fingerHand;            // the first-level finger hint
     PicturePtr confetti;              // white confetti piece, tinted by its particle system

@@ -224,6 +224,10 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.HapticsRow = m.accessibility.hapticsRow;
     c.HapticsText = m.accessibility.hapticsText;
     c.HapticsSwitch = m.accessibility.hapticsSwitch;
+    c.ShapeCuesText = m.accessibility.shapeCuesText;
+    c.ShapeCuesSwitch = m.accessibility.shapeCuesSwitch;
+    c.CalmMotionText = m.accessibility.calmMotionText;
+    c.CalmMotionSwitch = m.accessibility.calmMotionSwitch;
     c.AccessibilityFromSettingsInDirector = d.accessibilityFromSettingsIn;
     c.AccessibilityFromSettingsOutDirector = d.accessibilityFromSettingsOut;
 }

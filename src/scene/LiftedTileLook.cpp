@@ -4,13 +4,15 @@
 
 #include "engine/SpriteRenderer.h"
 #include "gameplay/gamecontroller.h"
+#include "progress/AccessibilityOptions.h"
 
 namespace wordfill {
 
 void LiftedTileLook::LateUpdate(float deltaSeconds) {
     const bool lifted = controller && controller->draggingPlayableTile == &gameObject();
     if (GameObject* ring = gameObject().Find("SelectionRing")) {
-        const bool selected = lifted && controller->isTapSelectedTile;
+        // With shape cues on, a tile in the finger is ringed too, so that it is told by its outline.
+        const bool selected = lifted && (controller->isTapSelectedTile || AccessibilityOptions::ShapeCues());
         if (ring->IsActiveSelf() != selected) ring->SetActive(selected);
         if (selected) {
             // In front of the lifted face and letter (their orders change with the lift).

@@ -44,6 +44,13 @@ class MenuClip {
         GameObject& holder = scene.CreateObject(clip_.name, &parent);
         return &holder.AddComponent<Timeline>(std::make_shared<const AnimationClip>(std::move(clip_)));
     }
+    // With `calm` played instead under calm motion.
+    Timeline* Build(Scene& scene, GameObject& parent, MenuClip calm) {
+        Timeline* timeline = Build(scene, parent);
+        calm.clip_.name += "Calm";
+        timeline->calmClip = std::make_shared<const AnimationClip>(std::move(calm.clip_));
+        return timeline;
+    }
 
   private:
     MenuClip& Track(GameObject* object, AnimatedProperty property, std::vector<Keyframe> keys) {
@@ -55,14 +62,18 @@ class MenuClip {
 };
 
 // In: fades in while the card grows from `fromScale` with a small overshoot and slides from
-// `fromOffset` to its place.
+// `fromOffset` to its place. Under calm motion it only fades in, in its place.
 Timeline* InMotion(Scene& scene, GameObject& parent, const char* name, float length, MenuTarget target, Vec2 fromOffset,
                    float fromScale) {
+    MenuClip calm = MenuClip(name, length, target)
+                        .Fade({Key(0.0f, 0.0f, Ease::EaseOut), Key(length * 0.5f, 1.0f)})
+                        .Move({Key(0.0f, kRest)})
+                        .Grow({Key(0.0f, kUnit)});
     return MenuClip(name, length, target)
         .Fade({Key(0.0f, 0.0f, Ease::EaseOut), Key(length * 0.5f, 1.0f)})
         .Move({Key(0.0f, fromOffset, Ease::EaseOutBack), Key(length, kRest)})
         .Grow({Key(0.0f, Scale(fromScale), Ease::EaseOutBack), Key(length, kUnit)})
-        .Build(scene, parent);
+        .Build(scene, parent, std::move(calm));
 }
 
 // Out: the card draws back a little and leaves towards `toOffset` while shrinking to `toScale`
@@ -73,11 +84,16 @@ Timeline* OutMotion(Scene& scene, GameObject& parent, const char* name, float le
                     float toScale) {
     const float left = length * 0.6f;
     const float gone = length * 0.92f;
+    // Calm: the card fades out where it is, over the time the motion takes.
+    MenuClip calm = MenuClip(name, length, target)
+                        .Fade({Key(0.0f, 1.0f, Ease::EaseOut), Key(gone, 0.0f)})
+                        .Move({Key(0.0f, kRest)})
+                        .Grow({Key(0.0f, kUnit)});
     return MenuClip(name, length, target)
         .Fade({Key(0.0f, 1.0f, Ease::Constant), Key(length * 0.4f, 1.0f, Ease::EaseOut), Key(gone, 0.0f)})
         .Move({Key(0.0f, kRest, Ease::EaseInBack), Key(left, toOffset, Ease::Constant), Key(length, kRest)})
         .Grow({Key(0.0f, kUnit, Ease::EaseIn), Key(left, Scale(toScale), Ease::Constant), Key(length, kUnit)})
-        .Build(scene, parent);
+        .Build(scene, parent, std::move(calm));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scene/MenuPictures.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "scene/PictureDrawing.h"
@@ -170,6 +171,27 @@ void VibrationGlyph(Painter& p, Point c) {
     }
 }
 
+// A star beside a check: marks told by their shape.
+void ShapesGlyph(Painter& p, Point c) {
+    const Rgba white = Hex(0xFFFFFF);
+    p.Fill(Path::Star({c.x - 11.0f, c.y - 6.0f}, 5, 14.0f, 6.0f), white);
+    p.Fill(drawing::CheckMark({c.x + 1.0f, c.y + 1.0f, 22.0f, 18.0f}, 5.0f), white);
+}
+
+// Two long, low waves: motion at rest.
+void CalmGlyph(Painter& p, Point c) {
+    const Rgba white = Hex(0xFFFFFF);
+    for (const float dy : {-8.0f, 8.0f}) {
+        Point previous{c.x - 24.0f, c.y + dy};
+        for (int k = 1; k <= 12; ++k) {
+            const float x = c.x - 24.0f + 4.0f * float(k);
+            const Point next{x, c.y + dy + 4.0f * std::sin(float(k) * std::numbers::pi_v<float> / 6.0f)};
+            p.Fill(Path::Line(previous, next, 4.5f), white);
+            previous = next;
+        }
+    }
+}
+
 // The shop's video offer; without a video it is greyed and flat.
 PicturePtr VideoButtonPicture(const char* key, uint32_t base, uint32_t top, uint32_t bottom, bool lit) {
     return MakePicture(key, 700, 210, 700, 210, [=](Painter& p, float w, float h) {
@@ -220,6 +242,8 @@ MenuPictures MakeMenuPictures() {
     m.accessibilityIcon = IconPicture("wf.menu.accessibility", Hex(0x8FD8E8), Hex(0x2E8FB0), FigureGlyph);
     m.tapIcon = IconPicture("wf.menu.tap", Hex(0xFFB38A), Hex(0xE8683A), TapGlyph);
     m.vibrationIcon = IconPicture("wf.menu.vibration", Hex(0xB9C4FF), Hex(0x5564D8), VibrationGlyph);
+    m.shapesIcon = IconPicture("wf.menu.shapes", Hex(0xA8E6C8), Hex(0x2E9E6A), ShapesGlyph);
+    m.calmIcon = IconPicture("wf.menu.calm", Hex(0xA9DDF5), Hex(0x3A8FC4), CalmGlyph);
     m.videoButton = VideoButtonPicture("wf.menu.video", 0x6A2FC0, 0xB48CFF, 0x8052E8, true);
     m.videoButtonDisabled = VideoButtonPicture("wf.menu.videodisabled", 0x77778A, 0xC4C4D0, 0xA2A2B4, false);
     m.videoIcon = VideoIconPicture("wf.menu.videoicon", 0.95f, 0x8052E8);

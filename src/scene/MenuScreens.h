@@ -107,6 +107,10 @@ struct AccessibilityMenuObjects {
     GameObject* hapticsRow = nullptr;         // hidden where the device cannot vibrate
     GameObject* hapticsText = nullptr;
     GameObject* hapticsSwitch = nullptr;  // "HapticsSwitch"
+    GameObject* shapeCuesText = nullptr;
+    GameObject* shapeCuesSwitch = nullptr;  // "ShapeCuesSwitch"
+    GameObject* calmMotionText = nullptr;
+    GameObject* calmMotionSwitch = nullptr;  // "CalmMotionSwitch"
 };
 
 // The canvas "SubMenus" above every other canvas (hidden until a menu opens), holding in drawing

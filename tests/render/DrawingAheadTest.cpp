@@ -16,6 +16,7 @@
 #include "engine/sdl/SceneRenderer.h"
 #include "gameplay/gamecontroller.h"
 #include "levels/Level.h"
+#include "platform/MemoryPreferenceStore.h"
 
 namespace wordfill {
 namespace {
@@ -82,8 +83,10 @@ GameSessionOptions Options(int width = kWidth, int height = kHeight) {
     return options;
 }
 
-std::unique_ptr<CountedSession> PlayThreeLevels(bool drawingAhead) {
-    auto session = std::make_unique<CountedSession>(Options(), drawingAhead);
+std::unique_ptr<CountedSession> PlayThreeLevels(bool drawingAhead, PreferenceStore* store = nullptr) {
+    GameSessionOptions options = Options();
+    options.sharedStore = store;
+    auto session = std::make_unique<CountedSession>(options, drawingAhead);
     SimulationOptions play;
     play.levels = 3;
     SimulationBot bot(*session, play, [](const std::string&) {});
@@ -102,6 +105,16 @@ TEST(DrawingAheadTest, NoFrameAfterALevelsFirstDrawsOnTheGamesThread) {
     // The press after the third level shows the fourth one's first frame too.
     EXPECT_GE(session->levelsShown, 3);
     EXPECT_GT(session->framesInPlay, 300);
+    EXPECT_TRUE(session->drewInPlay.empty()) << Joined(session->drewInPlay);
+}
+
+// The shape cues' marks and the calm looks are drawn ahead like every other picture.
+TEST(DrawingAheadTest, WithShapeCuesAndCalmMotionNoFrameAfterALevelsFirstDrawsOnTheGamesThread) {
+    MemoryPreferenceStore store({{"shapes", 1}, {"calmmotion", 1}});
+    const auto session = PlayThreeLevels(true, &store);
+    EXPECT_GE(session->levelsShown, 3);
+    EXPECT_GT(session->framesInPlay, 300);
+    EXPECT_TRUE(session->scene().CalmMotion());
     EXPECT_TRUE(session->drewInPlay.empty()) << Joined(session->drewInPlay);
 }
 

@@ -88,6 +88,42 @@ TEST_F(SimulationTest, AFixedSeedPrintsTheCheckedInLog) {
     EXPECT_EQ(run.output, expected.str());
 }
 
+// Shape cues and calm motion change looks only: a run with either stored logs the checked-in log,
+// level times included, but for the stored option itself; and a longer run with mistakes (tiles
+// sent home) and star bonuses logs with calm motion what it logs without.
+TEST_F(SimulationTest, ShapeCuesAndCalmMotionLogWhatTheRunWithoutThemLogs) {
+    std::ifstream file(fs::path(WORDFILL_GOLDEN_DIR) / "sim_seed7_levels3.jsonl");
+    ASSERT_TRUE(file);
+    std::vector<nlohmann::json> golden;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty()) golden.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_FALSE(golden.empty());
+    const auto withOption = [&](const std::string& key, const std::string& arguments) {
+        fs::remove_all(dataDir);
+        if (!key.empty()) {
+            FilePreferenceStore store(dataDir);
+            store.writeInt(key, 1);
+            store.flush();
+        }
+        SimRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        if (!key.empty() && !run.events.empty()) {
+            EXPECT_EQ(run.events.back()["values"][key], 1) << key << " stays stored";
+            run.events.back()["values"].erase(key);
+        }
+        return run.events;
+    };
+    for (const std::string key : {"shapes", "calmmotion"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(withOption(key, "--levels 3 --seed 7 --hints 1 --mistakes"), golden);
+    }
+    const std::string longer = "--levels 10 --seed 5 --hints 1 --mistakes";
+    const auto plain = withOption("", longer);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(withOption("calmmotion", longer), plain);
+}
+
 TEST_F(SimulationTest, ThirtyFiveLevelsPayMedalsStarsAndHintsExactly) {
     const SimRun run = Run("--levels 35 --seed 3 --hints 1");
     ASSERT_EQ(run.exitCode, 0) << run.output;

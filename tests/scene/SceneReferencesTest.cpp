@@ -290,6 +290,8 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
                                             "SoundVolumeButton",
                                             "MusicVolumeButton",
                                             "HapticsSwitch",
+                                            "ShapeCuesSwitch",
+                                            "CalmMotionSwitch",
                                             "StarExplanationCloseButton",
                                             "HowToPlayBackButton",
                                             "HowToPlayNextButton"};

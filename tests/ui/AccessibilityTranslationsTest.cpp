@@ -27,6 +27,8 @@ const std::vector<PageText> kPageTexts = {
     {"soundvolume", "Sound level", "уровень звука"},
     {"musicvolume", "Music level", "уровень музыки"},
     {"haptics", "Vibration", "вибрация"},
+    {"shapes", "Shape cues", "метки формой"},
+    {"calmmotion", "Calm motion", "без мельканий"},
 };
 
 const std::vector<Language> kOtherTables = {Language::Dutch,     Language::German, Language::Greek,

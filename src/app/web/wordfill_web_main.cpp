@@ -25,6 +25,7 @@
 #include "platform/PrefixedTextStorage.h"
 #include "platform/Random.h"
 #include "platform/TextStoragePreferenceStore.h"
+#include "progress/AccessibilityOptions.h"
 #include "progress/Edition.h"
 #include "scene/Backgrounds.h"
 #include "scene/GamePictures.h"
@@ -141,6 +142,8 @@ void Frame() {
         // A turned phone or a resized window: the scene's SceneLayoutKeeper lays it out anew.
         g.scene.SetScreenSize(width, height);
     }
+    // Without a stored choice calm motion follows the browser's wish, even when it changes now.
+    AccessibilityOptions::SetSystemPrefersCalmMotion(BrowserPage::PrefersReducedMotion());
     const int steps = g.clock.Advance(realSeconds);
     for (int i = 0; i < steps; ++i) {
         // A press gets a step of its own: the engine reads a frame's press at the frame's last
@@ -198,6 +201,7 @@ int Start() {
     int width = 0, height = 0;
     BrowserPage::CanvasSize(width, height);
     g.scene.SetScreenSize(width, height);
+    AccessibilityOptions::SetSystemPrefersCalmMotion(BrowserPage::PrefersReducedMotion());
     g.objects = BuildGameScene(g.scene);
     g.renderer = std::make_unique<WebGlRenderer>(kRegularFont, kBoldFont);
     g.lastFrame = emscripten_get_now();

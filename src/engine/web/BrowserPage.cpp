@@ -196,6 +196,12 @@ EM_JS(double, wordfill_page_pixel_ratio, (), { return window.devicePixelRatio ||
 EM_JS(int, wordfill_page_coarse_pointer, (), {
     return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
 });
+EM_JS(int, wordfill_page_prefers_reduced_motion, (), {
+    // One query object, kept: it follows the system setting as it changes.
+    if (!Module.wordfillReducedMotion && window.matchMedia)
+        Module.wordfillReducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
+    return Module.wordfillReducedMotion && Module.wordfillReducedMotion.matches ? 1 : 0;
+});
 EM_JS(int, wordfill_page_is_ios, (), { return /iPhone|iPad|iPod/.test(navigator.userAgent) ? 1 : 0; });
 EM_JS(char*, wordfill_page_language, (), {
     const language = (navigator.languages && navigator.languages[0]) || navigator.language || "en";
@@ -321,5 +327,9 @@ void BrowserShell::ShowMessage(const std::string& title, const std::string& text
 void BrowserPage::ConsoleLine(const std::string& line) { wordfill_page_console_line(line.c_str()); }
 
 void BrowserPage::ShowUnsupported() { wordfill_page_unsupported(); }
+
+bool BrowserPage::PrefersReducedMotion() {
+    return wordfill_page_prefers_reduced_motion() != 0;
+}
 
 }  // namespace wordfill

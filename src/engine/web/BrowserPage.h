@@ -38,6 +38,9 @@ class BrowserPage {
     static void ConsoleLine(const std::string& line);
     // Replaces the page with one that says the game cannot run in this browser and what to do.
     static void ShowUnsupported();
+    // The browser's wish for less motion (the prefers-reduced-motion media query) now; it can
+    // change while the page is open.
+    static bool PrefersReducedMotion();
 };
 
 // The device as the browser shows it: the game's screen is the canvas in device pixels, the

@@ -101,5 +101,8 @@ std::string_view TranslationsDE::TapToPlace() const { return "Antippen"; }
 std::string_view TranslationsDE::SoundVolume() const { return "Tonpegel"; }
 std::string_view TranslationsDE::MusicVolume() const { return "Musikpegel"; }
 std::string_view TranslationsDE::Haptics() const { return "Vibrieren"; }
+// Shape cues and calm motion.
+std::string_view TranslationsDE::ShapeCues() const { return "Formhinweise"; }
+std::string_view TranslationsDE::CalmMotion() const { return "Sanfte Effekte"; }
 
 }  // namespace wordfill

@@ -101,5 +101,8 @@ std::string_view TranslationsEL::TapToPlace() const { return "Με ένα πάτ
 std::string_view TranslationsEL::SoundVolume() const { return "Ένταση ήχου"; }
 std::string_view TranslationsEL::MusicVolume() const { return "Ένταση μουσικής"; }
 std::string_view TranslationsEL::Haptics() const { return "Δόνηση"; }
+// Shape cues and calm motion.
+std::string_view TranslationsEL::ShapeCues() const { return "Σχήματα"; }
+std::string_view TranslationsEL::CalmMotion() const { return "Ήρεμη κίνηση"; }
 
 }  // namespace wordfill

@@ -100,5 +100,8 @@ std::string_view TranslationsEN::TapToPlace() const { return "Tap to place"; }
 std::string_view TranslationsEN::SoundVolume() const { return "Sound level"; }
 std::string_view TranslationsEN::MusicVolume() const { return "Music level"; }
 std::string_view TranslationsEN::Haptics() const { return "Vibration"; }
+// Shape cues and calm motion.
+std::string_view TranslationsEN::ShapeCues() const { return "Shape cues"; }
+std::string_view TranslationsEN::CalmMotion() const { return "Calm motion"; }
 
 }  // namespace wordfill

@@ -101,5 +101,8 @@ std::string_view TranslationsHU::TapToPlace() const { return "Koppintással"; }
 std::string_view TranslationsHU::SoundVolume() const { return "Hangerő"; }
 std::string_view TranslationsHU::MusicVolume() const { return "Zene hangereje"; }
 std::string_view TranslationsHU::Haptics() const { return "Rezgés"; }
+// Shape cues and calm motion.
+std::string_view TranslationsHU::ShapeCues() const { return "Alakjelek"; }
+std::string_view TranslationsHU::CalmMotion() const { return "Nyugodt mozgás"; }
 
 }  // namespace wordfill

@@ -101,5 +101,8 @@ std::string_view TranslationsNL::TapToPlace() const { return "Tik en plaats"; }
 std::string_view TranslationsNL::SoundVolume() const { return "Geluidsniveau"; }
 std::string_view TranslationsNL::MusicVolume() const { return "Muziekniveau"; }
 std::string_view TranslationsNL::Haptics() const { return "Trillen"; }
+// Shape cues and calm motion.
+std::string_view TranslationsNL::ShapeCues() const { return "Vormtekens"; }
+std::string_view TranslationsNL::CalmMotion() const { return "Rustig beeld"; }
 
 }  // namespace wordfill

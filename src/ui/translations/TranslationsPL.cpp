@@ -99,5 +99,8 @@ std::string_view TranslationsPL::TapToPlace() const { return "Dotknij i połóż
 std::string_view TranslationsPL::SoundVolume() const { return "Poziom dźwięku"; }
 std::string_view TranslationsPL::MusicVolume() const { return "Poziom muzyki"; }
 std::string_view TranslationsPL::Haptics() const { return "Wibracje"; }
+// Shape cues and calm motion.
+std::string_view TranslationsPL::ShapeCues() const { return "Znaki kształtu"; }
+std::string_view TranslationsPL::CalmMotion() const { return "Spokojny ruch"; }
 
 }  // namespace wordfill

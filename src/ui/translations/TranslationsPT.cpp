@@ -100,5 +100,8 @@ std::string_view TranslationsPT::TapToPlace() const { return "Tocar e pôr"; }
 std::string_view TranslationsPT::SoundVolume() const { return "Nível do som"; }
 std::string_view TranslationsPT::MusicVolume() const { return "Nível da música"; }
 std::string_view TranslationsPT::Haptics() const { return "Vibração"; }
+// Shape cues and calm motion.
+std::string_view TranslationsPT::ShapeCues() const { return "Marcas de forma"; }
+std::string_view TranslationsPT::CalmMotion() const { return "Menos animação"; }
 
 }  // namespace wordfill

@@ -104,5 +104,8 @@ std::string_view TranslationsRU::TapToPlace() const { return "ход касан�
 std::string_view TranslationsRU::SoundVolume() const { return "уровень звука"; }
 std::string_view TranslationsRU::MusicVolume() const { return "уровень музыки"; }
 std::string_view TranslationsRU::Haptics() const { return "вибрация"; }
+// Shape cues and calm motion.
+std::string_view TranslationsRU::ShapeCues() const { return "метки формой"; }
+std::string_view TranslationsRU::CalmMotion() const { return "без мельканий"; }
 
 }  // namespace wordfill

@@ -1,0 +1,221 @@
+// Shape cues seen without colour, on the short phone and on a tablet: the board is drawn, turned
+// to grey, and each piece's structure (its edges after its own contrast is stretched, so that a
+// change of hue or brightness alone does not count) is compared between the states a player must
+// tell apart. Without the cues a completed word and a tile in the finger differ from their other
+// state almost only in colour; with them a mark, an outline and a ring are there in grey.
+// WORDFILL_SAVE_RENDER_DIR keeps the pictures (colour and grey) to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OffscreenRender.h"
+#include "SdlTestSupport.h"
+#include "engine/sdl/PngFile.h"
+#include "progress/AccessibilityOptions.h"
+#include "scenario/MenuScenarioFixture.h"
+#include "scene/GamePictures.h"
+
+namespace wordfill {
+namespace {
+
+struct CueDevice {
+    const char* name;
+    int width;
+    int height;
+    float dpi;
+};
+
+struct PixelRect {
+    int x0, y0, x1, y1;
+};
+
+// The luminance of each pixel of the rectangle, stretched so that its darkest and lightest
+// twentieth span 0..1: the region's own contrast, whatever its colours.
+std::vector<float> StretchedGrey(const PixelImage& image, PixelRect r) {
+    std::vector<float> grey;
+    for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0; x < r.x1; ++x) {
+            const uint32_t p = image.At(x, y);
+            grey.push_back(0.2126f * float((p >> 16) & 0xFF) + 0.7152f * float((p >> 8) & 0xFF) +
+                           0.0722f * float(p & 0xFF));
+        }
+    }
+    std::vector<float> sorted = grey;
+    std::sort(sorted.begin(), sorted.end());
+    const float low = sorted[sorted.size() / 20];
+    const float high = sorted[sorted.size() - 1 - sorted.size() / 20];
+    const float span = std::max(8.0f, high - low);
+    for (float& g : grey) g = std::clamp((g - low) / span, 0.0f, 1.0f);
+    return grey;
+}
+
+// Where the stretched grey has an edge (a Sobel gradient above a quarter of full contrast).
+std::vector<bool> EdgeMap(const PixelImage& image, PixelRect r) {
+    const std::vector<float> g = StretchedGrey(image, r);
+    const int w = r.x1 - r.x0, h = r.y1 - r.y0;
+    std::vector<bool> edges(size_t(w) * size_t(h), false);
+    const auto at = [&](int x, int y) { return g[size_t(y) * size_t(w) + size_t(x)]; };
+    for (int y = 1; y + 1 < h; ++y) {
+        for (int x = 1; x + 1 < w; ++x) {
+            const float gx = at(x + 1, y - 1) + 2 * at(x + 1, y) + at(x + 1, y + 1) - at(x - 1, y - 1) -
+                             2 * at(x - 1, y) - at(x - 1, y + 1);
+            const float gy = at(x - 1, y + 1) + 2 * at(x, y + 1) + at(x + 1, y + 1) - at(x - 1, y - 1) -
+                             2 * at(x, y - 1) - at(x + 1, y - 1);
+            edges[size_t(y) * size_t(w) + size_t(x)] = std::hypot(gx, gy) > 1.0f;
+        }
+    }
+    return edges;
+}
+
+// The share of the region's pixels whose edge/no-edge differs between the two pictures.
+float StructureDifference(const PixelImage& a, const PixelImage& b, PixelRect r) {
+    const std::vector<bool> ea = EdgeMap(a, r), eb = EdgeMap(b, r);
+    size_t differ = 0;
+    for (size_t i = 0; i < ea.size(); ++i) differ += ea[i] != eb[i];
+    return float(differ) / float(ea.size());
+}
+
+PixelImage Greyscale(const PixelImage& image) {
+    PixelImage grey(image.width, image.height);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        const uint32_t p = image.pixels[i];
+        const auto l = uint32_t(
+            std::lround(0.2126 * ((p >> 16) & 0xFF) + 0.7152 * ((p >> 8) & 0xFF) + 0.0722 * (p & 0xFF)));
+        grey.pixels[i] = 0xFF000000u | (l << 16) | (l << 8) | l;
+    }
+    return grey;
+}
+
+class ShapeCuesRender : public testing::MenuScenarioFixture, public ::testing::WithParamInterface<CueDevice> {
+  protected:
+    void SetUp() override {
+        testing::HeadlessSdl();
+        fonts = std::make_unique<FontLibrary>();
+        const CueDevice& d = GetParam();
+        device.widthPixels = d.width;
+        device.heightPixels = d.height;
+        device.dpi = d.dpi;
+        testing::MenuScenarioFixture::SetUp();
+    }
+
+    // The board drawn now, with the shape cues as asked (applied in one frame, nothing else
+    // moving: the finger is held still). Kept in colour and in grey when pictures are saved.
+    PixelImage Shot(const std::string& name, bool cues) {
+        store.writeInt(AccessibilityOptions::KeyShapeCues, cues ? 1 : 0);
+        session->Step();
+        const std::string full = std::string(GetParam().name) + "_shapes_" + name + (cues ? "_on" : "_off");
+        const PixelImage image =
+            testing::RenderOffscreen(session->scene(), *fonts, testing::SavedRenderPath(full));
+        if (const auto path = testing::SavedRenderPath(full + "_grey"); !path.empty()) {
+            EXPECT_TRUE(SavePng(Greyscale(image), path.string()));
+        }
+        return image;
+    }
+
+    // A piece's square on screen, `grow` times its picture's width.
+    PixelRect RectOf(const GameObject& piece, float grow = 1.0f) {
+        const Vec3 c = piece.WorldPosition();
+        const float half = board_art::kTilePicture * 0.5f * grow;
+        const Vec2 a = session->ScreenPointOfWorld({c.x - half, c.y - half, c.z});
+        const Vec2 b = session->ScreenPointOfWorld({c.x + half, c.y + half, c.z});
+        const CueDevice& d = GetParam();
+        return {std::clamp(int(std::min(a.x, b.x)), 0, d.width),
+                std::clamp(int(std::min(a.y, b.y)), 0, d.height),
+                std::clamp(int(std::max(a.x, b.x)), 0, d.width),
+                std::clamp(int(std::max(a.y, b.y)), 0, d.height)};
+    }
+
+    std::unique_ptr<FontLibrary> fonts;
+};
+
+TEST_P(ShapeCuesRender, EveryStateDiffersInGreyByItsShape) {
+    PrepareStore("0000000000", 120);
+    StartAtLevel(2);
+    if (HasFatalFailure()) return;
+    // The star row has two blanks, each under a star: one gets its tile, the word is not yet
+    // complete, the other star square stays free.
+    const int starRow = game().currentLevel->LineMultiplier;
+    std::vector<GameObject*> starSquares;
+    for (GameObject* candidate : game().emptyTilesOnBoard) {
+        if (StateOf(candidate)->PuzzleRow == starRow) starSquares.push_back(candidate);
+    }
+    ASSERT_GE(starSquares.size(), 2u);
+    GameObject* first = TileFor(starSquares.front());
+    ASSERT_NE(first, nullptr);
+    Place(first, starSquares.front());
+    session->StepSeconds(1.0);
+    ASSERT_FALSE(StateOf(first)->IsCorrect);
+    GameObject* freeStar = nullptr;
+    for (GameObject* star : game().multipliers) {
+        if (star->WorldPosition().x == starSquares.back()->WorldPosition().x) freeStar = star;
+    }
+    ASSERT_NE(freeStar, nullptr);
+    const PixelRect firstRect = RectOf(*first);
+    // The corner of the face where the check badge sits (lower right).
+    const auto part = [](PixelRect r, float from, float to) {
+        const float w = float(r.x1 - r.x0), h = float(r.y1 - r.y0);
+        return PixelRect{r.x0 + int(w * from), r.y0 + int(h * from), r.x0 + int(w * to), r.y0 + int(h * to)};
+    };
+    const PixelRect markCorner = part(firstRect, 0.58f, 0.9f);
+    const PixelRect starRect = RectOf(*freeStar);
+    const PixelImage beforeOff = Shot("before", false);
+    const PixelImage beforeOn = Shot("before", true);
+
+    CompleteRow(starRow);
+    session->StepSeconds(1.0);
+    ASSERT_TRUE(StateOf(first)->IsCorrect);
+    // A tile lifted by the finger, held still.
+    GameObject* lifted = nullptr;
+    for (GameObject* tile : game().puzzleTiles) {
+        if (std::find(game().placedPlayableTiles.begin(), game().placedPlayableTiles.end(), tile) ==
+            game().placedPlayableTiles.end())
+            lifted = tile;
+    }
+    ASSERT_NE(lifted, nullptr);
+    const Vec2 at = session->ScreenPointOfWorld(lifted->WorldPosition());
+    session->PointerDown(at);
+    session->Step();
+    session->PointerMove({at.x, at.y - float(GetParam().height) * 0.2f});
+    session->StepSeconds(0.3);
+    ASSERT_EQ(game().draggingPlayableTile, lifted);
+    const PixelRect liftedRect = RectOf(*lifted, 1.35f);
+    const PixelImage afterOff = Shot("after", false);
+    const PixelImage afterOn = Shot("after", true);
+
+    // A completed word: without the cues the tile's structure hardly changes (it only turns
+    // green); with them the check badge is there in grey.
+    const float completedOff = StructureDifference(beforeOff, afterOff, markCorner);
+    const float completedOn = StructureDifference(beforeOn, afterOn, markCorner);
+    EXPECT_LT(completedOff, 0.05f);
+    EXPECT_GT(completedOn, 0.15f);
+    EXPECT_GT(completedOn, completedOff * 4.0f);
+    // Over the whole tile too the cue adds what colour alone does not.
+    EXPECT_GT(StructureDifference(beforeOn, afterOn, firstRect),
+              StructureDifference(beforeOff, afterOff, firstRect));
+    RecordProperty("completed_corner_off", std::to_string(completedOff));
+    RecordProperty("completed_corner_on", std::to_string(completedOn));
+    RecordProperty("lifted", std::to_string(StructureDifference(afterOff, afterOn, liftedRect)));
+    RecordProperty("star", std::to_string(StructureDifference(beforeOff, beforeOn, starRect)));
+
+    // A tile in the finger: the ring is the difference between the cues and none.
+    EXPECT_GT(StructureDifference(afterOff, afterOn, liftedRect), 0.05f);
+    // A star square: a star in grey already; with the cues its dark outline adds structure.
+    EXPECT_GT(StructureDifference(beforeOff, beforeOn, starRect), 0.02f);
+    // A completed tile looks the same with the cues in the frames before and after: the cue
+    // is steady, not something flashing.
+    EXPECT_LT(StructureDifference(afterOn, Shot("after_again", true), firstRect), 0.005f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ShapeCuesRender,
+                         ::testing::Values(CueDevice{"phone_640x960", 640, 960, 326.0f},
+                                           CueDevice{"tablet_1536x2048", 1536, 2048, 264.0f}),
+                         [](const ::testing::TestParamInfo<CueDevice>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace wordfill
