@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 #include "progress/AccessibilityOptions.h"
+#include "ui/TextSizing.h"
 
 namespace wordfill {
 namespace {
@@ -86,6 +87,22 @@ void gamecontroller::SetupAccessibilityValues() {
     SetText(LabelOf(MusicVolumeButton), PercentText(AccessibilityOptions::MusicVolumePercent()));
     if (HapticsRow) HapticsRow->SetActive(Platform::HapticsMotor().IsAvailable());
     SetImage(HapticsSwitch, AccessibilityOptions::HapticsOn() ? ToggleOn : ToggleOff);
+    SetText(LabelOf(LargerTextButton), PercentText(AccessibilityOptions::TextSizePercent()));
+    ApplyTextSize();
+}
+
+void gamecontroller::PressedLargerText() {
+    if (menuState != MenuState::SettingsAndAccessibility || !IsShown(AccessibilityMenu)) return;
+    const int32_t percent =
+        AccessibilityOptions::NextTextSizePercent(AccessibilityOptions::TextSizePercent());
+    AccessibilityOptions::SetTextSizePercent(percent);
+    SetText(LabelOf(LargerTextButton), PercentText(percent));
+    ApplyTextSize();
+    PlayButtonPressed();
+}
+
+void gamecontroller::ApplyTextSize() {
+    ApplyTextScale(scene(), float(AccessibilityOptions::TextSizePercent()) / 100.0f);
 }
 
 void gamecontroller::SwitchedHaptics() {
@@ -137,6 +154,7 @@ void gamecontroller::SetAccessibilityLocalization() {
     SetText(SoundVolumeText, Utf8ToUpper(Translate("soundvolume")));
     SetText(MusicVolumeText, Utf8ToUpper(Translate("musicvolume")));
     SetText(HapticsText, Utf8ToUpper(Translate("haptics")));
+    SetText(LargerTextText, TranslateUpper("largertext"));
 }
 
 bool gamecontroller::KeepTileSelectedOnRelease() {

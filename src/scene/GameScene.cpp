@@ -224,6 +224,8 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.HapticsRow = m.accessibility.hapticsRow;
     c.HapticsText = m.accessibility.hapticsText;
     c.HapticsSwitch = m.accessibility.hapticsSwitch;
+    c.LargerTextText = m.accessibility.largerTextText;
+    c.LargerTextButton = m.accessibility.largerTextButton;
     c.AccessibilityFromSettingsInDirector = d.accessibilityFromSettingsIn;
     c.AccessibilityFromSettingsOutDirector = d.accessibilityFromSettingsOut;
 }

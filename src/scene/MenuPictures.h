@@ -22,6 +22,7 @@ struct MenuPictures {
     PicturePtr accessibilityIcon;    // a figure with open arms: the accessibility row and page
     PicturePtr tapIcon;              // a fingertip's ring: the tap-to-place row
     PicturePtr vibrationIcon;        // a phone between two waves: the vibration row
+    PicturePtr textSizeIcon;         // a small and a large A: the larger-text row
     PicturePtr videoButton;          // the shop's video offer
     PicturePtr videoButtonDisabled;  // the same while no video is ready
     PicturePtr videoIcon;            // the in-game video badge: a play triangle on a disc

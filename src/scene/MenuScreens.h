@@ -107,6 +107,8 @@ struct AccessibilityMenuObjects {
     GameObject* hapticsRow = nullptr;         // hidden where the device cannot vibrate
     GameObject* hapticsText = nullptr;
     GameObject* hapticsSwitch = nullptr;  // "HapticsSwitch"
+    GameObject* largerTextText = nullptr;
+    GameObject* largerTextButton = nullptr;  // "LargerTextButton", its size on "LargerTextButtonLabel"
 };
 
 // The canvas "SubMenus" above every other canvas (hidden until a menu opens), holding in drawing

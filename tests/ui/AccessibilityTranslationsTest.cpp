@@ -27,6 +27,7 @@ const std::vector<PageText> kPageTexts = {
     {"soundvolume", "Sound level", "уровень звука"},
     {"musicvolume", "Music level", "уровень музыки"},
     {"haptics", "Vibration", "вибрация"},
+    {"largertext", "Larger text", "крупный текст"},
 };
 
 const std::vector<Language> kOtherTables = {Language::Dutch,     Language::German, Language::Greek,

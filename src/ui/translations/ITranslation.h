@@ -64,7 +64,9 @@
     X(TapToPlace, "taptoplace")                               \
     X(SoundVolume, "soundvolume")                             \
     X(MusicVolume, "musicvolume")                             \
-    X(Haptics, "haptics")
+    X(Haptics, "haptics")                                     \
+    /* the larger-text row of the accessibility page */       \
+    X(LargerText, "largertext")
 
 // The texts that explain the game to a first-time player (the star bonus, how far the next medal
 // is) and the texts of the desktop's rewarded-video stand-in. "{n}" stands for a number; a text

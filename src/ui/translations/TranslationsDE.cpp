@@ -102,4 +102,7 @@ std::string_view TranslationsDE::SoundVolume() const { return "Tonpegel"; }
 std::string_view TranslationsDE::MusicVolume() const { return "Musikpegel"; }
 std::string_view TranslationsDE::Haptics() const { return "Vibrieren"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsDE::LargerText() const { return "Größere Schrift"; }
+
 }  // namespace wordfill

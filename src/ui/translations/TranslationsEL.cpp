@@ -102,4 +102,7 @@ std::string_view TranslationsEL::SoundVolume() const { return "Ένταση ήχ
 std::string_view TranslationsEL::MusicVolume() const { return "Ένταση μουσικής"; }
 std::string_view TranslationsEL::Haptics() const { return "Δόνηση"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsEL::LargerText() const { return "Μεγάλο κείμενο"; }
+
 }  // namespace wordfill

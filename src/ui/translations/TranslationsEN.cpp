@@ -101,4 +101,7 @@ std::string_view TranslationsEN::SoundVolume() const { return "Sound level"; }
 std::string_view TranslationsEN::MusicVolume() const { return "Music level"; }
 std::string_view TranslationsEN::Haptics() const { return "Vibration"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsEN::LargerText() const { return "Larger text"; }
+
 }  // namespace wordfill

@@ -102,4 +102,7 @@ std::string_view TranslationsHU::SoundVolume() const { return "Hangerő"; }
 std::string_view TranslationsHU::MusicVolume() const { return "Zene hangereje"; }
 std::string_view TranslationsHU::Haptics() const { return "Rezgés"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsHU::LargerText() const { return "Nagyobb betűk"; }
+
 }  // namespace wordfill

@@ -102,4 +102,7 @@ std::string_view TranslationsNL::SoundVolume() const { return "Geluidsniveau"; }
 std::string_view TranslationsNL::MusicVolume() const { return "Muziekniveau"; }
 std::string_view TranslationsNL::Haptics() const { return "Trillen"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsNL::LargerText() const { return "Grotere tekst"; }
+
 }  // namespace wordfill

@@ -100,4 +100,7 @@ std::string_view TranslationsPL::SoundVolume() const { return "Poziom dźwięku"
 std::string_view TranslationsPL::MusicVolume() const { return "Poziom muzyki"; }
 std::string_view TranslationsPL::Haptics() const { return "Wibracje"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsPL::LargerText() const { return "Większy tekst"; }
+
 }  // namespace wordfill

@@ -101,4 +101,7 @@ std::string_view TranslationsPT::SoundVolume() const { return "Nível do som"; }
 std::string_view TranslationsPT::MusicVolume() const { return "Nível da música"; }
 std::string_view TranslationsPT::Haptics() const { return "Vibração"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsPT::LargerText() const { return "Texto maior"; }
+
 }  // namespace wordfill

@@ -105,4 +105,7 @@ std::string_view TranslationsRU::SoundVolume() const { return "уровень з
 std::string_view TranslationsRU::MusicVolume() const { return "уровень музыки"; }
 std::string_view TranslationsRU::Haptics() const { return "вибрация"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsRU::LargerText() const { return "крупный текст"; }
+
 }  // namespace wordfill
