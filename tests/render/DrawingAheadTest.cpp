@@ -16,6 +16,7 @@
 #include "engine/sdl/SceneRenderer.h"
 #include "gameplay/gamecontroller.h"
 #include "levels/Level.h"
+#include "progress/AccessibilityOptions.h"
 
 namespace wordfill {
 namespace {
@@ -82,8 +83,12 @@ GameSessionOptions Options(int width = kWidth, int height = kHeight) {
     return options;
 }
 
-std::unique_ptr<CountedSession> PlayThreeLevels(bool drawingAhead) {
+std::unique_ptr<CountedSession> PlayThreeLevels(bool drawingAhead, int32_t textSizePercent = 100) {
     auto session = std::make_unique<CountedSession>(Options(), drawingAhead);
+    if (textSizePercent != 100) {
+        AccessibilityOptions::SetTextSizePercent(textSizePercent);
+        session->controller().ApplyTextSize();
+    }
     SimulationOptions play;
     play.levels = 3;
     SimulationBot bot(*session, play, [](const std::string&) {});
@@ -102,6 +107,13 @@ TEST(DrawingAheadTest, NoFrameAfterALevelsFirstDrawsOnTheGamesThread) {
     // The press after the third level shows the fourth one's first frame too.
     EXPECT_GE(session->levelsShown, 3);
     EXPECT_GT(session->framesInPlay, 300);
+    EXPECT_TRUE(session->drewInPlay.empty()) << Joined(session->drewInPlay);
+}
+
+// Larger texts are other texts of the same labels: they are drawn ahead alike.
+TEST(DrawingAheadTest, AtTheLargestTextSizeNoFrameAfterALevelsFirstDrawsOnTheGamesThread) {
+    const auto session = PlayThreeLevels(true, 150);
+    EXPECT_GE(session->levelsShown, 3);
     EXPECT_TRUE(session->drewInPlay.empty()) << Joined(session->drewInPlay);
 }
 

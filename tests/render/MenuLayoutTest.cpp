@@ -138,5 +138,9 @@ TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFitsItsCardAtTheLargestTextSize) {
     ExpectEveryTextFits(150);
 }
 
+TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFitsItsCardAtTheMiddleTextSize) {
+    ExpectEveryTextFits(125);
+}
+
 }  // namespace
 }  // namespace wordfill
