@@ -66,6 +66,17 @@ TEST(LineBreakerTest, CutsAWordTooLongForALineWithAHyphenWhenAsked) {
         joined += line.back() == '-' ? line.substr(0, line.size() - 1) : line;
     }
     EXPECT_EQ(joined, "ДОСТУПНОСТЬ");
+
+    // Damaged UTF-8 (stray continuation bytes, a lead byte cut short) still ends, keeping every byte.
+    for (const std::string& damaged : {std::string(9, '\x80'), std::string("abc\xF0"),
+                                       std::string("\xE2\x82"
+                                                   "abcdef")}) {
+        std::string kept;
+        for (const auto& line : BreakLines(damaged, 30, Measure, LongWords::Cut)) {
+            kept += !line.empty() && line.back() == '-' ? line.substr(0, line.size() - 1) : line;
+        }
+        EXPECT_EQ(kept, damaged);
+    }
 }
 
 }  // namespace
