@@ -41,6 +41,7 @@ void SetTextStyle(Style& style, const DrawItem& item, const Rect& where, float w
     style.fontPixels = int(std::lround(wantedPixels));
     style.bold = item.bold;
     style.wrapWidth = item.wrap && where.width > 0 ? int(std::floor(where.width)) : 0;
+    style.breakLongWords = item.breakLongWords && style.wrapWidth > 0;
     style.horizontalPlace = HorizontalPlace(item.alignment);
     style.lineSpacingPercent = int(std::lround(item.lineSpacing * 100.0f));
 }

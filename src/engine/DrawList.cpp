@@ -290,6 +290,7 @@ class Builder {
                 item.fontSizePixels = label->fontSize * factor_ * scaleY;
                 item.alignment = label->alignment;
                 item.wrap = label->wrap;
+                item.breakLongWords = label->breakLongWords;
                 item.bold = label->bold;
                 item.lineSpacing = label->lineSpacing;
                 item.rect = rect;

@@ -30,6 +30,7 @@ struct DrawItem {
     float fontSizePixels = 0.0f;
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = false;
+    bool breakLongWords = false;
     bool bold = false;
     float lineSpacing = 1.0f;
     Rect rect;    // screen pixels, top-left origin

@@ -15,6 +15,7 @@ void StaticLayerTracker::Fill(Signature& s, const DrawItem& item, const void* lo
     s.fontSizePixels = item.fontSizePixels;
     s.alignment = int(item.alignment);
     s.wrap = item.wrap;
+    s.breakLongWords = item.breakLongWords;
     s.bold = item.bold;
     s.flipX = item.flipX;
     s.flipY = item.flipY;

@@ -42,7 +42,7 @@ class StaticLayerTracker {
         std::string text;
         float fontSizePixels = 0.0f;
         int alignment = 0;
-        bool wrap = false, bold = false, flipX = false, flipY = false, preserveAspect = false;
+        bool wrap = false, breakLongWords = false, bold = false, flipX = false, flipY = false, preserveAspect = false;
         float lineSpacing = 1.0f;
         Rect rect;
         Color color;

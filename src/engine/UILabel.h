@@ -19,6 +19,9 @@ class UILabel : public Cloneable<UILabel> {
     Color color = Color::Black();
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = true;  // break lines at the rectangle's width
+    // A word wider than the rectangle on its own is cut over lines with a hyphen (large text)
+    // instead of running out of it.
+    bool breakLongWords = false;
     bool bold = false;
     float lineSpacing = 1.0f;
     bool raycastTarget = false;

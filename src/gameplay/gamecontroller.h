@@ -242,6 +242,9 @@ public:
     GameObject* ShapeCuesSwitch = nullptr;  // shows ToggleOn or ToggleOff
     GameObject* CalmMotionText = nullptr;
     GameObject* CalmMotionSwitch = nullptr;  // shows ToggleOn or ToggleOff
+    // the larger-text row: its caption and the button that shows and steps the size ("125 %")
+    GameObject* LargerTextText = nullptr;
+    GameObject* LargerTextButton = nullptr;
 
     // level-completed menu
     GameObject* GameOverMenuBackground = nullptr;
@@ -446,6 +449,10 @@ public:
     void SwitchedCalmMotion();
     // Hands the calm-motion choice to the scene, whose moving parts look at it every frame.
     void ApplyCalmMotion();
+    // The larger-text button steps the texts' size: 100, 125, 150 % and round again, at once.
+    void PressedLargerText();
+    // Every text of the scene at the stored size (nothing is touched at 100 % that never grew).
+    void ApplyTextSize();
     // A short vibration for the event, when the device has a motor and the option is on.
     void HapticCue(HapticEvent event);
     // Tap to place: what a press does while the dragged tile waits for its square.

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 #include "progress/AccessibilityOptions.h"
+#include "ui/TextSizing.h"
 
 namespace wordfill {
 namespace {
@@ -91,6 +92,8 @@ void gamecontroller::SetupAccessibilityValues() {
     SetImage(ShapeCuesSwitch, AccessibilityOptions::ShapeCues() ? ToggleOn : ToggleOff);
     SetImage(CalmMotionSwitch, AccessibilityOptions::CalmMotion() ? ToggleOn : ToggleOff);
     ApplyCalmMotion();
+    SetText(LabelOf(LargerTextButton), PercentText(AccessibilityOptions::TextSizePercent()));
+    ApplyTextSize();
 }
 
 void gamecontroller::SwitchedShapeCues() {
@@ -112,6 +115,20 @@ void gamecontroller::SwitchedCalmMotion() {
 
 void gamecontroller::ApplyCalmMotion() {
     scene().SetCalmMotion(AccessibilityOptions::CalmMotion());
+}
+
+void gamecontroller::PressedLargerText() {
+    if (menuState != MenuState::SettingsAndAccessibility || !IsShown(AccessibilityMenu)) return;
+    const int32_t percent =
+        AccessibilityOptions::NextTextSizePercent(AccessibilityOptions::TextSizePercent());
+    AccessibilityOptions::SetTextSizePercent(percent);
+    SetText(LabelOf(LargerTextButton), PercentText(percent));
+    ApplyTextSize();
+    PlayButtonPressed();
+}
+
+void gamecontroller::ApplyTextSize() {
+    ApplyTextScale(scene(), float(AccessibilityOptions::TextSizePercent()) / 100.0f);
 }
 
 void gamecontroller::SwitchedHaptics() {
@@ -165,6 +182,7 @@ void gamecontroller::SetAccessibilityLocalization() {
     SetText(HapticsText, Utf8ToUpper(Translate("haptics")));
     SetText(ShapeCuesText, Utf8ToUpper(Translate("shapes")));
     SetText(CalmMotionText, Utf8ToUpper(Translate("calmmotion")));
+    SetText(LargerTextText, TranslateUpper("largertext"));
 }
 
 bool gamecontroller::KeepTileSelectedOnRelease() {

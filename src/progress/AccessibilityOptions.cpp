@@ -68,6 +68,9 @@ void WriteVolume(const std::string& key, int32_t percent) {
 
 // What the system asks for when the player has made no choice; set by the edition at start.
 bool systemPrefersCalmMotion = false;
+bool IsTextSizePercent(int32_t percent) {
+    return percent == 100 || percent == 125 || percent == 150;
+}
 
 }  // namespace
 
@@ -129,6 +132,29 @@ void AccessibilityOptions::SetMusicVolumePercent(int32_t percent) {
 
 int32_t AccessibilityOptions::NextVolumePercent(int32_t percent) {
     return IsVolumePercent(percent) && percent > 25 ? percent - 25 : 100;
+}
+
+int32_t AccessibilityOptions::TextSizePercent() {
+    const auto& store = Platform::Store();
+    if (!store.contains(KeyTextSize)) return 100;
+    const int32_t value = store.readInt(KeyTextSize);
+    if (IsTextSizePercent(value)) return value;
+    Log(KeyTextSize + " is not 100, 125 or 150; the texts stay at 100");
+    return 100;
+}
+
+void AccessibilityOptions::SetTextSizePercent(int32_t percent) {
+    if (!IsTextSizePercent(percent)) {
+        Log(KeyTextSize + " not written: " + std::to_string(percent) + " is not 100, 125 or 150");
+        return;
+    }
+    auto& store = Platform::Store();
+    store.writeInt(KeyTextSize, percent);
+    store.flush();
+}
+
+int32_t AccessibilityOptions::NextTextSizePercent(int32_t percent) {
+    return percent == 100 ? 125 : percent == 125 ? 150 : 100;
 }
 
 }  // namespace wordfill

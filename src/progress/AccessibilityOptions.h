@@ -16,6 +16,7 @@ class AccessibilityOptions {
     static inline const std::string KeyHaptics = "haptics";
     static inline const std::string KeyShapeCues = "shapes";
     static inline const std::string KeyCalmMotion = "calmmotion";
+    static inline const std::string KeyTextSize = "textsize";
 
     // Tap a loose tile to pick it up and tap a square to drop it there (off by default).
     static bool TapToPlace();
@@ -47,6 +48,12 @@ class AccessibilityOptions {
 
     // The level after `percent` in the order a button steps through them: 100, 75, 50, 25, 100.
     static int32_t NextVolumePercent(int32_t percent);
+
+    // The size of the menus' texts, the captions and the tiles' letters, in percent of today's:
+    // 100 (the default), 125 or 150; a button steps 100, 125, 150, 100.
+    static int32_t TextSizePercent();
+    static void SetTextSizePercent(int32_t percent);
+    static int32_t NextTextSizePercent(int32_t percent);
 };
 
 }  // namespace wordfill

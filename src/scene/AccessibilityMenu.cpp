@@ -16,8 +16,8 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 // The rows sit where the settings menu's first rows sit, on a card as wide as its card.
 constexpr float kFirstRowY = -300.0f;
 constexpr float kRowStep = 188.0f;
-// Six rows; the vibration row is the last, so that where it is hidden no gap is left.
-constexpr float kCardHeight = 1376.0f;
+// Seven rows; the vibration row is the last, so that where it is hidden no gap is left.
+constexpr float kCardHeight = 1000.0f + 3.0f * kRowStep;
 }  // namespace
 
 AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent,
@@ -50,11 +50,12 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
         const menu_parts::Row row = menu_parts::MakeRow(
             scene, card, rowName, textName, kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
         text = row.text;
+        // The button is wide enough for "150 %" at the largest text size.
         GameObject& element =
-            build::Element(scene, *row.row, buttonName, {1.0f, 0.5f}, {-96.0f, 0.0f}, {160.0f, 150.0f});
+            build::Element(scene, *row.row, buttonName, {1.0f, 0.5f}, {-106.0f, 0.0f}, {180.0f, 150.0f});
         menu_parts::Button(element, pictures.rowButton, press, controller);
         GameObject& label = build::Element(scene, element, std::string(buttonName) + "Label", {0.5f, 0.5f},
-                                           {0.0f, 6.0f}, {144.0f, 80.0f});
+                                           {0.0f, 6.0f}, {176.0f, 80.0f});
         build::Label(label, "100 %", 40.0f, palette::kInk, true).wrap = false;
         button = &element;
     };
@@ -64,6 +65,10 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
     volumeRow("AccessibilityMenuMusicVolumeRow", "MusicVolumeText", "MusicVolumeButton", 2,
               pictures.musicIcon, &gamecontroller::PressedMusicVolume, a.musicVolumeText,
               a.musicVolumeButton);
+    // The larger-text row steps its size like the volume rows.
+    volumeRow("AccessibilityMenuLargerTextRow", "LargerTextText", "LargerTextButton", 3,
+              pictures.textSizeIcon, &gamecontroller::PressedLargerText, a.largerTextText,
+              a.largerTextButton);
     // Cues beyond colour and calmer motion: plain switches.
     const auto switchRow = [&](const char* rowName, const char* textName, const char* switchName, int index,
                                const PicturePtr& icon, void (gamecontroller::*press)(), GameObject*& text,
@@ -73,13 +78,14 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
         text = row.text;
         toggle = &menu_parts::RowSwitch(scene, *row.row, switchName, pictures, press, controller);
     };
-    switchRow("AccessibilityMenuShapeCuesRow", "ShapeCuesText", "ShapeCuesSwitch", 3, pictures.shapesIcon,
+    switchRow("AccessibilityMenuShapeCuesRow", "ShapeCuesText", "ShapeCuesSwitch", 4, pictures.shapesIcon,
               &gamecontroller::SwitchedShapeCues, a.shapeCuesText, a.shapeCuesSwitch);
-    switchRow("AccessibilityMenuCalmMotionRow", "CalmMotionText", "CalmMotionSwitch", 4, pictures.calmIcon,
+    switchRow("AccessibilityMenuCalmMotionRow", "CalmMotionText", "CalmMotionSwitch", 5, pictures.calmIcon,
               &gamecontroller::SwitchedCalmMotion, a.calmMotionText, a.calmMotionSwitch);
+    // Haptics stay last, as they are hidden where the device cannot vibrate.
     const menu_parts::Row haptics =
         menu_parts::MakeRow(scene, card, "AccessibilityMenuHapticsRow", "HapticsText",
-                            kFirstRowY - kRowStep * 5.0f, pictures.rowPlate, pictures.vibrationIcon);
+                            kFirstRowY - kRowStep * 6.0f, pictures.rowPlate, pictures.vibrationIcon);
     a.hapticsRow = haptics.row;
     a.hapticsText = haptics.text;
     a.hapticsSwitch = &menu_parts::RowSwitch(scene, *haptics.row, "HapticsSwitch", pictures,

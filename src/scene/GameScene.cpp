@@ -228,6 +228,8 @@ void WireMenus(gamecontroller& c, const SubMenusObjects& m, const MenuPictures& 
     c.ShapeCuesSwitch = m.accessibility.shapeCuesSwitch;
     c.CalmMotionText = m.accessibility.calmMotionText;
     c.CalmMotionSwitch = m.accessibility.calmMotionSwitch;
+    c.LargerTextText = m.accessibility.largerTextText;
+    c.LargerTextButton = m.accessibility.largerTextButton;
     c.AccessibilityFromSettingsInDirector = d.accessibilityFromSettingsIn;
     c.AccessibilityFromSettingsOutDirector = d.accessibilityFromSettingsOut;
 }

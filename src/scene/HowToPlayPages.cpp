@@ -1,5 +1,6 @@
 #include "scene/HowToPlayPages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,13 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr float kPictureWidth = 495.0f;
 constexpr float kPictureHeight = 330.0f;
+// Sheet units from the card's top: the picture's upper edge, and the text's box under it (a gap
+// below the picture) down to its lower edge above the page dots.
+constexpr float kPictureTop = -225.0f;
+constexpr float kTextGap = 15.0f;
+constexpr float kTextBottom = -1010.0f;
+constexpr float kTextWidth = 940.0f;
+constexpr float kPageTextSize = 44.0f;
 // The texts of pages 2 to 5; page 1 shows the "howtoplaydescription" label.
 constexpr const char* kPageKeys[HowToPlayPages::kPages] = {nullptr, "howtoplaylocks", "howtoplayhint",
                                                            "starbonusexplanation", "howtoplaymedals"};
@@ -143,7 +151,32 @@ void HowToPlayPages::ShowPage(int page) {
     if (nextButton) nextButton->SetActive(page < kPages - 1);
 }
 
+void HowToPlayPages::FitPicturesToTextSize() {
+    const auto* label = texts[0] ? texts[0]->GetComponent<UILabel>() : nullptr;
+    if (!label) return;
+    const float growth = label->fontSize / (kPageTextSize * build::kSheetToCanvas);
+    if (growth == 1.0f && laidOutGrowth_ == 1.0f) return;
+    laidOutGrowth_ = growth;
+    const float share = std::clamp(1.0f - (growth - 1.0f) * 2.0f, 0.0f, 1.0f);
+    const float pictureHeight = kPictureHeight * share;
+    const float textTop = kPictureTop - pictureHeight - kTextGap;
+    for (int i = 0; i < kPages; ++i) {
+        if (GameObject* picture = pictures[size_t(i)]) {
+            if (auto* rect = picture->GetComponent<RectTransform>()) {
+                rect->sizeDelta = build::Sheet({kPictureWidth * share, pictureHeight});
+                rect->anchoredPosition = build::Sheet({0.0f, kPictureTop - pictureHeight / 2.0f});
+            }
+            picture->SetActive(share > 0.0f);
+        }
+        if (auto* rect = texts[size_t(i)] ? texts[size_t(i)]->GetComponent<RectTransform>() : nullptr) {
+            rect->sizeDelta = build::Sheet({kTextWidth, textTop - kTextBottom});
+            rect->anchoredPosition = build::Sheet({0.0f, (textTop + kTextBottom) / 2.0f});
+        }
+    }
+}
+
 void HowToPlayPages::LateUpdate(float) {
+    FitPicturesToTextSize();
     // The card takes the press as a UI element, so the swipe is read from the raw pointer.
     const PointerInput& pointer = scene().Input().rawPointer;
     const Rect card = ScreenRectOf(gameObject());
@@ -168,15 +201,18 @@ HowToPlayPages& BuildHowToPlayPages(Scene& scene, GameObject& card, GameObject& 
     for (int i = 0; i < HowToPlayPages::kPages; ++i) {
         GameObject& page = build::Stretch(scene, card, "HowToPlayPage" + std::to_string(i + 1));
         GameObject& picture = build::Element(scene, page, "HowToPlayPicture" + std::to_string(i + 1), kTop,
-                                             {0.0f, -390.0f}, {kPictureWidth, kPictureHeight});
+                                             {0.0f, kPictureTop - kPictureHeight / 2.0f},
+                                             {kPictureWidth, kPictureHeight});
+        pagesComponent.pictures[size_t(i)] = &picture;
         build::Image(picture, PagePicture(i)).preserveAspect = true;
         GameObject* text = &firstPageText;
         if (i == 0) {
             firstPageText.SetParent(&page, false);
         } else {
-            text = &build::Element(scene, page, "HowToPlayText" + std::to_string(i + 1), kTop, {0.0f, -790.0f},
-                                   {940.0f, 440.0f});
-            build::Label(*text, "", 44.0f, palette::kInk, false).lineSpacing = 1.1f;
+            text = &build::Element(scene, page, "HowToPlayText" + std::to_string(i + 1), kTop,
+                                   {0.0f, (kTextBottom + kPictureTop - kPictureHeight - kTextGap) / 2.0f},
+                                   {kTextWidth, kPictureTop - kPictureHeight - kTextGap - kTextBottom});
+            build::Label(*text, "", kPageTextSize, palette::kInk, false).lineSpacing = 1.1f;
         }
         pagesComponent.pages[size_t(i)] = &page;
         pagesComponent.texts[size_t(i)] = text;

@@ -27,6 +27,7 @@ class HowToPlayPages : public Cloneable<HowToPlayPages, Behaviour> {
     std::array<GameObject*, kPages> pages{};
     std::array<GameObject*, kPages> texts{};  // texts[0] is the controller's TutorialMenuDescription
     std::array<GameObject*, kPages> dots{};
+    std::array<GameObject*, kPages> pictures{};
     GameObject* backButton = nullptr;
     GameObject* nextButton = nullptr;
     GameObject* backText = nullptr;
@@ -41,7 +42,12 @@ class HowToPlayPages : public Cloneable<HowToPlayPages, Behaviour> {
     int Page() const { return page_; }
 
   private:
+    // At a larger text size the pages' pictures give way to their texts: smaller, and gone at
+    // 150 %, the text taking the room from under the title to the page dots.
+    void FitPicturesToTextSize();
+
     int page_ = 0;
+    float laidOutGrowth_ = 1.0f;
     bool swiping_ = false;
     Vec2 swipeStart_{};
 };

@@ -192,6 +192,22 @@ void CalmGlyph(Painter& p, Point c) {
     }
 }
 
+// A small and a large letter A side by side: the larger-text row.
+void TextSizeGlyph(Painter& p, Point c) {
+    const Rgba white = Hex(0xFFFFFF);
+    const auto letterA = [&](float x, float bottom, float height, float stroke) {
+        const Point top{x, bottom - height};
+        const float half = height * 0.42f;
+        p.Fill(Path::Line({x - half, bottom}, top, stroke), white);
+        p.Fill(Path::Line({x + half, bottom}, top, stroke), white);
+        p.Fill(Path::Line({x - half * 0.5f, bottom - height * 0.38f}, {x + half * 0.5f, bottom - height * 0.38f},
+                          stroke * 0.8f),
+               white);
+    };
+    letterA(c.x - 14.0f, c.y + 14.0f, 20.0f, 4.0f);
+    letterA(c.x + 9.0f, c.y + 16.0f, 34.0f, 5.5f);
+}
+
 // The shop's video offer; without a video it is greyed and flat.
 PicturePtr VideoButtonPicture(const char* key, uint32_t base, uint32_t top, uint32_t bottom, bool lit) {
     return MakePicture(key, 700, 210, 700, 210, [=](Painter& p, float w, float h) {
@@ -244,6 +260,7 @@ MenuPictures MakeMenuPictures() {
     m.vibrationIcon = IconPicture("wf.menu.vibration", Hex(0xB9C4FF), Hex(0x5564D8), VibrationGlyph);
     m.shapesIcon = IconPicture("wf.menu.shapes", Hex(0xA8E6C8), Hex(0x2E9E6A), ShapesGlyph);
     m.calmIcon = IconPicture("wf.menu.calm", Hex(0xA9DDF5), Hex(0x3A8FC4), CalmGlyph);
+    m.textSizeIcon = IconPicture("wf.menu.textsize", Hex(0x9EE6B8), Hex(0x2E9E62), TextSizeGlyph);
     m.videoButton = VideoButtonPicture("wf.menu.video", 0x6A2FC0, 0xB48CFF, 0x8052E8, true);
     m.videoButtonDisabled = VideoButtonPicture("wf.menu.videodisabled", 0x77778A, 0xC4C4D0, 0xA2A2B4, false);
     m.videoIcon = VideoIconPicture("wf.menu.videoicon", 0.95f, 0x8052E8);

@@ -24,6 +24,7 @@ struct MenuPictures {
     PicturePtr vibrationIcon;        // a phone between two waves: the vibration row
     PicturePtr shapesIcon;           // a star and a check: the shape cues row
     PicturePtr calmIcon;             // two slow waves: the calm motion row
+    PicturePtr textSizeIcon;         // a small and a large A: the larger-text row
     PicturePtr videoButton;          // the shop's video offer
     PicturePtr videoButtonDisabled;  // the same while no video is ready
     PicturePtr videoIcon;            // the in-game video badge: a play triangle on a disc

@@ -111,6 +111,8 @@ struct AccessibilityMenuObjects {
     GameObject* shapeCuesSwitch = nullptr;  // "ShapeCuesSwitch"
     GameObject* calmMotionText = nullptr;
     GameObject* calmMotionSwitch = nullptr;  // "CalmMotionSwitch"
+    GameObject* largerTextText = nullptr;
+    GameObject* largerTextButton = nullptr;  // "LargerTextButton", its size on "LargerTextButtonLabel"
 };
 
 // The canvas "SubMenus" above every other canvas (hidden until a menu opens), holding in drawing

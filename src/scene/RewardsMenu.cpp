@@ -10,6 +10,7 @@
 #include "scene/PictureDrawing.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "ui/TextSizing.h"
 
 namespace wordfill {
 
@@ -83,6 +84,10 @@ RewardsMenuObjects BuildRewardsMenu(Scene& scene, GameObject& parent, const Menu
         build::Label(name, "", 29.0f, palette::kInk, true).wrap = false;
         GameObject& level = build::Element(scene, card, "RewardMenuLevel" + number, kTop, {x, y - 83.0f}, {244.0f, 32.0f});
         build::Label(level, "", 25.0f, palette::kInk, false).wrap = false;
+        // The grid of fifteen fills the card on the smallest phones: a name taking two lines would
+        // run over the level under it, so the grid's texts keep their size.
+        name.AddComponent<KeepsTextSize>();
+        level.AddComponent<KeepsTextSize>();
         r.rewardMenuImages[size_t(i)] = &image;
         r.rewardMenuNames[size_t(i)] = &name;
         r.rewardMenuLevels[size_t(i)] = &level;

@@ -17,6 +17,7 @@
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
 #include "ui/ShowHideGameUI.h"
+#include "ui/TextSizing.h"
 
 namespace wordfill {
 
@@ -57,6 +58,7 @@ CoinBadge BuildCoinBadge(Scene& scene, GameObject& parent, const std::string& na
     GameObject& text = build::Element(scene, badge, partsName + "Text", {0.0f, 0.5f}, {50.0f, 2.0f}, {66.0f, 50.0f},
                                       {0.0f, 0.5f});
     build::Label(text, figure, 34.0f, palette::kOnButton, true, TextAlignment::MiddleLeft).wrap = false;
+    text.AddComponent<KeepsTextSize>();  // the badge is only as large as its figure
     return {&badge, &text};
 }
 

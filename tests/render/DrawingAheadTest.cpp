@@ -17,6 +17,7 @@
 #include "gameplay/gamecontroller.h"
 #include "levels/Level.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "progress/AccessibilityOptions.h"
 
 namespace wordfill {
 namespace {
@@ -83,10 +84,15 @@ GameSessionOptions Options(int width = kWidth, int height = kHeight) {
     return options;
 }
 
-std::unique_ptr<CountedSession> PlayThreeLevels(bool drawingAhead, PreferenceStore* store = nullptr) {
+std::unique_ptr<CountedSession> PlayThreeLevels(bool drawingAhead, PreferenceStore* store = nullptr,
+                                                int32_t textSizePercent = 100) {
     GameSessionOptions options = Options();
     options.sharedStore = store;
     auto session = std::make_unique<CountedSession>(options, drawingAhead);
+    if (textSizePercent != 100) {
+        AccessibilityOptions::SetTextSizePercent(textSizePercent);
+        session->controller().ApplyTextSize();
+    }
     SimulationOptions play;
     play.levels = 3;
     SimulationBot bot(*session, play, [](const std::string&) {});
@@ -115,6 +121,13 @@ TEST(DrawingAheadTest, WithShapeCuesAndCalmMotionNoFrameAfterALevelsFirstDrawsOn
     EXPECT_GE(session->levelsShown, 3);
     EXPECT_GT(session->framesInPlay, 300);
     EXPECT_TRUE(session->scene().CalmMotion());
+    EXPECT_TRUE(session->drewInPlay.empty()) << Joined(session->drewInPlay);
+}
+
+// Larger texts are other texts of the same labels: they are drawn ahead alike.
+TEST(DrawingAheadTest, AtTheLargestTextSizeNoFrameAfterALevelsFirstDrawsOnTheGamesThread) {
+    const auto session = PlayThreeLevels(true, nullptr, 150);
+    EXPECT_GE(session->levelsShown, 3);
     EXPECT_TRUE(session->drewInPlay.empty()) << Joined(session->drewInPlay);
 }
 

@@ -4,6 +4,7 @@
 #include "LabelFit.h"
 #include "SdlTestSupport.h"
 #include "scenario/ScenarioFixture.h"
+#include "progress/AccessibilityOptions.h"
 #include "scene/HowToPlayPages.h"
 #include "services/AdManager.h"
 #include "services/InGameRatingPrompt.h"
@@ -47,13 +48,23 @@ protected:
         device.platform = PlatformKind::Android;
         testing::ScenarioFixture::SetUp();
     }
+    void ExpectEveryTextFits(int textSizePercent);
 };
 
-TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
+// Every text of every table where the game shows it: each fits its label and, at a larger text
+// size, each label stays on its card (on the screen where it is on none).
+void ShortPhoneTexts::ExpectEveryTextFits(int textSizePercent) {
     testing::HeadlessSdl();
     FontLibrary fonts;
     ASSERT_TRUE(fonts.IsUsable());
     ASSERT_TRUE(session->StepUntil([&] { return game().isWaitingForPlayButton; }, 5.0));
+    if (textSizePercent != 100) {
+        AccessibilityOptions::SetTextSizePercent(textSizePercent);
+        game().ApplyTextSize();
+        const UILabel* title = game().SettingsMenu2Title->GetComponent<UILabel>();
+        ASSERT_NE(title, nullptr);
+        ASSERT_GT(title->fontSize, 0.0f);
+    }
     store.writeText("latestrewardearned", "king3");
     auto* ads = dynamic_cast<SimulatedAdService*>(game().AdManager ? game().AdManager->service : nullptr);
     ASSERT_NE(ads, nullptr);
@@ -63,6 +74,10 @@ TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
         ASSERT_NE(root, nullptr) << what;
         for (const std::string& overflow : testing::LabelsThatOverflow(*root, fonts)) {
             ADD_FAILURE() << what << ": " << overflow;
+        }
+        if (textSizePercent == 100) return;
+        for (const std::string& outside : testing::LabelsOutsideTheirCard(*root, 640.0f, 960.0f)) {
+            ADD_FAILURE() << what << ": " << outside;
         }
     };
     const auto expectRootFits = [&](const std::string& name) {
@@ -113,6 +128,18 @@ TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
         session->StepSeconds(3.0);
         ASSERT_FALSE(ads->IsShowing());
     }
+}
+
+TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFits) {
+    ExpectEveryTextFits(100);
+}
+
+TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFitsItsCardAtTheLargestTextSize) {
+    ExpectEveryTextFits(150);
+}
+
+TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFitsItsCardAtTheMiddleTextSize) {
+    ExpectEveryTextFits(125);
 }
 
 }  // namespace

@@ -294,7 +294,8 @@ TEST_F(SceneReferences, EveryButtonHasAUniqueNameAfterWhatItDoes) {
                                             "CalmMotionSwitch",
                                             "StarExplanationCloseButton",
                                             "HowToPlayBackButton",
-                                            "HowToPlayNextButton"};
+                                            "HowToPlayNextButton",
+                                            "LargerTextButton"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : expected) EXPECT_EQ(names.count(name), 1u) << name;
     // The ask-a-friend badge takes no press.

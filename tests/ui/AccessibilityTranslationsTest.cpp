@@ -29,6 +29,7 @@ const std::vector<PageText> kPageTexts = {
     {"haptics", "Vibration", "вибрация"},
     {"shapes", "Shape cues", "метки формой"},
     {"calmmotion", "Calm motion", "без мельканий"},
+    {"largertext", "Larger text", "крупный текст"},
 };
 
 const std::vector<Language> kOtherTables = {Language::Dutch,     Language::German, Language::Greek,

@@ -23,7 +23,8 @@ TextBlock SetTextBlock(FontLibrary& fonts, const std::string& text, const TextSt
         TTF_SizeUTF8(font, line.c_str(), &width, &height);
         return width;
     };
-    const std::vector<std::string> lines = BreakLines(text, style.wrapWidth, measure);
+    const std::vector<std::string> lines = BreakLines(text, style.wrapWidth, measure,
+                                                         style.breakLongWords ? LongWords::Cut : LongWords::Keep);
     const int lineHeight = FontLibrary::LineHeight(font);
     const int advance = std::max(1, lineHeight * style.lineSpacingPercent / 100);
     const SDL_Color colour{Uint8(style.colour >> 16), Uint8(style.colour >> 8), Uint8(style.colour), 255};

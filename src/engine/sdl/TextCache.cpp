@@ -25,7 +25,7 @@ constexpr size_t kMaxPending = 1024;
 size_t TextCache::KeyHash::operator()(const Key& key) const {
     size_t hash = std::hash<std::string>()(key.text);
     const TextStyle& s = key.style;
-    for (const size_t part : {size_t(s.fontPixels), size_t(s.bold), size_t(s.wrapWidth), size_t(s.horizontalPlace + 1),
+    for (const size_t part : {size_t(s.fontPixels), size_t(s.bold), size_t(s.wrapWidth), size_t(s.breakLongWords), size_t(s.horizontalPlace + 1),
                               size_t(s.lineSpacingPercent), size_t(s.colour)}) {
         hash ^= part + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
     }

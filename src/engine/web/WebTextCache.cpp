@@ -25,7 +25,9 @@ GlTexture WebTextCache::Render(const std::string& text, const WebTextStyle& styl
     const TrueTypeFont* font = style.bold && bold_ ? bold_.get() : regular_.get();
     if (!font) return {};
     const float pixels = float(style.fontPixels);
-    const auto lines = BreakLines(text, style.wrapWidth, [&](const std::string& line) { return font->MeasureLine(line, pixels); });
+    const auto lines = BreakLines(
+        text, style.wrapWidth, [&](const std::string& line) { return font->MeasureLine(line, pixels); },
+        style.breakLongWords ? LongWords::Cut : LongWords::Keep);
     const int lineHeight = font->LineHeight(pixels);
     const int advance = std::max(1, lineHeight * style.lineSpacingPercent / 100);
     std::vector<int> widths;

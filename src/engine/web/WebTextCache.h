@@ -16,6 +16,7 @@ struct WebTextStyle {
     int fontPixels = 0;  // line height, whole pixels
     bool bold = false;
     int wrapWidth = 0;        // 0: no wrapping
+    bool breakLongWords = false;  // a word wider than wrapWidth is cut with a hyphen
     int horizontalPlace = 0;  // -1 left, 0 centre, +1 right
     int lineSpacingPercent = 100;
 

@@ -67,7 +67,9 @@
     X(Haptics, "haptics")                                     \
     /* the accessibility page: shape cues and calm motion */  \
     X(ShapeCues, "shapes")                                    \
-    X(CalmMotion, "calmmotion")
+    X(CalmMotion, "calmmotion")                               \
+    /* the larger-text row of the accessibility page */       \
+    X(LargerText, "largertext")
 
 // The texts that explain the game to a first-time player (the star bonus, how far the next medal
 // is) and the texts of the desktop's rewarded-video stand-in. "{n}" stands for a number; a text

@@ -105,4 +105,7 @@ std::string_view TranslationsDE::Haptics() const { return "Vibrieren"; }
 std::string_view TranslationsDE::ShapeCues() const { return "Formhinweise"; }
 std::string_view TranslationsDE::CalmMotion() const { return "Sanfte Effekte"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsDE::LargerText() const { return "Größere Schrift"; }
+
 }  // namespace wordfill

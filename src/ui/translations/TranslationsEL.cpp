@@ -105,4 +105,7 @@ std::string_view TranslationsEL::Haptics() const { return "Δόνηση"; }
 std::string_view TranslationsEL::ShapeCues() const { return "Σχήματα"; }
 std::string_view TranslationsEL::CalmMotion() const { return "Ήρεμη κίνηση"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsEL::LargerText() const { return "Μεγάλο κείμενο"; }
+
 }  // namespace wordfill

@@ -104,4 +104,7 @@ std::string_view TranslationsEN::Haptics() const { return "Vibration"; }
 std::string_view TranslationsEN::ShapeCues() const { return "Shape cues"; }
 std::string_view TranslationsEN::CalmMotion() const { return "Calm motion"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsEN::LargerText() const { return "Larger text"; }
+
 }  // namespace wordfill

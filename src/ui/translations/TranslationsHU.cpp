@@ -105,4 +105,7 @@ std::string_view TranslationsHU::Haptics() const { return "Rezgés"; }
 std::string_view TranslationsHU::ShapeCues() const { return "Alakjelek"; }
 std::string_view TranslationsHU::CalmMotion() const { return "Nyugodt mozgás"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsHU::LargerText() const { return "Nagyobb betűk"; }
+
 }  // namespace wordfill

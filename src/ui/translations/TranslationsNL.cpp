@@ -105,4 +105,7 @@ std::string_view TranslationsNL::Haptics() const { return "Trillen"; }
 std::string_view TranslationsNL::ShapeCues() const { return "Vormtekens"; }
 std::string_view TranslationsNL::CalmMotion() const { return "Rustig beeld"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsNL::LargerText() const { return "Grotere tekst"; }
+
 }  // namespace wordfill

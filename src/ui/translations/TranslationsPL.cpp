@@ -103,4 +103,7 @@ std::string_view TranslationsPL::Haptics() const { return "Wibracje"; }
 std::string_view TranslationsPL::ShapeCues() const { return "Znaki kształtu"; }
 std::string_view TranslationsPL::CalmMotion() const { return "Spokojny ruch"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsPL::LargerText() const { return "Większy tekst"; }
+
 }  // namespace wordfill

@@ -104,4 +104,7 @@ std::string_view TranslationsPT::Haptics() const { return "Vibração"; }
 std::string_view TranslationsPT::ShapeCues() const { return "Marcas de forma"; }
 std::string_view TranslationsPT::CalmMotion() const { return "Menos animação"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsPT::LargerText() const { return "Texto maior"; }
+
 }  // namespace wordfill

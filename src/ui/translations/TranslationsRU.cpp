@@ -108,4 +108,7 @@ std::string_view TranslationsRU::Haptics() const { return "вибрация"; }
 std::string_view TranslationsRU::ShapeCues() const { return "метки формой"; }
 std::string_view TranslationsRU::CalmMotion() const { return "без мельканий"; }
 
+// The larger-text row of the accessibility page.
+std::string_view TranslationsRU::LargerText() const { return "крупный текст"; }
+
 }  // namespace wordfill
