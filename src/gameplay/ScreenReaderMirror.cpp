@@ -8,6 +8,7 @@
 #include "engine/TextComponent.h"
 #include "engine/UIImage.h"
 #include "engine/UILabel.h"
+#include "gameplay/HintInfo.h"
 #include "gameplay/KeyboardPlay.h"
 #include "gameplay/ScreenReaderTexts.h"
 #include "gameplay/TileState.h"
@@ -177,9 +178,10 @@ void ScreenReaderMirror::LateUpdate(float deltaSeconds) {
 
 void ScreenReaderMirror::Observe(std::vector<std::string>& said) {
     ObserveLevel(said);
-    if (level_) {
+    if (!level_.expired()) {
         ObserveTiles(said);
         ObserveStars(said);
+        ObserveHints(said);
         // After the last word, as the banner comes up.
         const bool completed = controller->gameIsPlayingLevelCompletedAnimations;
         if (completed && !levelCompleted_) said.push_back(texts::LevelCompleted());
@@ -193,12 +195,11 @@ void ScreenReaderMirror::Observe(std::vector<std::string>& said) {
 
 void ScreenReaderMirror::ObserveLevel(std::vector<std::string>& said) {
     gamecontroller& c = *controller;
-    const Level* level = c.currentLevel.get();
-    if (!level) {
-        level_ = nullptr;
-        return;
-    }
-    if (level == level_) return;
+    const std::shared_ptr<Level> level = c.currentLevel;
+    if (level && level_.lock() == level) return;
+    // Another level (or none): the last one's tiles are not told as they go, its board is gone.
+    level_.reset();
+    if (!level) return;
     // A new level is told once its board takes play (its tiles are in, no card over it).
     if (!c.TakesBoardInput() || c.isShowingStarExplanation) return;
     level_ = level;
@@ -214,6 +215,7 @@ void ScreenReaderMirror::ObserveLevel(std::vector<std::string>& said) {
     for (int row : c.indexesOfCorrectWords) {
         if (!Contains(completedRows_, row)) completedRows_.push_back(row);
     }
+    hinted_ = HintedSquares();
     std::vector<texts::BoardRow> rows;
     for (const auto& rowStates : c.tileStates) {
         texts::BoardRow row;
@@ -299,6 +301,30 @@ void ScreenReaderMirror::ObserveTiles(std::vector<std::string>& said) {
             }
         }
     }
+}
+
+std::vector<std::pair<int, int>> ScreenReaderMirror::HintedSquares() const {
+    std::vector<std::pair<int, int>> hinted;
+    for (const GameObject* hint : controller->hintTiles) {
+        const HintInfo* info = hint->GetComponent<HintInfo>();
+        if (info && info->HintPlaced() && hint->IsActiveSelf()) hinted.push_back({info->Row, info->Column});
+    }
+    return hinted;
+}
+
+void ScreenReaderMirror::ObserveHints(std::vector<std::string>& said) {
+    auto hinted = HintedSquares();
+    for (const auto& square : hinted) {
+        if (std::find(hinted_.begin(), hinted_.end(), square) != hinted_.end()) continue;
+        for (const GameObject* hint : controller->hintTiles) {
+            const HintInfo* info = hint->GetComponent<HintInfo>();
+            if (info && info->Row == square.first && info->Column == square.second) {
+                said.push_back(texts::Hint(Utf8ToUpper(info->Letter), square.first + 1, square.second + 1));
+                break;
+            }
+        }
+    }
+    hinted_ = std::move(hinted);
 }
 
 void ScreenReaderMirror::ObserveStars(std::vector<std::string>& said) {

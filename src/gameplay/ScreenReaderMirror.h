@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,6 +49,8 @@ class ScreenReaderMirror : public Cloneable<ScreenReaderMirror, Behaviour> {
     void ObserveLevel(std::vector<std::string>& said);
     void ObserveTiles(std::vector<std::string>& said);
     void ObserveStars(std::vector<std::string>& said);
+    void ObserveHints(std::vector<std::string>& said);
+    std::vector<std::pair<int, int>> HintedSquares() const;
     std::string LabelOf(const GameObject& target) const;
     std::string LetterOf(const GameObject& tile) const;
 
@@ -58,10 +61,12 @@ class ScreenReaderMirror : public Cloneable<ScreenReaderMirror, Behaviour> {
     std::vector<ScreenReaderControl> controls_;
     std::string language_;
     float controlsAge_ = 1.0f;  // seconds since the controls were looked over; the first frame looks
-    const Level* level_ = nullptr;
+    // The level told last (not kept alive: a level that is gone is never the one shown).
+    std::weak_ptr<Level> level_;
     ObjectRef lifted_;
     std::vector<std::pair<int, std::pair<int, int>>> placed_;  // tile id -> row, column
     std::vector<int> completedRows_;
+    std::vector<std::pair<int, int>> hinted_;  // row, column of the squares a hint shows
     MultiplierMode stars_ = MultiplierMode::None;
     bool levelCompleted_ = false;
     std::optional<int> coins_;

@@ -100,6 +100,12 @@ std::string Coins(int coins) {
     return Fill(Text(&ITranslation::ReaderCoins), {{"n", std::to_string(coins)}});
 }
 
+std::string Hint(std::string_view letter, int row, int square) {
+    return Fill(
+        Text(&ITranslation::ReaderHint),
+        {{"letter", std::string(letter)}, {"row", std::to_string(row)}, {"square", std::to_string(square)}});
+}
+
 std::string TileLabel(std::string_view letter) {
     return Fill(Text(&ITranslation::ReaderTile), {{"letter", std::string(letter)}});
 }

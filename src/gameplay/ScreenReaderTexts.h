@@ -24,6 +24,8 @@ std::string LevelCompleted();
 std::string StarBonus(int secondsLeft);
 std::string StarBonusOver();
 std::string Coins(int coins);
+// A hint showing the letter of a square.
+std::string Hint(std::string_view letter, int row, int square);
 
 // The labels of the board's controls: a loose tile, a free square, a tile on the board.
 std::string TileLabel(std::string_view letter);

@@ -50,6 +50,8 @@ const Case kCases[] = {
     {"the star bonus run out", [] { return texts::StarBonusOver(); }, "Звёздный бонус закончился.",
      "Star bonus over."},
     {"coins", [] { return texts::Coins(1250); }, "Монет: 1250.", "Coins: 1250."},
+    {"a hint", [] { return texts::Hint("Ж", 3, 1); }, "Подсказка: Ж, ряд 3, клетка 1.",
+     "Hint: Ж for row 3, square 1."},
     {"a loose tile's label", [] { return texts::TileLabel("Я"); }, "Буква Я", "Letter Я"},
     {"a free square's label", [] { return texts::SquareLabel(1, 3); }, "Ряд 1, клетка 3", "Row 1, square 3"},
     {"a placed tile's label", [] { return texts::PlacedTileLabel("Я", 1, 3); }, "Я: ряд 1, клетка 3",

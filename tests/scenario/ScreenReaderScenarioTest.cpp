@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "MenuScenarioFixture.h"
+#include "gameplay/HintInfo.h"
 #include "gameplay/ScreenReaderMirror.h"
 #include "platform/ScreenReader.h"
 #include "platform/Utf8.h"
@@ -138,9 +139,12 @@ TEST_F(ScreenReaderScenario, LevelOneIsToldAndPlayedByTheReadersPressesAlone) {
     EXPECT_TRUE(Said("Монет: " + std::to_string(Coins()) + ".")) << SaidSince(0);
     ASSERT_TRUE(session->StepUntil([&] { return Control("GameOverNextButton") != nullptr; }, 1.0));
     EXPECT_EQ(Control("GameOverNextButton")->label, "далее");
+    const size_t beforeNext = reader.said.size();
     PressControl("GameOverNextButton");
     WaitForTilesIn();
     ASSERT_TRUE(session->StepUntil([&] { return Said("Уровень 2."); }, 5.0)) << SaidSince(0);
+    // Between the levels nothing of the old board is told (its tiles leave, the new ones come).
+    EXPECT_TRUE(SaidSince(beforeNext).rfind("Уровень 2.", 0) == 0) << SaidSince(beforeNext);
 }
 
 TEST_F(ScreenReaderScenario, ASwitchSaysItsStateAndItsPressGoesThroughTheTap) {
@@ -213,6 +217,25 @@ TEST_F(ScreenReaderScenario, ATileSentHomeIsTold) {
     PressControl(IdOf(tile));  // the lifted tile pressed again goes home
     WaitForTheRoutine();
     EXPECT_TRUE(Said("Буква " + letter + " вернулась под поле.", from)) << SaidSince(from);
+}
+
+TEST_F(ScreenReaderScenario, AHintIsToldWithTheLetterAndItsSquare) {
+    PrepareStore("9999999999", 500);
+    StartAtLevel(3);
+    ASSERT_TRUE(session->StepUntil([&] { return Said("Уровень 3."); }, 5.0));
+    const size_t from = reader.said.size();
+    const int coins = Coins();
+    PressControl("Button_Hint");
+    session->StepSeconds(1.0);
+    ASSERT_LT(Coins(), coins) << "the hint was bought";
+    const auto shown = ShownHints();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(Said("Подсказка: " + Utf8ToUpper(shown.front()->Letter) + ", ряд " +
+                         std::to_string(shown.front()->Row + 1) + ", клетка " +
+                         std::to_string(shown.front()->Column + 1) + ".",
+                     from))
+        << SaidSince(from);
+    EXPECT_TRUE(Said("Монет: " + std::to_string(Coins()) + ".", from)) << SaidSince(from);
 }
 
 TEST_F(ScreenReaderScenario, NobodyListeningMeansNothingIsBuiltOrHandedOver) {

@@ -99,8 +99,19 @@ describe("the web edition with a screen reader", { concurrency: false }, () => {
 
       await pressInMirror(page, "StartButton");
       await waitForLevel(page, 1, "level 1 started by the mirror's play button", 30000);
-      await waitForMirror(page, (b) => b.some(([id]) => id.startsWith("tile-")) && has("SettingsButton")(b),
-                          "the level's tiles and buttons in the mirror");
+      // The one-time star bonus card may come 0.3 s into the level: its button alone is offered
+      // then, and the mirror's press closes it.
+      const inLevel = (b) => b.some(([id]) => id.startsWith("tile-")) && has("SettingsButton")(b);
+      for (let look = 0; look < 2; ++look) {
+        const shown = await waitForMirror(page, (b) => inLevel(b) || has("StarExplanationCloseButton")(b),
+                                          "the level's tiles and buttons in the mirror");
+        if (has("StarExplanationCloseButton")(shown)) {
+          assert.deepEqual(shown, [["StarExplanationCloseButton", "Понятно", null]]);
+          await pressInMirror(page, "StarExplanationCloseButton");
+        }
+        await new Promise((done) => setTimeout(done, 800));
+      }
+      await waitForMirror(page, inLevel, "the level's tiles and buttons in the mirror");
       assert.deepEqual(await seriousViolations(page), [], "a level");
 
       await pressInMirror(page, "SettingsButton");

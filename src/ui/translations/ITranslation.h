@@ -101,6 +101,7 @@
     X(ReaderStarBonus, "readerstarbonus") \
     X(ReaderStarBonusOver, "readerstarbonusover") \
     X(ReaderCoins, "readercoins") \
+    X(ReaderHint, "readerhint") \
     X(ReaderClose, "readerclose") \
     X(ReaderVideo, "readervideo")
 

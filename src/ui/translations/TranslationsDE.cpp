@@ -115,6 +115,7 @@ std::string_view TranslationsDE::ReaderWordCompleted() const { return "Wort {wor
 std::string_view TranslationsDE::ReaderStarBonus() const { return "Sternbonus: noch {n} Sekunden."; }
 std::string_view TranslationsDE::ReaderStarBonusOver() const { return "Sternbonus vorbei."; }
 std::string_view TranslationsDE::ReaderCoins() const { return "Münzen: {n}."; }
+std::string_view TranslationsDE::ReaderHint() const { return "Tipp: {letter} für Reihe {row}, Feld {square}."; }
 std::string_view TranslationsDE::ReaderClose() const { return "schließen"; }
 std::string_view TranslationsDE::ReaderVideo() const { return "Video für Münzen"; }
 

@@ -115,6 +115,7 @@ std::string_view TranslationsEL::ReaderWordCompleted() const { return "Η λέξ
 std::string_view TranslationsEL::ReaderStarBonus() const { return "Μπόνους αστεριών: απομένουν {n} δευτερόλεπτα."; }
 std::string_view TranslationsEL::ReaderStarBonusOver() const { return "Το μπόνους αστεριών τελείωσε."; }
 std::string_view TranslationsEL::ReaderCoins() const { return "Νομίσματα: {n}."; }
+std::string_view TranslationsEL::ReaderHint() const { return "Βοήθεια: {letter} για σειρά {row}, θέση {square}."; }
 std::string_view TranslationsEL::ReaderClose() const { return "κλείσιμο"; }
 std::string_view TranslationsEL::ReaderVideo() const { return "βίντεο για νομίσματα"; }
 

@@ -114,6 +114,7 @@ std::string_view TranslationsEN::ReaderWordCompleted() const { return "Word {wor
 std::string_view TranslationsEN::ReaderStarBonus() const { return "Star bonus: {n} seconds left."; }
 std::string_view TranslationsEN::ReaderStarBonusOver() const { return "Star bonus over."; }
 std::string_view TranslationsEN::ReaderCoins() const { return "Coins: {n}."; }
+std::string_view TranslationsEN::ReaderHint() const { return "Hint: {letter} for row {row}, square {square}."; }
 std::string_view TranslationsEN::ReaderClose() const { return "close"; }
 std::string_view TranslationsEN::ReaderVideo() const { return "video for coins"; }
 

@@ -115,6 +115,7 @@ std::string_view TranslationsHU::ReaderWordCompleted() const { return "{word} sz
 std::string_view TranslationsHU::ReaderStarBonus() const { return "Csillagbónusz: még {n} másodperc."; }
 std::string_view TranslationsHU::ReaderStarBonusOver() const { return "A csillagbónusz véget ért."; }
 std::string_view TranslationsHU::ReaderCoins() const { return "Érmék: {n}."; }
+std::string_view TranslationsHU::ReaderHint() const { return "Tipp: {letter} a(z) {row}. sor {square}. mezőjébe."; }
 std::string_view TranslationsHU::ReaderClose() const { return "bezárás"; }
 std::string_view TranslationsHU::ReaderVideo() const { return "videó érmékért"; }
 

@@ -115,6 +115,7 @@ std::string_view TranslationsNL::ReaderWordCompleted() const { return "Woord {wo
 std::string_view TranslationsNL::ReaderStarBonus() const { return "Sterbonus: nog {n} seconden."; }
 std::string_view TranslationsNL::ReaderStarBonusOver() const { return "Sterbonus voorbij."; }
 std::string_view TranslationsNL::ReaderCoins() const { return "Munten: {n}."; }
+std::string_view TranslationsNL::ReaderHint() const { return "Hint: {letter} voor rij {row}, vak {square}."; }
 std::string_view TranslationsNL::ReaderClose() const { return "sluiten"; }
 std::string_view TranslationsNL::ReaderVideo() const { return "video voor munten"; }
 

@@ -113,6 +113,7 @@ std::string_view TranslationsPL::ReaderWordCompleted() const { return "Słowo {w
 std::string_view TranslationsPL::ReaderStarBonus() const { return "Bonus gwiazdek: zostało {n} s."; }
 std::string_view TranslationsPL::ReaderStarBonusOver() const { return "Bonus gwiazdek się skończył."; }
 std::string_view TranslationsPL::ReaderCoins() const { return "Monety: {n}."; }
+std::string_view TranslationsPL::ReaderHint() const { return "Podpowiedź: {letter} do rzędu {row}, pole {square}."; }
 std::string_view TranslationsPL::ReaderClose() const { return "zamknij"; }
 std::string_view TranslationsPL::ReaderVideo() const { return "wideo za monety"; }
 

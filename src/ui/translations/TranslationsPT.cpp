@@ -114,6 +114,7 @@ std::string_view TranslationsPT::ReaderWordCompleted() const { return "Palavra {
 std::string_view TranslationsPT::ReaderStarBonus() const { return "Bónus de estrelas: faltam {n} segundos."; }
 std::string_view TranslationsPT::ReaderStarBonusOver() const { return "O bónus de estrelas terminou."; }
 std::string_view TranslationsPT::ReaderCoins() const { return "Moedas: {n}."; }
+std::string_view TranslationsPT::ReaderHint() const { return "Dica: {letter} para a linha {row}, casa {square}."; }
 std::string_view TranslationsPT::ReaderClose() const { return "fechar"; }
 std::string_view TranslationsPT::ReaderVideo() const { return "vídeo por moedas"; }
 

@@ -118,6 +118,7 @@ std::string_view TranslationsRU::ReaderWordCompleted() const { return "Слов�
 std::string_view TranslationsRU::ReaderStarBonus() const { return "Звёздный бонус: осталось {n} с."; }
 std::string_view TranslationsRU::ReaderStarBonusOver() const { return "Звёздный бонус закончился."; }
 std::string_view TranslationsRU::ReaderCoins() const { return "Монет: {n}."; }
+std::string_view TranslationsRU::ReaderHint() const { return "Подсказка: {letter}, ряд {row}, клетка {square}."; }
 std::string_view TranslationsRU::ReaderClose() const { return "закрыть"; }
 std::string_view TranslationsRU::ReaderVideo() const { return "видео за монеты"; }
 
