@@ -55,6 +55,7 @@ GameSession::GameSession(GameSessionOptions options)
     if (options.remoteSettingsService) services.remoteSettings = options.remoteSettingsService;
     if (options.analyticsService) services.analytics = options.analyticsService;
     services.haptics = options.haptics;
+    services.screenReader = options.screenReader;
     Platform::Install(services);
     // The game's singletons belong to one run of the app.
     SettingsHelper::ResetInstance();

@@ -23,6 +23,7 @@
 namespace wordfill {
 
 class Haptics;
+class ScreenReader;
 
 struct GameSessionOptions {
     // Where the durable store lives; empty: a store in memory.
@@ -42,6 +43,7 @@ struct GameSessionOptions {
     RemoteSettingsService* remoteSettingsService = nullptr;
     AnalyticsService* analyticsService = nullptr;
     Haptics* haptics = nullptr;
+    ScreenReader* screenReader = nullptr;
     // Real time slept after every frame, to pace a run that others watch or kill at chosen moments.
     std::chrono::microseconds frameDelay{0};
 };

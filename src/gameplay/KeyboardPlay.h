@@ -28,10 +28,11 @@ class KeyboardPlay : public Cloneable<KeyboardPlay, Behaviour> {
     std::vector<GameObject*> Targets() const;
     // The focused target; none until a focus key is pressed, or once it left the screen.
     GameObject* Focused() const;
+    // What Enter on `target` does (a screen reader's press of a tile or square comes here too).
+    void Activate(GameObject* target);
 
   private:
     void Move(int step);
-    void Activate(GameObject* target);
     void ShowRing(GameObject* target);
     ObjectRef focused_;
 };

@@ -44,4 +44,9 @@ Haptics& Platform::HapticsMotor() {
     return Services().haptics ? *Services().haptics : none;
 }
 
+ScreenReader& Platform::Reader() {
+    static NoScreenReader none;
+    return Services().screenReader ? *Services().screenReader : none;
+}
+
 }  // namespace wordfill

@@ -9,6 +9,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RatingPrompt.h"
 #include "platform/RemoteSettingsService.h"
+#include "platform/ScreenReader.h"
 
 namespace wordfill {
 
@@ -27,6 +28,8 @@ struct PlatformServices {
     RatingPrompt* ratingPrompt = nullptr;
     // The vibration motor; none installed: the desktop's, which has none.
     Haptics* haptics = nullptr;
+    // A screen reader's way into the page; none installed: nobody listens (the desktop).
+    ScreenReader* screenReader = nullptr;
 };
 
 class Platform {
@@ -42,6 +45,8 @@ public:
     static RemoteSettingsService& RemoteSettings();
     // The installed vibration motor, or one that is not there.
     static Haptics& HapticsMotor();
+    // The installed screen reader, or one that nobody listens to.
+    static ScreenReader& Reader();
 };
 
 }  // namespace wordfill

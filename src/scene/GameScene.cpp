@@ -16,6 +16,7 @@
 #include "engine/UIImage.h"
 #include "engine/UILabel.h"
 #include "gameplay/ObjectPool.h"
+#include "gameplay/ScreenReaderMirror.h"
 #include "gameplay/gamecontroller.h"
 #include "progress/AssetProvider.h"
 #include "scene/Backgrounds.h"
@@ -343,6 +344,9 @@ GameSceneObjects BuildGameScene(Scene& scene) {
     WireDirectors(controller, o.directors);
     WireMenus(controller, o.subMenus, menuPictures, o.menuDirectors);
     o.keyboard = &BuildKeyboardFocus(scene, controllerObject, controller);
+    o.reader = &controllerObject.AddComponent<ScreenReaderMirror>();
+    o.reader->controller = &controller;
+    o.reader->keyboard = o.keyboard;
 
     controller.assetProvider = o.assets;
     controller.audioSource = o.audio;

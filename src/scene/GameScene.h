@@ -17,6 +17,7 @@
 namespace wordfill {
 
 class KeyboardPlay;
+class ScreenReaderMirror;
 
 class AnalyticsManager;
 class AssetProvider;
@@ -37,6 +38,7 @@ class gamecontroller;
 struct GameSceneObjects {
     gamecontroller* controller = nullptr;
     KeyboardPlay* keyboard = nullptr;  // keyboard play and its focus looks
+    ScreenReaderMirror* reader = nullptr;  // what a screen reader is told, and its presses
     ObjectPool* pool = nullptr;
     AnalyticsManager* analytics = nullptr;
     AssetProvider* assets = nullptr;

@@ -39,6 +39,7 @@ const std::unordered_map<std::string, Property>& KeyIndex() {
 #define WORDFILL_INDEX_ENTRY(name, key) {key, &ITranslation::name},
         WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_INDEX_ENTRY)
         WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(WORDFILL_INDEX_ENTRY)
+        WORDFILL_READER_TRANSLATION_PROPERTIES(WORDFILL_INDEX_ENTRY)
 #undef WORDFILL_INDEX_ENTRY
     };
     return index;

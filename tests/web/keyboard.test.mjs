@@ -2,27 +2,7 @@
 // is on, from the play button through level 1 to the next level.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { launchBrowser, openGame, probe, serveSite, waitForState } from "./support.mjs";
-
-// Tab until `onTarget` holds for the game's state (at most `limit` presses).
-async function tabTo(page, onTarget, what, limit = 40) {
-  for (let i = 0; i < limit; ++i) {
-    const state = await probe(page);
-    if (state?.keyboard && onTarget(state)) return state;
-    await page.keyboard.press("Tab");
-    await new Promise((done) => setTimeout(done, 40));
-  }
-  throw new Error(`the focus never reached ${what}; last state: ${JSON.stringify(await probe(page))}`);
-}
-
-// A first star level explains its bonus once: its close button takes the focus alone.
-async function closeStarExplanationByKeyboard(page) {
-  await new Promise((done) => setTimeout(done, 400));  // the card comes 0.3 s into a level
-  if (!(await probe(page)).buttons.StarExplanationCloseButton) return;
-  await tabTo(page, (s) => s.keyboard.focus === "StarExplanationCloseButton", "the star card's close button");
-  await page.keyboard.press("Enter");
-  await waitForState(page, (s) => !s.buttons.StarExplanationCloseButton && s.ready && s.move, "the star card closed");
-}
+import { closeStarExplanationByKeyboard, launchBrowser, openGame, probe, serveSite, tabTo, waitForState } from "./support.mjs";
 
 describe("the web edition by keyboard", { concurrency: false }, () => {
   let server, browser, game;

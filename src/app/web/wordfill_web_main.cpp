@@ -15,8 +15,10 @@
 #include "app/GameProbe.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
+#include "gameplay/ScreenReaderMirror.h"
 #include "engine/web/BrowserHaptics.h"
 #include "engine/web/BrowserPage.h"
+#include "engine/web/BrowserScreenReader.h"
 #include "engine/web/LocalStorage.h"
 #include "engine/web/WebAudioOutput.h"
 #include "engine/web/WebGlRenderer.h"
@@ -57,6 +59,7 @@ struct WebGame {
     PrefixedTextStorage storage{localStorage, std::string(ThisEdition().browserKeyPrefix)};
     BrowserShell shell;
     BrowserHaptics haptics;
+    BrowserScreenReader reader;
     BrowserDeviceInfo device;
     std::unique_ptr<TextStoragePreferenceStore> store;
     FileRemoteSettings remoteSettings{kRemoteSettingsCopy};
@@ -194,6 +197,7 @@ int Start() {
         });
     PlatformServices services{g.store.get(), &g.device, nullptr, &g.shell};
     services.haptics = &g.haptics;
+    services.screenReader = &g.reader;
     services.remoteSettings = &g.remoteSettings;
     services.analytics = g.analytics.get();
     Platform::Install(services);
@@ -257,6 +261,14 @@ EMSCRIPTEN_KEEPALIVE void wordfill_web_set_covered(int covered) {
 // screen's width, the tile picture is this much of it.
 EMSCRIPTEN_KEEPALIVE double wordfill_web_loose_tile_share() {
     return double(wordfill::board_art::kTilePicture) / double(wordfill::background_art::kWidth);
+}
+
+// A screen reader pressed the control of that id in the page's mirror: pressed by the game on its
+// next frame, through the route a tap or Enter takes.
+EMSCRIPTEN_KEEPALIVE void wordfill_web_press(const char* id) {
+    using wordfill::game;
+    if (!game || !game->objects.reader || !id) return;
+    game->objects.reader->Press(id);
 }
 
 // The game's state for the browser tests (see DescribeGameForTests); empty before the game runs.

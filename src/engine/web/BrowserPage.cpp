@@ -136,6 +136,9 @@ EM_JS(void, wordfill_page_install, (), {
             Module._wordfill_web_input(3, 0, 0);
             return;
         }
+        // On the screen reader's own buttons the focus keys are the browser's: Tab moves between
+        // them, Enter and Space press them.
+        if (event.target && event.target.closest && event.target.closest("#wordfill-reader")) return;
         // The focus keys, numbered as FocusKey: Tab, Left, Right, Up, Down, Enter, Space.
         const focusKey =
             [ "Tab", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Enter", " " ].indexOf(event.key);

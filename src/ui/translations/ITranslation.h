@@ -90,10 +90,31 @@
     X(HowToPlayMedals, "howtoplaymedals") \
     X(Back, "back")
 
+// What a screen reader is told in the browser edition: the names of buttons that show no text, and
+// the announcements of what changes on the board. "{n}", "{letter}", "{row}", "{square}", "{word}"
+// and "{letters}" stand for what the game puts in.
+#define WORDFILL_READER_TRANSLATION_PROPERTIES(X) \
+    X(ReaderLevel, "readerlevel") \
+    X(ReaderRow, "readerrow") \
+    X(ReaderBlank, "readerblank") \
+    X(ReaderTile, "readertile") \
+    X(ReaderSquare, "readersquare") \
+    X(ReaderPlaced, "readerplaced") \
+    X(ReaderPickedUp, "readerpickedup") \
+    X(ReaderReturned, "readerreturned") \
+    X(ReaderWordCompleted, "readerwordcompleted") \
+    X(ReaderStarBonus, "readerstarbonus") \
+    X(ReaderStarBonusOver, "readerstarbonusover") \
+    X(ReaderCoins, "readercoins") \
+    X(ReaderHint, "readerhint") \
+    X(ReaderClose, "readerclose") \
+    X(ReaderVideo, "readervideo")
+
 // The declarations of a table that answers every property.
 #define WORDFILL_TRANSLATION_OVERRIDES                                                  \
     WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_TRANSLATION_OVERRIDE_ONE)                  \
-    WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(WORDFILL_TRANSLATION_OVERRIDE_ONE)
+    WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(WORDFILL_TRANSLATION_OVERRIDE_ONE)        \
+    WORDFILL_READER_TRANSLATION_PROPERTIES(WORDFILL_TRANSLATION_OVERRIDE_ONE)
 #define WORDFILL_TRANSLATION_OVERRIDE_ONE(name, key) std::string_view name() const override;
 
 namespace wordfill {
@@ -107,6 +128,7 @@ public:
 #define WORDFILL_DECLARE_TRANSLATION_PROPERTY(name, key) virtual std::string_view name() const = 0;
     WORDFILL_TRANSLATION_PROPERTIES(WORDFILL_DECLARE_TRANSLATION_PROPERTY)
     WORDFILL_GUIDANCE_TRANSLATION_PROPERTIES(WORDFILL_DECLARE_TRANSLATION_PROPERTY)
+    WORDFILL_READER_TRANSLATION_PROPERTIES(WORDFILL_DECLARE_TRANSLATION_PROPERTY)
 #undef WORDFILL_DECLARE_TRANSLATION_PROPERTY
 };
 

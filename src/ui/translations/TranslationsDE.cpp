@@ -108,4 +108,21 @@ std::string_view TranslationsDE::CalmMotion() const { return "Sanfte Effekte"; }
 // The larger-text row of the accessibility page.
 std::string_view TranslationsDE::LargerText() const { return "Größere Schrift"; }
 
+// What a screen reader is told in the browser edition.
+std::string_view TranslationsDE::ReaderLevel() const { return "Level {n}."; }
+std::string_view TranslationsDE::ReaderRow() const { return "Reihe {n}: {letters}."; }
+std::string_view TranslationsDE::ReaderBlank() const { return "leer"; }
+std::string_view TranslationsDE::ReaderTile() const { return "Buchstabe {letter}"; }
+std::string_view TranslationsDE::ReaderSquare() const { return "Reihe {row}, Feld {square}"; }
+std::string_view TranslationsDE::ReaderPlaced() const { return "{letter}: Reihe {row}, Feld {square}."; }
+std::string_view TranslationsDE::ReaderPickedUp() const { return "{letter} aufgenommen."; }
+std::string_view TranslationsDE::ReaderReturned() const { return "{letter} zurück unter dem Brett."; }
+std::string_view TranslationsDE::ReaderWordCompleted() const { return "Wort {word} vollständig."; }
+std::string_view TranslationsDE::ReaderStarBonus() const { return "Sternbonus: noch {n} Sekunden."; }
+std::string_view TranslationsDE::ReaderStarBonusOver() const { return "Sternbonus vorbei."; }
+std::string_view TranslationsDE::ReaderCoins() const { return "Münzen: {n}."; }
+std::string_view TranslationsDE::ReaderHint() const { return "Tipp: {letter} für Reihe {row}, Feld {square}."; }
+std::string_view TranslationsDE::ReaderClose() const { return "schließen"; }
+std::string_view TranslationsDE::ReaderVideo() const { return "Video für Münzen"; }
+
 }  // namespace wordfill

@@ -108,4 +108,21 @@ std::string_view TranslationsEL::CalmMotion() const { return "Ήρεμη κίν�
 // The larger-text row of the accessibility page.
 std::string_view TranslationsEL::LargerText() const { return "Μεγάλο κείμενο"; }
 
+// What a screen reader is told in the browser edition.
+std::string_view TranslationsEL::ReaderLevel() const { return "Επίπεδο {n}."; }
+std::string_view TranslationsEL::ReaderRow() const { return "Σειρά {n}: {letters}."; }
+std::string_view TranslationsEL::ReaderBlank() const { return "κενό"; }
+std::string_view TranslationsEL::ReaderTile() const { return "Γράμμα {letter}"; }
+std::string_view TranslationsEL::ReaderSquare() const { return "Σειρά {row}, θέση {square}"; }
+std::string_view TranslationsEL::ReaderPlaced() const { return "{letter}: σειρά {row}, θέση {square}."; }
+std::string_view TranslationsEL::ReaderPickedUp() const { return "Πήρες το {letter}."; }
+std::string_view TranslationsEL::ReaderReturned() const { return "Το {letter} γύρισε κάτω από τον πίνακα."; }
+std::string_view TranslationsEL::ReaderWordCompleted() const { return "Η λέξη {word} ολοκληρώθηκε."; }
+std::string_view TranslationsEL::ReaderStarBonus() const { return "Μπόνους αστεριών: απομένουν {n} δευτερόλεπτα."; }
+std::string_view TranslationsEL::ReaderStarBonusOver() const { return "Το μπόνους αστεριών τελείωσε."; }
+std::string_view TranslationsEL::ReaderCoins() const { return "Νομίσματα: {n}."; }
+std::string_view TranslationsEL::ReaderHint() const { return "Βοήθεια: {letter} για σειρά {row}, θέση {square}."; }
+std::string_view TranslationsEL::ReaderClose() const { return "κλείσιμο"; }
+std::string_view TranslationsEL::ReaderVideo() const { return "βίντεο για νομίσματα"; }
+
 }  // namespace wordfill

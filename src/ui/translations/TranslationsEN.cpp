@@ -107,4 +107,21 @@ std::string_view TranslationsEN::CalmMotion() const { return "Calm motion"; }
 // The larger-text row of the accessibility page.
 std::string_view TranslationsEN::LargerText() const { return "Larger text"; }
 
+// What a screen reader is told in the browser edition.
+std::string_view TranslationsEN::ReaderLevel() const { return "Level {n}."; }
+std::string_view TranslationsEN::ReaderRow() const { return "Row {n}: {letters}."; }
+std::string_view TranslationsEN::ReaderBlank() const { return "blank"; }
+std::string_view TranslationsEN::ReaderTile() const { return "Letter {letter}"; }
+std::string_view TranslationsEN::ReaderSquare() const { return "Row {row}, square {square}"; }
+std::string_view TranslationsEN::ReaderPlaced() const { return "{letter}: row {row}, square {square}."; }
+std::string_view TranslationsEN::ReaderPickedUp() const { return "Picked up {letter}."; }
+std::string_view TranslationsEN::ReaderReturned() const { return "{letter} back below the board."; }
+std::string_view TranslationsEN::ReaderWordCompleted() const { return "Word {word} completed."; }
+std::string_view TranslationsEN::ReaderStarBonus() const { return "Star bonus: {n} seconds left."; }
+std::string_view TranslationsEN::ReaderStarBonusOver() const { return "Star bonus over."; }
+std::string_view TranslationsEN::ReaderCoins() const { return "Coins: {n}."; }
+std::string_view TranslationsEN::ReaderHint() const { return "Hint: {letter} for row {row}, square {square}."; }
+std::string_view TranslationsEN::ReaderClose() const { return "close"; }
+std::string_view TranslationsEN::ReaderVideo() const { return "video for coins"; }
+
 }  // namespace wordfill

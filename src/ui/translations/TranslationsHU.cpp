@@ -108,4 +108,21 @@ std::string_view TranslationsHU::CalmMotion() const { return "Nyugodt mozgás"; 
 // The larger-text row of the accessibility page.
 std::string_view TranslationsHU::LargerText() const { return "Nagyobb betűk"; }
 
+// What a screen reader is told in the browser edition.
+std::string_view TranslationsHU::ReaderLevel() const { return "{n}. szint."; }
+std::string_view TranslationsHU::ReaderRow() const { return "{n}. sor: {letters}."; }
+std::string_view TranslationsHU::ReaderBlank() const { return "üres"; }
+std::string_view TranslationsHU::ReaderTile() const { return "{letter} betű"; }
+std::string_view TranslationsHU::ReaderSquare() const { return "{row}. sor, {square}. mező"; }
+std::string_view TranslationsHU::ReaderPlaced() const { return "{letter}: {row}. sor, {square}. mező."; }
+std::string_view TranslationsHU::ReaderPickedUp() const { return "{letter} felvéve."; }
+std::string_view TranslationsHU::ReaderReturned() const { return "{letter} visszakerült a tábla alá."; }
+std::string_view TranslationsHU::ReaderWordCompleted() const { return "{word} szó kész."; }
+std::string_view TranslationsHU::ReaderStarBonus() const { return "Csillagbónusz: még {n} másodperc."; }
+std::string_view TranslationsHU::ReaderStarBonusOver() const { return "A csillagbónusz véget ért."; }
+std::string_view TranslationsHU::ReaderCoins() const { return "Érmék: {n}."; }
+std::string_view TranslationsHU::ReaderHint() const { return "Tipp: {letter} a(z) {row}. sor {square}. mezőjébe."; }
+std::string_view TranslationsHU::ReaderClose() const { return "bezárás"; }
+std::string_view TranslationsHU::ReaderVideo() const { return "videó érmékért"; }
+
 }  // namespace wordfill

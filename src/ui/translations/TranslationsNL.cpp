@@ -108,4 +108,21 @@ std::string_view TranslationsNL::CalmMotion() const { return "Rustig beeld"; }
 // The larger-text row of the accessibility page.
 std::string_view TranslationsNL::LargerText() const { return "Grotere tekst"; }
 
+// What a screen reader is told in the browser edition.
+std::string_view TranslationsNL::ReaderLevel() const { return "Level {n}."; }
+std::string_view TranslationsNL::ReaderRow() const { return "Rij {n}: {letters}."; }
+std::string_view TranslationsNL::ReaderBlank() const { return "leeg"; }
+std::string_view TranslationsNL::ReaderTile() const { return "Letter {letter}"; }
+std::string_view TranslationsNL::ReaderSquare() const { return "Rij {row}, vak {square}"; }
+std::string_view TranslationsNL::ReaderPlaced() const { return "{letter}: rij {row}, vak {square}."; }
+std::string_view TranslationsNL::ReaderPickedUp() const { return "{letter} opgepakt."; }
+std::string_view TranslationsNL::ReaderReturned() const { return "{letter} terug onder het bord."; }
+std::string_view TranslationsNL::ReaderWordCompleted() const { return "Woord {word} compleet."; }
+std::string_view TranslationsNL::ReaderStarBonus() const { return "Sterbonus: nog {n} seconden."; }
+std::string_view TranslationsNL::ReaderStarBonusOver() const { return "Sterbonus voorbij."; }
+std::string_view TranslationsNL::ReaderCoins() const { return "Munten: {n}."; }
+std::string_view TranslationsNL::ReaderHint() const { return "Hint: {letter} voor rij {row}, vak {square}."; }
+std::string_view TranslationsNL::ReaderClose() const { return "sluiten"; }
+std::string_view TranslationsNL::ReaderVideo() const { return "video voor munten"; }
+
 }  // namespace wordfill

@@ -106,4 +106,21 @@ std::string_view TranslationsPL::CalmMotion() const { return "Spokojny ruch"; }
 // The larger-text row of the accessibility page.
 std::string_view TranslationsPL::LargerText() const { return "Większy tekst"; }
 
+// What a screen reader is told in the browser edition.
+std::string_view TranslationsPL::ReaderLevel() const { return "Poziom {n}."; }
+std::string_view TranslationsPL::ReaderRow() const { return "Rząd {n}: {letters}."; }
+std::string_view TranslationsPL::ReaderBlank() const { return "puste"; }
+std::string_view TranslationsPL::ReaderTile() const { return "Litera {letter}"; }
+std::string_view TranslationsPL::ReaderSquare() const { return "Rząd {row}, pole {square}"; }
+std::string_view TranslationsPL::ReaderPlaced() const { return "{letter}: rząd {row}, pole {square}."; }
+std::string_view TranslationsPL::ReaderPickedUp() const { return "Podniesiono {letter}."; }
+std::string_view TranslationsPL::ReaderReturned() const { return "{letter} wraca pod planszę."; }
+std::string_view TranslationsPL::ReaderWordCompleted() const { return "Słowo {word} ułożone."; }
+std::string_view TranslationsPL::ReaderStarBonus() const { return "Bonus gwiazdek: zostało {n} s."; }
+std::string_view TranslationsPL::ReaderStarBonusOver() const { return "Bonus gwiazdek się skończył."; }
+std::string_view TranslationsPL::ReaderCoins() const { return "Monety: {n}."; }
+std::string_view TranslationsPL::ReaderHint() const { return "Podpowiedź: {letter} do rzędu {row}, pole {square}."; }
+std::string_view TranslationsPL::ReaderClose() const { return "zamknij"; }
+std::string_view TranslationsPL::ReaderVideo() const { return "wideo za monety"; }
+
 }  // namespace wordfill

@@ -107,4 +107,21 @@ std::string_view TranslationsPT::CalmMotion() const { return "Menos animação";
 // The larger-text row of the accessibility page.
 std::string_view TranslationsPT::LargerText() const { return "Texto maior"; }
 
+// What a screen reader is told in the browser edition.
+std::string_view TranslationsPT::ReaderLevel() const { return "Nível {n}."; }
+std::string_view TranslationsPT::ReaderRow() const { return "Linha {n}: {letters}."; }
+std::string_view TranslationsPT::ReaderBlank() const { return "vazio"; }
+std::string_view TranslationsPT::ReaderTile() const { return "Letra {letter}"; }
+std::string_view TranslationsPT::ReaderSquare() const { return "Linha {row}, casa {square}"; }
+std::string_view TranslationsPT::ReaderPlaced() const { return "{letter}: linha {row}, casa {square}."; }
+std::string_view TranslationsPT::ReaderPickedUp() const { return "{letter} apanhada."; }
+std::string_view TranslationsPT::ReaderReturned() const { return "{letter} voltou para baixo do tabuleiro."; }
+std::string_view TranslationsPT::ReaderWordCompleted() const { return "Palavra {word} completa."; }
+std::string_view TranslationsPT::ReaderStarBonus() const { return "Bónus de estrelas: faltam {n} segundos."; }
+std::string_view TranslationsPT::ReaderStarBonusOver() const { return "O bónus de estrelas terminou."; }
+std::string_view TranslationsPT::ReaderCoins() const { return "Moedas: {n}."; }
+std::string_view TranslationsPT::ReaderHint() const { return "Dica: {letter} para a linha {row}, casa {square}."; }
+std::string_view TranslationsPT::ReaderClose() const { return "fechar"; }
+std::string_view TranslationsPT::ReaderVideo() const { return "vídeo por moedas"; }
+
 }  // namespace wordfill

@@ -111,4 +111,21 @@ std::string_view TranslationsRU::CalmMotion() const { return "без мельк�
 // The larger-text row of the accessibility page.
 std::string_view TranslationsRU::LargerText() const { return "крупный текст"; }
 
+// What a screen reader is told in the browser edition.
+std::string_view TranslationsRU::ReaderLevel() const { return "Уровень {n}."; }
+std::string_view TranslationsRU::ReaderRow() const { return "Ряд {n}: {letters}."; }
+std::string_view TranslationsRU::ReaderBlank() const { return "пусто"; }
+std::string_view TranslationsRU::ReaderTile() const { return "Буква {letter}"; }
+std::string_view TranslationsRU::ReaderSquare() const { return "Ряд {row}, клетка {square}"; }
+std::string_view TranslationsRU::ReaderPlaced() const { return "{letter}: ряд {row}, клетка {square}."; }
+std::string_view TranslationsRU::ReaderPickedUp() const { return "Взята буква {letter}."; }
+std::string_view TranslationsRU::ReaderReturned() const { return "Буква {letter} вернулась под поле."; }
+std::string_view TranslationsRU::ReaderWordCompleted() const { return "Слово {word} собрано."; }
+std::string_view TranslationsRU::ReaderStarBonus() const { return "Звёздный бонус: осталось {n} с."; }
+std::string_view TranslationsRU::ReaderStarBonusOver() const { return "Звёздный бонус закончился."; }
+std::string_view TranslationsRU::ReaderCoins() const { return "Монет: {n}."; }
+std::string_view TranslationsRU::ReaderHint() const { return "Подсказка: {letter}, ряд {row}, клетка {square}."; }
+std::string_view TranslationsRU::ReaderClose() const { return "закрыть"; }
+std::string_view TranslationsRU::ReaderVideo() const { return "видео за монеты"; }
+
 }  // namespace wordfill
