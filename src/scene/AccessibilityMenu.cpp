@@ -48,6 +48,8 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
                                GameObject*& button) {
         const menu_parts::Row row = menu_parts::MakeRow(
             scene, card, rowName, textName, kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
+        // The caption may reach up to a little before the button.
+        menu_parts::RowTextReaches(row, 596.0f);
         text = row.text;
         GameObject& element =
             build::Element(scene, *row.row, buttonName, {1.0f, 0.5f}, {-96.0f, 0.0f}, {160.0f, 150.0f});

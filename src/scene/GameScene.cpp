@@ -17,6 +17,7 @@
 #include "engine/UILabel.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/gamecontroller.h"
+#include "platform/Platform.h"
 #include "progress/AssetProvider.h"
 #include "scene/Backgrounds.h"
 #include "scene/FingerGuide.h"
@@ -30,8 +31,11 @@
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "scene/TabletLayout.h"
+#include "scene/TopBar.h"
 #include "services/AnalyticsManager.h"
 #include "ui/MenuManager.h"
+#include "ui/ScreenType.h"
 
 namespace wordfill {
 
@@ -405,7 +409,16 @@ void ApplySceneLayoutValues(const GameSceneObjects& o) {
         gameUI->StretchToParent();
     }
     ResetMenuTitlesAndCloseButtons(o.subMenus);
+    PlaceTopBarPresses(o.topBar, false);
     ResetStartScreenLogos(o.startScreen);
+}
+
+// Over the screen class's layout step, which keeps the table's proportional values.
+void SizeTabletsByMillimetres(const GameSceneObjects& o) {
+    if (!o.camera) return;
+    const DeviceInfo device = Platform::Device();
+    if (!IsTabletClass(ClassifyScreen(device))) return;
+    LayOutTabletByPhysicalSize(o, o.camera->scene().ScreenWidth(), device.dpi);
 }
 
 // The screen-wide effects follow the view the layout gave the camera.
@@ -435,6 +448,7 @@ void PlaceScreenEffects(const GameSceneObjects& o) {
 void LayoutGameScene(const GameSceneObjects& o) {
     ApplySceneLayoutValues(o);
     if (o.controller) o.controller->SetupScreenAndUIPositions();
+    SizeTabletsByMillimetres(o);
     if (o.camera) FitMenuCards(o.subMenus, o.camera->scene().ScreenWidth(), o.camera->scene().ScreenHeight());
     PlaceScreenEffects(o);
 }
@@ -443,6 +457,7 @@ void SceneLayoutKeeper::Start() {
     // The controller laid the screen out as the start screen came up; the effects follow it.
     width_ = scene().ScreenWidth();
     height_ = scene().ScreenHeight();
+    SizeTabletsByMillimetres(objects);
     FitMenuCards(objects.subMenus, width_, height_);
     PlaceScreenEffects(objects);
 }
