@@ -410,6 +410,10 @@ void ApplySceneLayoutValues(const GameSceneObjects& o) {
     }
     ResetMenuTitlesAndCloseButtons(o.subMenus);
     PlaceTopBarPresses(o.topBar, false);
+    if (Canvas* starCard = StarCardCanvas(o)) {
+        starCard->referenceResolution = kStarCardCanvasResolution;
+        starCard->matchWidthOrHeight = kStarCardCanvasMatch;
+    }
     ResetStartScreenLogos(o.startScreen);
 }
 
@@ -418,7 +422,8 @@ void SizeTabletsByMillimetres(const GameSceneObjects& o) {
     if (!o.camera) return;
     const DeviceInfo device = Platform::Device();
     if (!IsTabletClass(ClassifyScreen(device))) return;
-    LayOutTabletByPhysicalSize(o, o.camera->scene().ScreenWidth(), device.dpi);
+    LayOutTabletByPhysicalSize(o, o.camera->scene().ScreenWidth(), o.camera->scene().ScreenHeight(),
+                               device.dpi);
 }
 
 // The screen-wide effects follow the view the layout gave the camera.

@@ -1,6 +1,5 @@
 #include "scene/TabletLayout.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Canvas.h"
@@ -8,6 +7,8 @@
 #include "gameplay/gamecontroller.h"
 #include "scene/GameScene.h"
 #include "scene/MenuScreens.h"
+#include "scene/SceneBuilding.h"
+#include "scene/StarBonusGuide.h"
 #include "scene/TopBar.h"
 
 namespace wordfill {
@@ -16,23 +17,39 @@ namespace {
 constexpr float kMillimetresPerInch = 25.4f;
 }  // namespace
 
-float TabletCanvasWidth(int screenWidthPixels, float dpi, float atLeast) {
-    if (!(dpi > 0.0f) || !std::isfinite(dpi) || screenWidthPixels <= 0) return atLeast;
-    const float widthMillimetres = float(screenWidthPixels) / dpi * kMillimetresPerInch;
-    return std::max(atLeast, widthMillimetres / kTabletMillimetresPerCanvasUnit);
+Canvas* StarCardCanvas(const GameSceneObjects& o) {
+    GameObject* dialog = o.controller ? o.controller->StarExplanation : nullptr;
+    GameObject* canvasObject = dialog ? dialog->Parent() : nullptr;
+    return canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr;
 }
 
-void LayOutTabletByPhysicalSize(const GameSceneObjects& o, int screenWidthPixels, float dpi) {
+void SizeCanvasByMillimetres(Canvas& canvas, int screenWidthPixels, int screenHeightPixels, float dpi,
+                             float millimetresPerUnit) {
+    if (!(dpi > 0.0f) || !std::isfinite(dpi) || screenWidthPixels <= 0 || screenHeightPixels <= 0) return;
+    const float pixelsPerUnit = dpi / kMillimetresPerInch * millimetresPerUnit;
+    if (!(pixelsPerUnit < canvas.ScaleFactorFor(screenWidthPixels, screenHeightPixels))) return;
+    canvas.matchWidthOrHeight = 0.0f;
+    canvas.referenceResolution.x = float(screenWidthPixels) / pixelsPerUnit;
+}
+
+void LayOutTabletByPhysicalSize(const GameSceneObjects& o, int screenWidthPixels, int screenHeightPixels,
+                                float dpi) {
     // The star coins fly to a point the layout step measured from the coin icon; it moves with the
     // icon.
     const auto* coins = o.topBar.coinsImage ? o.topBar.coinsImage->GetComponent<RectTransform>() : nullptr;
     const Vec3 coinsBefore = coins ? coins->WorldPosition() : Vec3{};
-    // Both canvases match the screen's width, so their width in canvas units sets the unit's size.
     for (GameObject* canvasObject : {o.uiCanvas, o.subMenus.canvas}) {
         if (auto* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr) {
-            canvas->referenceResolution.x =
-                TabletCanvasWidth(screenWidthPixels, dpi, canvas->referenceResolution.x);
+            SizeCanvasByMillimetres(*canvas, screenWidthPixels, screenHeightPixels, dpi,
+                                    kTabletMillimetresPerCanvasUnit);
         }
+    }
+    // The star card is designed on a canvas 1080 units across where the menus' is 800: its unit
+    // is shorter in that ratio, as on a phone.
+    if (auto* starCard = StarCardCanvas(o)) {
+        SizeCanvasByMillimetres(*starCard, screenWidthPixels, screenHeightPixels, dpi,
+                                kTabletMillimetresPerCanvasUnit * build::kCanvasReferenceResolution.x /
+                                    kStarCardCanvasResolution.x);
     }
     if (coins && o.controller) {
         const Vec3 coinsAfter = coins->WorldPosition();

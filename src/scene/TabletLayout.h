@@ -2,6 +2,7 @@
 
 namespace wordfill {
 
+class Canvas;
 struct GameSceneObjects;
 
 // On a tablet the screen's width says little about how large a finger or a readable letter is:
@@ -12,15 +13,20 @@ struct GameSceneObjects;
 // 0.086 mm; a tablet held a little further off gets a slightly larger unit.
 constexpr float kTabletMillimetresPerCanvasUnit = 0.1f;
 
-// Canvas units across a screen `screenWidthPixels` wide at `dpi` (dots per inch) for that unit
-// length, but never fewer than `atLeast` (the width the screen class's table gives): the UI
-// never grows beyond its proportional size on a small tablet. Without a usable dpi, `atLeast`.
-float TabletCanvasWidth(int screenWidthPixels, float dpi, float atLeast);
+// Gives `canvas` units of `millimetresPerUnit` on a screen of that size at `dpi` (dots per inch),
+// matching the screen's width; never larger than the canvas draws them already (a small tablet
+// keeps the size its class's table gives). Without a usable dpi it changes nothing.
+void SizeCanvasByMillimetres(Canvas& canvas, int screenWidthPixels, int screenHeightPixels, float dpi,
+                             float millimetresPerUnit);
 
-// Applied after the screen class's layout step on tablet classes only: the canvases' widths by
-// physical size (the star coins' target follows the coin icon), the menus' close buttons on their cards' top
-// right corners, and the top bar's press areas over the row they belong to (they no longer follow the
-// screen's height there).
-void LayOutTabletByPhysicalSize(const GameSceneObjects& objects, int screenWidthPixels, float dpi);
+// Applied after the screen class's layout step on tablet classes only: the two canvases and the
+// star card's by physical size (the star coins' target follows the coin icon), the menus' close
+// buttons in their cards' top right corners, and the top bar's press areas over the row they
+// belong to (they no longer follow the screen's height there).
+void LayOutTabletByPhysicalSize(const GameSceneObjects& objects, int screenWidthPixels,
+                                int screenHeightPixels, float dpi);
+
+// The canvas of the one-time star bonus card, if the scene has it.
+Canvas* StarCardCanvas(const GameSceneObjects& objects);
 
 }  // namespace wordfill

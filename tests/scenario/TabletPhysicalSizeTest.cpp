@@ -3,6 +3,7 @@
 // screen's width that the screen class's table gives; and where the menus' close buttons sit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -147,6 +148,26 @@ TEST_P(TabletPhysicalSize, TheLevelCompletedCardHasItsSize) {
     ExpectLengths(
         {{"GameOverNextButton", true, 196.0f, 14.5f}, {"GameOverMenuBackground", false, 920.0f, 68.1f}},
         GetParam().uiCanvasWidth);
+}
+
+// The one-time star bonus card keeps on tablets the size it has beside the menus on a phone: its
+// canvas is designed 1080 units across, the menus' 800.
+TEST_P(TabletPhysicalSize, TheStarBonusCardHasItsSize) {
+    starBonusMetBefore = false;
+    PrepareStore("0000000000", 120);
+    store.remove("starexplanationshown");
+    StartAtLevel(2);
+    ASSERT_TRUE(game().isShowingStarExplanation);
+    session->Step();
+    const float pixels = ScreenRectOf(*game().StarExplanationCloseButton).height;
+    if (Tablet()) {
+        EXPECT_NEAR(Millimetres(pixels), 10.4f, 0.03f * 10.4f);
+    } else {
+        // Width and height blended, as the scene makes the canvas.
+        const float factor =
+            std::sqrt(float(GetParam().width) / 1080.0f * float(GetParam().height) / 1920.0f);
+        EXPECT_NEAR(pixels, 190.0f * kSheetToCanvas * factor, 0.5f);
+    }
 }
 
 // A tablet's close button sits in its card's top right corner, wholly on the card drawn in the
