@@ -49,6 +49,8 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
                                GameObject*& button) {
         const menu_parts::Row row = menu_parts::MakeRow(
             scene, card, rowName, textName, kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
+        // The caption may reach up to a little before the button.
+        menu_parts::RowTextReaches(row, 596.0f);
         text = row.text;
         // The button is wide enough for "150 %" at the largest text size.
         GameObject& element =

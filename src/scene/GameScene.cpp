@@ -18,6 +18,7 @@
 #include "gameplay/ObjectPool.h"
 #include "gameplay/ScreenReaderMirror.h"
 #include "gameplay/gamecontroller.h"
+#include "platform/Platform.h"
 #include "progress/AssetProvider.h"
 #include "scene/Backgrounds.h"
 #include "scene/FingerGuide.h"
@@ -31,8 +32,11 @@
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "scene/TabletLayout.h"
+#include "scene/TopBar.h"
 #include "services/AnalyticsManager.h"
 #include "ui/MenuManager.h"
+#include "ui/ScreenType.h"
 
 namespace wordfill {
 
@@ -415,7 +419,21 @@ void ApplySceneLayoutValues(const GameSceneObjects& o) {
         gameUI->StretchToParent();
     }
     ResetMenuTitlesAndCloseButtons(o.subMenus);
+    PlaceTopBarPresses(o.topBar, false);
+    if (Canvas* starCard = StarCardCanvas(o)) {
+        starCard->referenceResolution = kStarCardCanvasResolution;
+        starCard->matchWidthOrHeight = kStarCardCanvasMatch;
+    }
     ResetStartScreenLogos(o.startScreen);
+}
+
+// Over the screen class's layout step, which keeps the table's proportional values.
+void SizeTabletsByMillimetres(const GameSceneObjects& o) {
+    if (!o.camera) return;
+    const DeviceInfo device = Platform::Device();
+    if (!IsTabletClass(ClassifyScreen(device))) return;
+    LayOutTabletByPhysicalSize(o, o.camera->scene().ScreenWidth(), o.camera->scene().ScreenHeight(),
+                               device.dpi);
 }
 
 // The screen-wide effects follow the view the layout gave the camera.
@@ -445,6 +463,7 @@ void PlaceScreenEffects(const GameSceneObjects& o) {
 void LayoutGameScene(const GameSceneObjects& o) {
     ApplySceneLayoutValues(o);
     if (o.controller) o.controller->SetupScreenAndUIPositions();
+    SizeTabletsByMillimetres(o);
     if (o.camera) FitMenuCards(o.subMenus, o.camera->scene().ScreenWidth(), o.camera->scene().ScreenHeight());
     PlaceScreenEffects(o);
 }
@@ -453,6 +472,7 @@ void SceneLayoutKeeper::Start() {
     // The controller laid the screen out as the start screen came up; the effects follow it.
     width_ = scene().ScreenWidth();
     height_ = scene().ScreenHeight();
+    SizeTabletsByMillimetres(objects);
     FitMenuCards(objects.subMenus, width_, height_);
     PlaceScreenEffects(objects);
 }

@@ -26,8 +26,8 @@ PicturePtr BackdropPicture() {
 
 PicturePtr PanelPicture(std::string key, float width, float height) {
     return MakePicture(std::move(key), width, height, width, height, [](Painter& p, float w, float h) {
-        const DrawRect card{24, 16, w - 48, h - 48};
-        const Path body = Path::RoundedRect(card, 64.0f);
+        const DrawRect card{kPanelSideInset, kPanelTopInset, w - 2.0f * kPanelSideInset, h - 48};
+        const Path body = Path::RoundedRect(card, kPanelCornerRadius);
         p.DropShadow(body, {{0, 14}, 30, {0.08f, 0.08f, 0.25f, 0.4f}});
         p.Fill(body, Vertical(card, Hex(0xFFFFFF), Hex(0xF3F6FF)));
         // A coloured head band under the title.
@@ -243,7 +243,7 @@ PicturePtr PriceRibbonPicture() {
 MenuPictures MakeMenuPictures() {
     MenuPictures m;
     m.backdrop = BackdropPicture();
-    m.panel = PanelPicture("wf.menu.panel", 920, 1300);
+    m.panel = PanelPicture("wf.menu.panel", kPanelPictureWidth, kPanelPictureHeight);
     m.smallPanel = PanelPicture("wf.menu.smallpanel", 920, 1000);
     m.closeButton = CloseButtonPicture();
     m.rowButton = RowPicture("wf.menu.row", Hex(0xFFFFFF), Hex(0xE6EEFF), Hex(0xA9B8DD), true);

@@ -34,4 +34,12 @@ struct MenuPictures {
 
 MenuPictures MakeMenuPictures();
 
+// Where the card drawn in `panel` lies in its picture: 24 of its 920 units in from either side and
+// 16 of its 1300 below the top, with corners of 64 units' radius.
+constexpr float kPanelSideInset = 24.0f;
+constexpr float kPanelTopInset = 16.0f;
+constexpr float kPanelCornerRadius = 64.0f;
+constexpr float kPanelPictureWidth = 920.0f;
+constexpr float kPanelPictureHeight = 1300.0f;
+
 }  // namespace wordfill

@@ -134,6 +134,9 @@ SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const 
 // Scales the cards down where the screen is too short for them between the top bar and the
 // bottom edge (tablets); call it whenever the screen size changes.
 void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeight);
+// Puts each menu's close button in its card's top right corner, wholly on the card, wherever the
+// card is and however large (tablets).
+void AttachCloseButtonsToCards(const SubMenusObjects& menus);
 // Puts the four titles and close buttons back to the scene's own places.
 void ResetMenuTitlesAndCloseButtons(const SubMenusObjects& menus);
 
@@ -186,6 +189,9 @@ struct Row {
 };
 Row MakeRow(Scene& scene, GameObject& card, const std::string& name, const std::string& textName, float y,
             const PicturePtr& plate, const PicturePtr& icon);
+// The row's caption reaches to `right` (sheet units from the row's left end) instead of its usual
+// width; its text stays where it is (left aligned).
+void RowTextReaches(const Row& row, float right);
 // A switch at the right of a row, taking presses over the row's height.
 GameObject& RowSwitch(Scene& scene, GameObject& row, const char* name, const MenuPictures& pictures,
                       void (gamecontroller::*operation)(), gamecontroller& controller);

@@ -22,6 +22,10 @@ constexpr float kFirstRowY = -300.0f;
 constexpr float kRowStep = 188.0f;
 constexpr Vec2 kSwitchPress{190.0f, 176.0f};
 constexpr float kRowFontSize = 46.0f;
+constexpr float kRowTextLeft = 148.0f;
+// Where the caption of a row with nothing at its right end may reach (sheet units from the row's
+// left end, inside its rounded end).
+constexpr float kRowTextRightEnd = 740.0f;
 constexpr float kCardHeight = 1300.0f;  // five rows
 // The last row (accessibility, with the social pages where the build has them) makes the card
 // this much taller, and the version line sits closer to the edge: the card then still fits the
@@ -50,11 +54,17 @@ Row MakeRow(Scene& scene, GameObject& card, const std::string& name, const std::
     row.row = &element;
     GameObject& iconElement = build::Element(scene, element, name + "Icon", kLeft, {78.0f, 6.0f}, {96.0f, 96.0f});
     build::Image(iconElement, icon);
-    GameObject& text =
-        build::Element(scene, element, textName, kLeft, {148.0f, 6.0f}, {440.0f, 80.0f}, {0.0f, 0.5f});
+    GameObject& text = build::Element(scene, element, textName, kLeft, {kRowTextLeft, 6.0f}, {440.0f, 80.0f},
+                                      {0.0f, 0.5f});
     build::Label(text, "", kRowFontSize, palette::kInk, true, TextAlignment::MiddleLeft).wrap = false;
     row.text = &text;
     return row;
+}
+
+void RowTextReaches(const Row& row, float right) {
+    if (auto* rect = row.text ? row.text->GetComponent<RectTransform>() : nullptr) {
+        rect->sizeDelta.x = (right - kRowTextLeft) * build::kSheetToCanvas;
+    }
 }
 
 GameObject& RowSwitch(Scene& scene, GameObject& row, const char* name, const MenuPictures& pictures,
@@ -107,11 +117,13 @@ SettingsMenuObjects BuildSettingsMenu(Scene& scene, GameObject& parent, const Me
         MakeRow(scene, card, "SettingsMenuHowToPlayButton", "SettingsMenu2HowToPlayText", 2,
                 pictures.rowButton, pictures.howToPlayIcon);
     menu_parts::Bind(*howTo.row, &gamecontroller::OpenTutorialFromSettingsMenu, controller);
+    menu_parts::RowTextReaches(howTo, kRowTextRightEnd);
     s.howToPlayButton = howTo.row;
     s.howToPlayText = howTo.text;
     const menu_parts::Row shop = MakeRow(scene, card, "SettingsMenuShopButton", "SettingsMenu2ShopText", 3,
                                          pictures.rowButton, pictures.shopIcon);
     menu_parts::Bind(*shop.row, &gamecontroller::OpenShopFromSettings, controller);
+    menu_parts::RowTextReaches(shop, kRowTextRightEnd);
     s.shopButton = shop.row;
     s.shopText = shop.text;
     const menu_parts::Row rewards =

@@ -103,8 +103,8 @@ void BuildCountdownBar(Scene& scene, gamecontroller& controller) {
 void BuildExplanation(Scene& scene, gamecontroller& controller, const GamePictures& pictures) {
     GameObject& canvasObject = scene.CreateObject("StarExplanationCanvas");
     auto& canvas = canvasObject.AddComponent<Canvas>();
-    canvas.referenceResolution = {1080.0f, 1920.0f};
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.referenceResolution = kStarCardCanvasResolution;
+    canvas.matchWidthOrHeight = kStarCardCanvasMatch;
     canvas.sortingOrder = kExplanationOrder;
     // A dim backdrop that keeps presses off the board while the card is read.
     GameObject& dialog = build::Stretch(scene, canvasObject, "StarExplanation");

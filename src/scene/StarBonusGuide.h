@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/Picture.h"
 
 namespace wordfill {
@@ -34,6 +35,10 @@ class StarCountdownBar : public Cloneable<StarCountdownBar, Behaviour> {
     bool shown_ = false;
     float fraction_ = 0.0f;
 };
+
+// The star card's canvas as the scene makes it: designed 1080 x 1920, width and height blended.
+constexpr Vec2 kStarCardCanvasResolution{1080.0f, 1920.0f};
+constexpr float kStarCardCanvasMatch = 0.5f;
 
 // Builds the countdown bar under the board's parent and the one-time explanation card of the star
 // bonus (its close button is "StarExplanationCloseButton"), and hands both to the controller.

@@ -22,8 +22,9 @@ constexpr int kSubMenusOrder = 40;
 constexpr float kMenuDimAlpha = 0.55f;
 // Space kept between a card and the top bar above it (and the bottom edge), in canvas units.
 constexpr float kCardMargin = 16.0f;
-// Sheet units of a close button's press area.
+// Sheet units of a close button's press area and of its round picture.
 constexpr float kCloseButtonTouch = 196.0f;
+constexpr float kCloseButtonFace = 124.0f;
 }  // namespace
 
 namespace menu_parts {
@@ -71,7 +72,8 @@ GameObject& CloseButton(Scene& scene, GameObject& card, const char* name, const 
     close.GetComponent<RectTransform>()->anchoredPosition = kCloseButtonPosition;
     build::Image(close, nullptr, Color::Clear(), true);
     Bind(close, operation, controller);
-    GameObject& face = build::Element(scene, close, std::string(name) + "Face", {0.5f, 0.5f}, {}, {124.0f, 124.0f});
+    GameObject& face = build::Element(scene, close, std::string(name) + "Face", {0.5f, 0.5f}, {},
+                                      {kCloseButtonFace, kCloseButtonFace});
     build::Image(face, pictures.closeButton);
     return close;
 }
@@ -92,6 +94,28 @@ void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeigh
         const float fit = std::min(1.0f, room / rect->sizeDelta.y);
         card->localScale = {fit, fit, 1.0f};
         rect->anchoredPosition = {rect->anchoredPosition.x, -bar / 2.0f};
+    }
+}
+
+void AttachCloseButtonsToCards(const SubMenusObjects& menus) {
+    for (GameObject* close : {menus.settings.closeButton, menus.shop.closeButton, menus.rewards.closeButton,
+                              menus.tutorial.closeButton, menus.accessibility.closeButton}) {
+        GameObject* anchor = close ? close->Parent() : nullptr;
+        GameObject* card = anchor ? anchor->Parent() : nullptr;
+        auto* closeRect = close ? close->GetComponent<RectTransform>() : nullptr;
+        auto* anchorRect = anchor ? anchor->GetComponent<RectTransform>() : nullptr;
+        auto* cardRect = card ? card->GetComponent<RectTransform>() : nullptr;
+        if (!closeRect || !anchorRect || !cardRect) continue;
+        // The card drawn in the panel picture is stretched over the card's rectangle; the round
+        // face nests in its top right corner, centred on the corner's rounding, so that it lies
+        // wholly on the card (a card opened over this one covers it with the card).
+        const Vec2 size = cardRect->sizeDelta;
+        const float right = size.x / 2.0f - size.x * kPanelSideInset / kPanelPictureWidth;
+        const float top = -size.y * kPanelTopInset / kPanelPictureHeight;
+        const float rounding = size.x * kPanelCornerRadius / kPanelPictureWidth;
+        const Vec2 centre{right - rounding, top - rounding};
+        closeRect->anchoredPosition = {centre.x - anchorRect->anchoredPosition.x,
+                                       centre.y - anchorRect->anchoredPosition.y};
     }
 }
 

@@ -77,10 +77,8 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     bar.topBar = &band;
     GameObject& presses = build::Element(scene, gameUI, "TopBarPresses", {0.5f, 1.0f - kPressShare},
                                          {0.0f, kPressAllowance}, {0.0f, kTouch}, {0.5f, 1.0f});
-    auto& pressesRect = *presses.GetComponent<RectTransform>();
-    pressesRect.anchorMin = {0.0f, 1.0f - kPressShare};
-    pressesRect.anchorMax = {1.0f, 1.0f - kPressShare};
     bar.topBarPresses = &presses;
+    PlaceTopBarPresses(bar, false);
 
     // Left: settings. The gear is drawn in the row and shown and hidden with its press area.
     GameObject& settings = build::Element(scene, presses, "SettingsButton", kTopLeft,
@@ -177,6 +175,15 @@ TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures
     showHide.askFriendIcon = &askIcon;
     bar.showHide = &showHide;
     return bar;
+}
+
+void PlaceTopBarPresses(const TopBarObjects& bar, bool onTheRow) {
+    auto* rect = bar.topBarPresses ? bar.topBarPresses->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    const float anchorY = onTheRow ? 1.0f : 1.0f - kPressShare;
+    rect->anchorMin = {0.0f, anchorY};
+    rect->anchorMax = {1.0f, anchorY};
+    rect->anchoredPosition = {0.0f, (onTheRow ? -kStatusMargin : kPressAllowance) * build::kSheetToCanvas};
 }
 
 }  // namespace wordfill

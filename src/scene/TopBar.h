@@ -67,6 +67,11 @@ struct CoinBadge {
 CoinBadge BuildCoinBadge(Scene& scene, GameObject& parent, const std::string& name, const std::string& partsName,
                          Vec2 anchor, Vec2 position, const GamePictures& pictures, const std::string& figure);
 
+// The row's press areas in their band whose top follows the screen's height (the scene's own
+// place), or `onTheRow`: over the row itself, under its status-bar margin (tablets, where the
+// row is sized by millimetres and the board stays clear of it).
+void PlaceTopBarPresses(const TopBarObjects& bar, bool onTheRow);
+
 TopBarObjects BuildTopBar(Scene& scene, GameObject& uiCanvas, const GamePictures& pictures,
                           gamecontroller& controller);
 

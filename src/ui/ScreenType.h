@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/DeviceInfo.h"
+
 namespace wordfill {
 
 // The six device screen classes, by physical diagonal and height-to-width ratio.
@@ -19,5 +21,9 @@ enum class ScreenType : int32_t {
 std::string ShortCode(ScreenType type);
 // The class's own name ("ShortPhone", "RegularPhone", ...), as the diagnostic log writes it.
 std::string ScreenTypeName(ScreenType type);
+
+// The class of that device as LevelHelper::GetScreenType finds it, without its diagnostic log lines.
+ScreenType ClassifyScreen(const DeviceInfo& device);
+bool IsTabletClass(ScreenType type);
 
 }  // namespace wordfill

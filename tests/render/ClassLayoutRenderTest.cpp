@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "LabelFit.h"
@@ -26,6 +27,8 @@ struct ClassDevice {
     float dpi;
     PlatformKind platform;
 };
+
+void PrintTo(const ClassDevice& device, std::ostream* out) { *out << device.name; }
 
 class ClassLayoutRender : public testing::MenuScenarioFixture, public ::testing::WithParamInterface<ClassDevice> {
   protected:
@@ -126,14 +129,67 @@ TEST_P(ClassLayoutRender, ALiftedTileIsDrawnLargerThanTheTilesAtRest) {
     session->StepSeconds(1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ClassLayoutRender,
-                         ::testing::Values(ClassDevice{"short_phone", 640, 960, 326, PlatformKind::Android},
-                                           ClassDevice{"regular_phone", 1080, 1920, 420, PlatformKind::Android},
-                                           ClassDevice{"ultra_long_phone", 1080, 2340, 400, PlatformKind::Android},
-                                           ClassDevice{"notched_phone", 1125, 2436, 458, PlatformKind::IOS},
-                                           ClassDevice{"short_tablet", 1536, 2048, 264, PlatformKind::Android},
-                                           ClassDevice{"long_tablet", 1200, 1920, 224, PlatformKind::Android}),
-                         [](const ::testing::TestParamInfo<ClassDevice>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ClassLayoutRender,
+    ::testing::Values(ClassDevice{"short_phone", 640, 960, 326, PlatformKind::Android},
+                      ClassDevice{"regular_phone", 1080, 1920, 420, PlatformKind::Android},
+                      ClassDevice{"ultra_long_phone", 1080, 2340, 400, PlatformKind::Android},
+                      ClassDevice{"notched_phone", 1125, 2436, 458, PlatformKind::IOS},
+                      ClassDevice{"short_tablet", 1536, 2048, 264, PlatformKind::Android},
+                      ClassDevice{"long_tablet", 1200, 1920, 224, PlatformKind::Android},
+                      ClassDevice{"large_tablet", 2048, 2732, 264, PlatformKind::IOS}),
+    [](const ::testing::TestParamInfo<ClassDevice>& info) { return std::string(info.param.name); });
+
+// The other menus and cards on tablets, where they are sized by millimetres: drawn whole, every
+// text inside its box, no control off screen.
+class TabletMenusRender : public ClassLayoutRender {};
+
+TEST_P(TabletMenusRender, TheRewardsAfterTheFirstMedal) {
+    PrepareStore("9999999999", 120);
+    StartAtLevel(5);
+    CompleteLevel();
+    ASSERT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
+    PressNextAndWait();
+    ASSERT_TRUE(session->StepUntil([&] { return !game().shouldNotOpenShop; }, 3.0));
+    Tap("SettingsButton");
+    Settle();
+    Tap("SettingsMenuRewardsButton");
+    Settle();
+    ExpectButtonsOnScreen(*game().RewardsMenu, Render("rewards"));
+}
+
+TEST_P(TabletMenusRender, TheHowToPlayAccessibilityAndShopMenus) {
+    InTutorial();
+    if (HasFatalFailure()) return;
+    ExpectButtonsOnScreen(*game().TutorialMenu, Render("howtoplay"));
+    Restart();
+    ConnectAnalytics();
+    InAccessibility();
+    if (HasFatalFailure()) return;
+    ExpectButtonsOnScreen(*game().AccessibilityMenu, Render("accessibility"));
+    Restart();
+    ConnectAnalytics();
+    InShopFromSettings();
+    if (HasFatalFailure()) return;
+    ExpectButtonsOnScreen(*game().ShopMenu, Render("shop"));
+}
+
+TEST_P(TabletMenusRender, TheStarBonusCard) {
+    starBonusMetBefore = false;
+    PrepareStore("0000000000", 120);
+    store.remove("starexplanationshown");
+    StartAtLevel(2);
+    ASSERT_TRUE(game().isShowingStarExplanation);
+    session->Step();
+    ExpectButtonsOnScreen(*game().StarExplanation, Render("star_card"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablets, TabletMenusRender,
+    ::testing::Values(ClassDevice{"short_tablet", 1536, 2048, 264, PlatformKind::Android},
+                      ClassDevice{"long_tablet", 1200, 1920, 224, PlatformKind::Android},
+                      ClassDevice{"large_tablet", 2048, 2732, 264, PlatformKind::IOS}),
+    [](const ::testing::TestParamInfo<ClassDevice>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wordfill

@@ -1,6 +1,8 @@
 // The menus' labels in every interface language: no text is wider or taller than its label.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LabelFit.h"
 #include "SdlTestSupport.h"
 #include "scenario/ScenarioFixture.h"
@@ -141,6 +143,67 @@ TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFitsItsCardAtTheLargestTextSize) {
 TEST_F(ShortPhoneTexts, EveryTextOfEveryTableFitsItsCardAtTheMiddleTextSize) {
     ExpectEveryTextFits(125);
 }
+
+// Tablets lay their menus and top bar out by millimetres: every label of every table still fits,
+// on a small, a large and a long tablet.
+struct TabletScreen {
+    const char* name;
+    int width;
+    int height;
+    float dpi;
+    PlatformKind platform;
+};
+
+void PrintTo(const TabletScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class TabletTexts : public testing::ScenarioFixture, public ::testing::WithParamInterface<TabletScreen> {
+  protected:
+    void SetUp() override {
+        device.widthPixels = GetParam().width;
+        device.heightPixels = GetParam().height;
+        device.dpi = GetParam().dpi;
+        device.platform = GetParam().platform;
+        testing::ScenarioFixture::SetUp();
+    }
+};
+
+TEST_P(TabletTexts, EveryLabelFitsInEveryLanguage) {
+    testing::HeadlessSdl();
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.IsUsable());
+    ASSERT_TRUE(session->StepUntil([&] { return game().isWaitingForPlayButton; }, 5.0));
+    store.writeText("latestrewardearned", "king3");
+    for (Language language :
+         {Language::English, Language::Dutch, Language::German, Language::Greek, Language::Portugese,
+          Language::Hungarian, Language::Polish, Language::Russian}) {
+        SCOPED_TRACE(int(language));
+        auto& texts = LocalizationHelper::Instance();
+        texts.SetSystemLanguage(language);
+        game().SetLocalization();
+        for (GameObject* root :
+             {game().SubMenus, game().StartScreenParent, game().GameOverMenu, game().GameUIRectTransfom}) {
+            ASSERT_NE(root, nullptr);
+            for (const std::string& overflow : testing::LabelsThatOverflow(*root, fonts)) {
+                ADD_FAILURE() << root->name << ": " << overflow;
+            }
+        }
+        for (const char* medal : {"bronze1", "silver2", "gold3", "master1", "king3"}) {
+            game().MedalName->GetComponent<UILabel>()->text = texts.Translate(medal);
+            game().GameOverLevelText->GetComponent<UILabel>()->text = texts.TranslateUpper("level") + " 2000";
+            for (const std::string& overflow : testing::LabelsThatOverflow(*game().GameOverMenu, fonts)) {
+                ADD_FAILURE() << medal << ": " << overflow;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablets, TabletTexts,
+    ::testing::Values(TabletScreen{"android_8", 800, 1280, 189, PlatformKind::Android},
+                      TabletScreen{"ipad_9_7", 1536, 2048, 264, PlatformKind::IOS},
+                      TabletScreen{"ipad_12_9", 2048, 2732, 264, PlatformKind::IOS},
+                      TabletScreen{"android_10", 1200, 1920, 224, PlatformKind::Android}),
+    [](const ::testing::TestParamInfo<TabletScreen>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wordfill
