@@ -174,14 +174,14 @@ float gamecontroller::MusicVolume() const {
 }
 
 void gamecontroller::SetAccessibilityLocalization() {
-    SetText(SettingsMenu2AccessibilityText, Utf8ToUpper(Translate("accessibility")));
-    SetText(AccessibilityMenuTitle, Utf8ToUpper(Translate("accessibility")));
-    SetText(TapToPlaceText, Utf8ToUpper(Translate("taptoplace")));
-    SetText(SoundVolumeText, Utf8ToUpper(Translate("soundvolume")));
-    SetText(MusicVolumeText, Utf8ToUpper(Translate("musicvolume")));
-    SetText(HapticsText, Utf8ToUpper(Translate("haptics")));
-    SetText(ShapeCuesText, Utf8ToUpper(Translate("shapes")));
-    SetText(CalmMotionText, Utf8ToUpper(Translate("calmmotion")));
+    SetText(SettingsMenu2AccessibilityText, TranslateUpper("accessibility"));
+    SetText(AccessibilityMenuTitle, TranslateUpper("accessibility"));
+    SetText(TapToPlaceText, TranslateUpper("taptoplace"));
+    SetText(SoundVolumeText, TranslateUpper("soundvolume"));
+    SetText(MusicVolumeText, TranslateUpper("musicvolume"));
+    SetText(HapticsText, TranslateUpper("haptics"));
+    SetText(ShapeCuesText, TranslateUpper("shapes"));
+    SetText(CalmMotionText, TranslateUpper("calmmotion"));
     SetText(LargerTextText, TranslateUpper("largertext"));
 }
 
