@@ -237,6 +237,23 @@ std::shared_ptr<const AnimatorController> FingerAnimator() {
                 {Key(0.0f, 0.0f, Ease::EaseOut), Key(0.2f, 0.7f, Ease::Constant),
                  Key(1.7f, 0.7f, Ease::EaseIn), Key(2.0f, 0.0f, Ease::Constant), Key(2.2f, 0.0f)});
         }
+        // Calm: no glide; the hand (with the ghost tile) fades in on the tile, out, and in again on
+        // its square, in the same 2.2 s loop.
+        Clip calmPointing = CalmLook(pointing, [](AnimationClip& clip) {
+            clip.AddTrack("Progress", AnimatedProperty::LocalPosition,
+                          {Key(0.0f, Vec3{0, 0, 0}, Ease::Constant), Key(0.9f, Vec3{1, 0, 0})});
+            clip.AddTrack("Hand", AnimatedProperty::LocalScale, {Key(0.0f, kUnitScale)});
+            const auto seen = [](float shown) {
+                return std::vector<Keyframe>{
+                    Key(0.0f, 0.0f, Ease::EaseOut),   Key(0.2f, shown, Ease::Constant),
+                    Key(0.7f, shown, Ease::EaseIn),   Key(0.9f, 0.0f, Ease::EaseOut),
+                    Key(1.1f, shown, Ease::Constant), Key(1.7f, shown, Ease::EaseIn),
+                    Key(2.0f, 0.0f, Ease::Constant),  Key(2.2f, 0.0f)};
+            };
+            clip.AddTrack("Hand", AnimatedProperty::Alpha, seen(1.0f));
+            for (const char* ghost : {"Ghost", "Ghost/GhostLetter"})
+                clip.AddTrack(ghost, AnimatedProperty::Alpha, seen(0.7f));
+        });
         AnimationClip stopping;
         stopping.name = "Stopping";
         for (const char* part : {"Hand", "Ghost", "Ghost/GhostLetter"}) {
@@ -249,6 +266,7 @@ std::shared_ptr<const AnimatorController> FingerAnimator() {
         c->states = {Rest("Rest"),
                      {"Pointing", Finish(std::move(pointing)), true, ""},
                      {"Stopping", Finish(std::move(stopping)), false, "Rest"}};
+        c->calmClips["Pointing"] = std::move(calmPointing);
         c->transitions = {{"", triggers::kStartPointing, "Pointing"},
                           {"", triggers::kStopPointing, "Stopping"}};
         return std::shared_ptr<const AnimatorController>(c);

@@ -333,6 +333,44 @@ TEST_F(ShapeCuesAndCalmMotion, CalmMotionTurnsTheShakeAndTheSendBackIntoFades) {
     EXPECT_FLOAT_EQ(tile->Find("LetterText")->GetComponent<TextComponent>()->color.a, 1.0f);
 }
 
+// The first level's finger hint glides from a tile to its square; under calm motion it shows the
+// hand on the tile and then on the square, fading between them, with nothing gliding.
+TEST_F(ShapeCuesAndCalmMotion, UnderCalmMotionTheFingerHintFadesBetweenTileAndSquare) {
+    for (const bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "calm" : "as always");
+        session.reset();
+        store.ResetTo({});
+        if (calm) store.writeInt(AccessibilityOptions::KeyCalmMotion, 1);
+        Restart();
+        StartPlaying();
+        ASSERT_EQ(game().currentLevel->Number, 1);
+        ASSERT_TRUE(session->StepUntil([&] { return game().isPlayingFingerAnimation; }, 5.0));
+        GameObject* progress = game().FingerAndTile->Find("Progress");
+        GameObject* hand = game().FingerAndTile->Find("Hand");
+        ASSERT_NE(progress, nullptr);
+        ASSERT_NE(hand, nullptr);
+        int between = 0, onTile = 0, onSquare = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            session->Step();
+            if (hand->GetComponent<SpriteRenderer>()->color.a < 0.5f) continue;
+            const float x = progress->localPosition.x;
+            if (x < 0.02f)
+                ++onTile;
+            else if (x > 0.98f)
+                ++onSquare;
+            else
+                ++between;
+        }
+        EXPECT_GT(onTile, 10);
+        EXPECT_GT(onSquare, 10);
+        if (calm) {
+            EXPECT_EQ(between, 0) << "no glide while the hand is seen";
+        } else {
+            EXPECT_GT(between, 20);
+        }
+    }
+}
+
 // The settings card: it pops and slides in as always, and under calm motion it only fades in, in
 // its place; either way it is open and takes taps after the same time.
 TEST_F(ShapeCuesAndCalmMotion, UnderCalmMotionAMenuFadesInInItsPlace) {
