@@ -13,6 +13,7 @@
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "ui/TextSizing.h"
 
 namespace wordfill {
 
@@ -79,6 +80,7 @@ ShopMenuObjects BuildShopMenu(Scene& scene, GameObject& parent, const GamePictur
     // What a hint costs.
     GameObject& plate = build::Element(scene, card, "PriceOneHintPlate", kTop, {0.0f, -300.0f}, {780.0f, 110.0f});
     build::Image(plate, pictures.priceRibbon);
+    plate.AddComponent<GrowsWithItsText>();
     GameObject& price = build::Element(scene, plate, "PriceOneHint", kCentre, {0.0f, 2.0f}, {740.0f, 90.0f});
     build::Label(price, "", 44.0f, palette::kBannerText, true).wrap = false;
     s.priceOneHint = &price;

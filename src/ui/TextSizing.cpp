@@ -62,6 +62,18 @@ void Size(UILabel& label, float scale) {
             if (larger && !heading) height = std::max(height, kTwoLines * label.fontSize);
         }
         rect->sizeDelta = {base->boxSize.x, height};
+        GameObject* parent = object.Parent();
+        auto* plate = parent ? parent->GetComponent<GrowsWithItsText>() : nullptr;
+        auto* plateRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+        if (plate && plateRect) {
+            if (!plate->taken) {
+                plate->ownHeight = plateRect->sizeDelta.y;
+                plate->taken = true;
+            }
+            // The plate keeps the margin it had around the label.
+            const float margin = plate->ownHeight - base->boxSize.y;
+            plateRect->sizeDelta.y = std::max(plate->ownHeight, height + margin);
+        }
     }
 }
 

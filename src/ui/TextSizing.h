@@ -24,6 +24,14 @@ class TextSizeBase : public Cloneable<TextSizeBase> {
 // size (the coin prices), which a larger text would push out of it.
 class KeepsTextSize : public Cloneable<KeepsTextSize> {};
 
+// On the plate a label lies on (a ribbon behind a line of text): the plate grows in height with
+// the label's box, so that a text taking two lines stays on it.
+class GrowsWithItsText : public Cloneable<GrowsWithItsText> {
+  public:
+    float ownHeight = 0.0f;  // taken when the label on it first grows
+    bool taken = false;
+};
+
 // Sets every label and world text of the scene (shown or not, templates and pools included, so
 // that tiles taken later have it too) to `scale` times its own size. A label's box grows in
 // height by the same scale when it has a height of its own, and at a scale above 1 its text wraps
