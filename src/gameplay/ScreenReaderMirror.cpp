@@ -240,6 +240,7 @@ void ScreenReaderMirror::ObserveLevel(std::vector<std::string>& said) {
     stars_ = level->MultiplierMode;
     if (stars_ == MultiplierMode::Active || stars_ == MultiplierMode::Ending ||
         stars_ == MultiplierMode::EndingVerySoon) {
+        said.push_back(texts::StarRow(level->LineMultiplier + 1));
         said.push_back(texts::StarBonus(CeilSeconds(c.flickerCountDown)));
     }
 }

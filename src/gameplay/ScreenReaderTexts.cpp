@@ -92,6 +92,10 @@ std::string StarBonus(int secondsLeft) {
     return Fill(Text(&ITranslation::ReaderStarBonus), {{"n", std::to_string(secondsLeft)}});
 }
 
+std::string StarRow(int row) {
+    return Fill(Text(&ITranslation::ReaderStarRow), {{"n", std::to_string(row)}});
+}
+
 std::string StarBonusOver() {
     return Text(&ITranslation::ReaderStarBonusOver);
 }

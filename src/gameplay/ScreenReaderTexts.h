@@ -23,6 +23,8 @@ std::string WordCompleted(std::string_view word);
 std::string LevelCompleted();
 std::string StarBonus(int secondsLeft);
 std::string StarBonusOver();
+// The row the stars of the star bonus lie on.
+std::string StarRow(int row);
 std::string Coins(int coins);
 // A hint showing the letter of a square.
 std::string Hint(std::string_view letter, int row, int square);

@@ -47,6 +47,7 @@ const Case kCases[] = {
     {"the level completed", [] { return texts::LevelCompleted(); }, "уровень пройден!", "Completed !"},
     {"the star bonus's time", [] { return texts::StarBonus(30); }, "Звёздный бонус: осталось 30 с.",
      "Star bonus: 30 seconds left."},
+    {"the star row", [] { return texts::StarRow(2); }, "Звёзды в ряду 2.", "Stars on row 2."},
     {"the star bonus run out", [] { return texts::StarBonusOver(); }, "Звёздный бонус закончился.",
      "Star bonus over."},
     {"coins", [] { return texts::Coins(1250); }, "Монет: 1250.", "Coins: 1250."},

@@ -197,7 +197,8 @@ TEST_F(ScreenReaderScenario, TheStarBonusTellsItsTimeAsItsLookChanges) {
     StartAtLevel(2);
     ASSERT_EQ(game().currentLevel->MultiplierMode, MultiplierMode::Active);
     ASSERT_TRUE(session->StepUntil([&] { return Said("Уровень 2."); }, 5.0));
-    EXPECT_TRUE(Said("Звёздный бонус: осталось 50 с.") || Said("Звёздный бонус: осталось 49 с."))
+    EXPECT_TRUE(Said("Звёзды в ряду " + std::to_string(game().currentLevel->LineMultiplier + 1) +
+                     ". Звёздный бонус: осталось 50 с."))
         << SaidSince(0);
     ASSERT_TRUE(session->StepUntil(
         [&] { return game().currentLevel->MultiplierMode == MultiplierMode::Over; }, 60.0));

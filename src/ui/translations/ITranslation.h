@@ -104,6 +104,7 @@
     X(ReaderReturned, "readerreturned") \
     X(ReaderWordCompleted, "readerwordcompleted") \
     X(ReaderStarBonus, "readerstarbonus") \
+    X(ReaderStarRow, "readerstarrow") \
     X(ReaderStarBonusOver, "readerstarbonusover") \
     X(ReaderCoins, "readercoins") \
     X(ReaderHint, "readerhint") \

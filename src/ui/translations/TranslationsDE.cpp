@@ -119,6 +119,7 @@ std::string_view TranslationsDE::ReaderPickedUp() const { return "{letter} aufge
 std::string_view TranslationsDE::ReaderReturned() const { return "{letter} zurück unter dem Brett."; }
 std::string_view TranslationsDE::ReaderWordCompleted() const { return "Wort {word} vollständig."; }
 std::string_view TranslationsDE::ReaderStarBonus() const { return "Sternbonus: noch {n} Sekunden."; }
+std::string_view TranslationsDE::ReaderStarRow() const { return "Sterne in Reihe {n}."; }
 std::string_view TranslationsDE::ReaderStarBonusOver() const { return "Sternbonus vorbei."; }
 std::string_view TranslationsDE::ReaderCoins() const { return "Münzen: {n}."; }
 std::string_view TranslationsDE::ReaderHint() const { return "Tipp: {letter} für Reihe {row}, Feld {square}."; }

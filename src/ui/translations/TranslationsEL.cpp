@@ -119,6 +119,7 @@ std::string_view TranslationsEL::ReaderPickedUp() const { return "Πήρες τ�
 std::string_view TranslationsEL::ReaderReturned() const { return "Το {letter} γύρισε κάτω από τον πίνακα."; }
 std::string_view TranslationsEL::ReaderWordCompleted() const { return "Η λέξη {word} ολοκληρώθηκε."; }
 std::string_view TranslationsEL::ReaderStarBonus() const { return "Μπόνους αστεριών: απομένουν {n} δευτερόλεπτα."; }
+std::string_view TranslationsEL::ReaderStarRow() const { return "Αστέρια στη σειρά {n}."; }
 std::string_view TranslationsEL::ReaderStarBonusOver() const { return "Το μπόνους αστεριών τελείωσε."; }
 std::string_view TranslationsEL::ReaderCoins() const { return "Νομίσματα: {n}."; }
 std::string_view TranslationsEL::ReaderHint() const { return "Βοήθεια: {letter} για σειρά {row}, θέση {square}."; }

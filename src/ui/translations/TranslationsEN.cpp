@@ -118,6 +118,7 @@ std::string_view TranslationsEN::ReaderPickedUp() const { return "Picked up {let
 std::string_view TranslationsEN::ReaderReturned() const { return "{letter} back below the board."; }
 std::string_view TranslationsEN::ReaderWordCompleted() const { return "Word {word} completed."; }
 std::string_view TranslationsEN::ReaderStarBonus() const { return "Star bonus: {n} seconds left."; }
+std::string_view TranslationsEN::ReaderStarRow() const { return "Stars on row {n}."; }
 std::string_view TranslationsEN::ReaderStarBonusOver() const { return "Star bonus over."; }
 std::string_view TranslationsEN::ReaderCoins() const { return "Coins: {n}."; }
 std::string_view TranslationsEN::ReaderHint() const { return "Hint: {letter} for row {row}, square {square}."; }

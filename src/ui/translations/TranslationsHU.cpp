@@ -119,6 +119,7 @@ std::string_view TranslationsHU::ReaderPickedUp() const { return "{letter} felv�
 std::string_view TranslationsHU::ReaderReturned() const { return "{letter} visszakerült a tábla alá."; }
 std::string_view TranslationsHU::ReaderWordCompleted() const { return "{word} szó kész."; }
 std::string_view TranslationsHU::ReaderStarBonus() const { return "Csillagbónusz: még {n} másodperc."; }
+std::string_view TranslationsHU::ReaderStarRow() const { return "Csillagok a(z) {n}. sorban."; }
 std::string_view TranslationsHU::ReaderStarBonusOver() const { return "A csillagbónusz véget ért."; }
 std::string_view TranslationsHU::ReaderCoins() const { return "Érmék: {n}."; }
 std::string_view TranslationsHU::ReaderHint() const { return "Tipp: {letter} a(z) {row}. sor {square}. mezőjébe."; }

@@ -119,6 +119,7 @@ std::string_view TranslationsNL::ReaderPickedUp() const { return "{letter} opgep
 std::string_view TranslationsNL::ReaderReturned() const { return "{letter} terug onder het bord."; }
 std::string_view TranslationsNL::ReaderWordCompleted() const { return "Woord {word} compleet."; }
 std::string_view TranslationsNL::ReaderStarBonus() const { return "Sterbonus: nog {n} seconden."; }
+std::string_view TranslationsNL::ReaderStarRow() const { return "Sterren op rij {n}."; }
 std::string_view TranslationsNL::ReaderStarBonusOver() const { return "Sterbonus voorbij."; }
 std::string_view TranslationsNL::ReaderCoins() const { return "Munten: {n}."; }
 std::string_view TranslationsNL::ReaderHint() const { return "Hint: {letter} voor rij {row}, vak {square}."; }

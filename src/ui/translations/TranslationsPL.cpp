@@ -117,6 +117,7 @@ std::string_view TranslationsPL::ReaderPickedUp() const { return "Podniesiono {l
 std::string_view TranslationsPL::ReaderReturned() const { return "{letter} wraca pod planszę."; }
 std::string_view TranslationsPL::ReaderWordCompleted() const { return "Słowo {word} ułożone."; }
 std::string_view TranslationsPL::ReaderStarBonus() const { return "Bonus gwiazdek: zostało {n} s."; }
+std::string_view TranslationsPL::ReaderStarRow() const { return "Gwiazdki w rzędzie {n}."; }
 std::string_view TranslationsPL::ReaderStarBonusOver() const { return "Bonus gwiazdek się skończył."; }
 std::string_view TranslationsPL::ReaderCoins() const { return "Monety: {n}."; }
 std::string_view TranslationsPL::ReaderHint() const { return "Podpowiedź: {letter} do rzędu {row}, pole {square}."; }

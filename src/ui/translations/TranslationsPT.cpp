@@ -118,6 +118,7 @@ std::string_view TranslationsPT::ReaderPickedUp() const { return "{letter} apanh
 std::string_view TranslationsPT::ReaderReturned() const { return "{letter} voltou para baixo do tabuleiro."; }
 std::string_view TranslationsPT::ReaderWordCompleted() const { return "Palavra {word} completa."; }
 std::string_view TranslationsPT::ReaderStarBonus() const { return "Bónus de estrelas: faltam {n} segundos."; }
+std::string_view TranslationsPT::ReaderStarRow() const { return "Estrelas na linha {n}."; }
 std::string_view TranslationsPT::ReaderStarBonusOver() const { return "O bónus de estrelas terminou."; }
 std::string_view TranslationsPT::ReaderCoins() const { return "Moedas: {n}."; }
 std::string_view TranslationsPT::ReaderHint() const { return "Dica: {letter} para a linha {row}, casa {square}."; }

@@ -122,6 +122,7 @@ std::string_view TranslationsRU::ReaderPickedUp() const { return "Взята б�
 std::string_view TranslationsRU::ReaderReturned() const { return "Буква {letter} вернулась под поле."; }
 std::string_view TranslationsRU::ReaderWordCompleted() const { return "Слово {word} собрано."; }
 std::string_view TranslationsRU::ReaderStarBonus() const { return "Звёздный бонус: осталось {n} с."; }
+std::string_view TranslationsRU::ReaderStarRow() const { return "Звёзды в ряду {n}."; }
 std::string_view TranslationsRU::ReaderStarBonusOver() const { return "Звёздный бонус закончился."; }
 std::string_view TranslationsRU::ReaderCoins() const { return "Монет: {n}."; }
 std::string_view TranslationsRU::ReaderHint() const { return "Подсказка: {letter}, ряд {row}, клетка {square}."; }
