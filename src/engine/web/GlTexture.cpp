@@ -13,8 +13,12 @@ std::vector<unsigned int> newTextures;
 bool IsNewTexture(unsigned int id) {
     return std::find(newTextures.begin(), newTextures.end(), id) != newTextures.end();
 }
-void NoteNewTexture(unsigned int id) { newTextures.push_back(id); }
-void ForgetNewTextures() { newTextures.clear(); }
+void NoteNewTexture(unsigned int id) {
+    newTextures.push_back(id);
+}
+void ForgetNewTextures() {
+    newTextures.clear();
+}
 
 GlTexture UploadRgbaTexture(const uint8_t* rgba, int width, int height, bool opaque) {
     GlTexture texture;

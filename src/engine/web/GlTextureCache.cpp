@@ -43,7 +43,8 @@ std::string KeyOf(const Picture& picture) {
 std::vector<uint8_t> RasteriseRgba(const Picture& picture, int width, int height, bool& opaque) {
     // Soft pictures are drawn at their share of the size and enlarged (see RasterisePicture).
     PixelImage image = RasterisePicture(picture, width, height);
-    if (image.width != width || image.height != height || image.pixels.size() != size_t(width) * size_t(height)) {
+    if (image.width != width || image.height != height ||
+        image.pixels.size() != size_t(width) * size_t(height)) {
         Log("picture " + picture.key + " changed its image size while drawing; drawn empty");
         image = PixelImage(width, height, 0);
     }
@@ -119,7 +120,8 @@ const GlTexture* GlTextureCache::Get(const PicturePtr& picture, int width, int h
     }
     // A particle's soft picture looks the same at any size: the one there is serves every particle.
     if (particle) {
-        if (auto it = textures_.lower_bound({key, 0, 0}); it != textures_.end() && std::get<0>(it->first) == key) {
+        if (auto it = textures_.lower_bound({key, 0, 0});
+            it != textures_.end() && std::get<0>(it->first) == key) {
             it->second.lastUsedFrame = frame_;
             return &it->second.texture;
         }
@@ -146,7 +148,8 @@ const GlTexture* GlTextureCache::Get(const PicturePtr& picture, int width, int h
     const std::vector<uint8_t> rgba = RasteriseRgba(*picture, width, height, opaque);
     const GlTexture texture = UploadRgbaTexture(rgba.data(), width, height, opaque);
     if (texture.id == 0) {
-        Log("picture " + picture->key + ": no texture of " + std::to_string(width) + "x" + std::to_string(height));
+        Log("picture " + picture->key + ": no texture of " + std::to_string(width) + "x" +
+            std::to_string(height));
         return nullptr;
     }
     ++(particle ? particlesInFrame_ : rasterisedInFrame_);

@@ -29,7 +29,8 @@ class GlTextureCache {
 
     // The texture to draw `picture` at `width` × `height` pixels for `drawer` (a `particle`'s
     // picture: at any size); nullptr when none can be made.
-    const GlTexture* Get(const PicturePtr& picture, int width, int height, const void* drawer, bool particle = false);
+    const GlTexture* Get(const PicturePtr& picture, int width, int height, const void* drawer,
+                         bool particle = false);
     // Has `picture` at that size prepared in idle time unless it is there or on its way.
     void PrepareAhead(const PicturePtr& picture, int width, int height);
     // Prepares what is waiting, within about `milliseconds`; true while work is left.
@@ -59,7 +60,7 @@ class GlTextureCache {
     struct Job {
         PicturePtr picture;  // held while it waits: a picture of the draw list may go meanwhile
         Key key;
-        int waited = 0;      // idle slices it did not fit into
+        int waited = 0;  // idle slices it did not fit into
     };
 
     Entry* Nearby(const std::string& key, int width, int height, bool animating);
@@ -76,7 +77,8 @@ class GlTextureCache {
     std::set<Key> tooLongForIdle_;  // waited long, too costly for an idle slice
     TextureUploads uploads_;
     double msPerMegapixel_ = 60.0;  // measured as pictures are rasterised
-    std::unordered_map<std::string, double> costs_;  // per picture key, its last
+    // Per picture key, its ms per megapixel when it was last rasterised.
+    std::unordered_map<std::string, double> costs_;
     int64_t frame_ = 0;
     int64_t rasterisedInFrame_ = 0;
     int64_t particlesInFrame_ = 0;

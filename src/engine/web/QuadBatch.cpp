@@ -24,9 +24,11 @@ QuadBatch::QuadBatch() {
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(kTexel);
-    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(kTint);
-    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBindVertexArray(0);
 }
@@ -48,7 +50,8 @@ void QuadBatch::Add(unsigned int texture, bool opaque, bool newTexture, const Re
     const float x0 = where.x, y0 = where.y, x1 = where.x + where.width, y1 = where.y + where.height;
     const float corners[4][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x0, y1, u0, v1}, {x1, y1, u1, v1}};
     for (const auto& corner : corners) {
-        vertices_.insert(vertices_.end(), {corner[0], corner[1], corner[2], corner[3], tint.r, tint.g, tint.b, tint.a});
+        vertices_.insert(vertices_.end(),
+                         {corner[0], corner[1], corner[2], corner[3], tint.r, tint.g, tint.b, tint.a});
     }
 }
 
@@ -100,8 +103,9 @@ std::vector<QuadBatch::Box> QuadBatch::Damage(int width, int height) const {
         }
         if (boxes.size() > kMostDamageBoxes) {
             Box all = boxes.front();
-            for (const Box& b : boxes) all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1),
-                                              std::max(all.y1, b.y1)};
+            for (const Box& b : boxes)
+                all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1),
+                       std::max(all.y1, b.y1)};
             boxes = {all};
             merged = false;
         }
@@ -124,8 +128,8 @@ void QuadBatch::DrawRuns(const Box& clip) {
             ++end;
         }
         // A run wholly outside the rectangle drawn changes none of its pixels.
-        const bool outside = x1 + 1.0f < float(clip.x0) || x0 - 1.0f > float(clip.x1) || y1 + 1.0f < float(clip.y0) ||
-                             y0 - 1.0f > float(clip.y1);
+        const bool outside = x1 + 1.0f < float(clip.x0) || x0 - 1.0f > float(clip.x1) ||
+                             y1 + 1.0f < float(clip.y0) || y0 - 1.0f > float(clip.y1);
         if (!outside) {
             if (quads_[first].blend != blending) {
                 blending = quads_[first].blend;

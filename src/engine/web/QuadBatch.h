@@ -26,8 +26,8 @@ class QuadBatch {
     // `texture`'s (u0, v0)–(u1, v1) over `where`, multiplied by `tint`; `opaque` when the texture has
     // no transparent texel; `newTexture` when its texture was made since the last frame drawn (an
     // id may be made again for other pixels).
-    void Add(unsigned int texture, bool opaque, bool newTexture, const Rect& where, float u0, float v0, float u1,
-             float v1, const Color& tint);
+    void Add(unsigned int texture, bool opaque, bool newTexture, const Rect& where, float u0, float v0,
+             float u1, float v1, const Color& tint);
     // Draws onto a canvas of `width` × `height` whatever changed since the frame drawn last (all of
     // it when `whole`), the program bound and its screen set; clears to `background` first. False
     // when nothing changed.

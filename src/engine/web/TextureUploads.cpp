@@ -39,7 +39,8 @@ void TextureUploads::Step(size_t byteBudget) {
             pending.texture = made;
         }
         const size_t rowBytes = size_t(width) * 4;
-        const int rows = std::clamp(int((byteBudget - std::min(sent, byteBudget)) / rowBytes), 1, height - pending.rowsDone);
+        const int rows = std::clamp(int((byteBudget - std::min(sent, byteBudget)) / rowBytes), 1,
+                                    height - pending.rowsDone);
         glBindTexture(GL_TEXTURE_2D, pending.texture.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rowsDone, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,

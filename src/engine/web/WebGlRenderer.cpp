@@ -1,8 +1,6 @@
-#include "engine/BackendDrawing.h"
 #include "engine/web/WebGlRenderer.h"
 
 #include <GLES3/gl3.h>
-
 #include <emscripten.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/BackendDrawing.h"
 #include "engine/GameObject.h"
 #include "engine/OrthographicCamera.h"
 #include "engine/Scene.h"
@@ -102,9 +101,10 @@ WebGlRenderer::~WebGlRenderer() {
     if (program_) glDeleteProgram(program_);
 }
 
-void WebGlRenderer::AddQuad(const GlTexture& texture, const Rect& where, const Color& color, bool flipX, bool flipY) {
-    batch_.Add(texture.id, texture.opaque, IsNewTexture(texture.id), where, flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? 0.0f : 1.0f,
-               flipY ? 0.0f : 1.0f, color);
+void WebGlRenderer::AddQuad(const GlTexture& texture, const Rect& where, const Color& color, bool flipX,
+                            bool flipY) {
+    batch_.Add(texture.id, texture.opaque, IsNewTexture(texture.id), where, flipX ? 1.0f : 0.0f,
+               flipY ? 1.0f : 0.0f, flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f, color);
 }
 
 void WebGlRenderer::DrawPicture(const DrawItem& item, const PicturePtr& picture) {
@@ -127,13 +127,16 @@ void WebGlRenderer::DrawText(const DrawItem& item) {
     SetTextStyle(style, item, where, item.fontSizePixels);
     const GlTexture* text = texts_.Get(item.source, *item.text, style);
     if (!text) return;
-    AddQuad(*text, PlaceText(where, text->width, text->height, item.fontSizePixels, style.fontPixels, item.alignment),
-            item.color, false, false);
+    AddQuad(
+        *text,
+        PlaceText(where, text->width, text->height, item.fontSizePixels, style.fontPixels, item.alignment),
+        item.color, false, false);
 }
 
 void WebGlRenderer::PrepareAhead(const Scene& scene) {
     ++framesSinceAhead_;
-    if (aheadScene_ == &scene && aheadTreeVersion_ == scene.TreeVersion() && framesSinceAhead_ < kAheadEveryFrames) {
+    if (aheadScene_ == &scene && aheadTreeVersion_ == scene.TreeVersion() &&
+        framesSinceAhead_ < kAheadEveryFrames) {
         return;
     }
     framesSinceAhead_ = 0;
@@ -164,7 +167,8 @@ void WebGlRenderer::PrepareAhead(const Scene& scene) {
             item.kind == DrawItem::Kind::Particle && !item.picture ? particleDot_ : item.picture;
         if (!picture) continue;
         const std::optional<PicturePlacement> placement = PlacePicture(item, *picture, item.rect);
-        if (!placement || float(placement->width) * float(placement->height) >= kLargestAheadShare * screenPixels) {
+        if (!placement ||
+            float(placement->width) * float(placement->height) >= kLargestAheadShare * screenPixels) {
             continue;
         }
         textures_.PrepareAhead(picture, placement->width, placement->height);
@@ -240,7 +244,8 @@ bool WebGlRenderer::Render(const Scene& scene, int outputWidth, int outputHeight
     // Straight alpha; the canvas itself stays opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     // Draw-list rectangles are in screen pixels; the canvas normally has exactly that size.
-    glUniform2f(screenLocation_, float(std::max(1, scene.ScreenWidth())), float(std::max(1, scene.ScreenHeight())));
+    glUniform2f(screenLocation_, float(std::max(1, scene.ScreenWidth())),
+                float(std::max(1, scene.ScreenHeight())));
     const bool drawn = batch_.Draw(outputWidth, outputHeight, background, whole);
     if (drawn && !whole && checkPartial_ && batch_.RedrawnShare() < 1.0f) {
         checkPartial_ = false;

@@ -17,9 +17,9 @@ class Scene;
 // What the renderer did so far, for the frame-time figures and the browser tests.
 struct WebRenderCounts {
     int64_t framesDrawn = 0;
-    int64_t framesUnchanged = 0;  // the same quads as the frame before: not drawn again
-    int64_t picturesInFrame = 0;  // rasterised inside a frame: nothing could stand in
-    int64_t picturesAhead = 0;    // rasterised in idle time
+    int64_t framesUnchanged = 0;   // the same quads as the frame before: not drawn again
+    int64_t picturesInFrame = 0;   // rasterised inside a frame: nothing could stand in
+    int64_t picturesAhead = 0;     // rasterised in idle time
     int64_t particlesInFrame = 0;  // a particle's picture, once, when first shown
     int64_t textsInFrame = 0;
     int64_t textsAhead = 0;

@@ -52,7 +52,8 @@ GlTexture WebTextCache::Render(const std::string& text, const WebTextStyle& styl
 }
 
 bool WebTextCache::Waiting(const void* owner, const std::string& text, const WebTextStyle& style) const {
-    if (auto it = ahead_.find(owner); it != ahead_.end() && it->second.text == text && it->second.style == style) {
+    if (auto it = ahead_.find(owner);
+        it != ahead_.end() && it->second.text == text && it->second.style == style) {
         return true;
     }
     return std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& job) {
@@ -62,8 +63,9 @@ bool WebTextCache::Waiting(const void* owner, const std::string& text, const Web
 
 void WebTextCache::Queue(const void* owner, const std::string& text, const WebTextStyle& style, bool first) {
     // One text waits per owner: the newest.
-    jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.owner == owner; }),
-                jobs_.end());
+    jobs_.erase(
+        std::remove_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.owner == owner; }),
+        jobs_.end());
     if (first) {
         jobs_.push_front(Job{owner, text, style});
     } else {
@@ -73,11 +75,13 @@ void WebTextCache::Queue(const void* owner, const std::string& text, const WebTe
 
 void WebTextCache::PrepareAhead(const void* owner, const std::string& text, const WebTextStyle& style) {
     if (text.empty() || style.fontPixels < 1) return;
-    if (auto it = entries_.find(owner); it != entries_.end() && it->second.text == text && it->second.style == style) {
+    if (auto it = entries_.find(owner);
+        it != entries_.end() && it->second.text == text && it->second.style == style) {
         it->second.lastUsedFrame = frame_;
         return;
     }
-    if (auto it = ahead_.find(owner); it != ahead_.end() && it->second.text == text && it->second.style == style) {
+    if (auto it = ahead_.find(owner);
+        it != ahead_.end() && it->second.text == text && it->second.style == style) {
         it->second.lastUsedFrame = frame_;  // wanted still
         return;
     }
@@ -92,7 +96,8 @@ const GlTexture* WebTextCache::Get(const void* owner, const std::string& text, c
         it->second.lastUsedFrame = frame_;
         return it->second.rendered.id ? &it->second.rendered : nullptr;
     }
-    if (auto ready = ahead_.find(owner); ready != ahead_.end() && ready->second.text == text && ready->second.style == style) {
+    if (auto ready = ahead_.find(owner);
+        ready != ahead_.end() && ready->second.text == text && ready->second.style == style) {
         if (it != entries_.end()) {
             DeleteTexture(it->second.rendered);
             it->second = std::move(ready->second);
