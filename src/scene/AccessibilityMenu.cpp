@@ -8,6 +8,7 @@
 #include "scene/MenuScreens.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ScenePalette.h"
+#include "ui/TextSizing.h"
 
 namespace wordfill {
 
@@ -52,13 +53,16 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
         // The caption may reach up to a little before the button.
         menu_parts::RowTextReaches(row, 596.0f);
         text = row.text;
-        // The button is wide enough for "150 %" at the largest text size.
         GameObject& element =
-            build::Element(scene, *row.row, buttonName, {1.0f, 0.5f}, {-106.0f, 0.0f}, {180.0f, 150.0f});
+            build::Element(scene, *row.row, buttonName, {1.0f, 0.5f}, {-96.0f, 0.0f}, {160.0f, 150.0f});
         menu_parts::Button(element, pictures.rowButton, press, controller);
         GameObject& label = build::Element(scene, element, std::string(buttonName) + "Label", {0.5f, 0.5f},
-                                           {0.0f, 6.0f}, {176.0f, 80.0f});
+                                           {0.0f, 6.0f}, {156.0f, 80.0f});
         build::Label(label, "100 %", 40.0f, palette::kInk, true).wrap = false;
+        // The figure is as large as a row's caption already and its button leaves the caption the
+        // row's width: at a larger text size the caption grows and the figure keeps its size, as
+        // the coin badges do.
+        label.AddComponent<KeepsTextSize>();
         button = &element;
     };
     volumeRow("AccessibilityMenuSoundVolumeRow", "SoundVolumeText", "SoundVolumeButton", 1,
