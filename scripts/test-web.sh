@@ -20,4 +20,4 @@ scripts/build-web.sh --edition all
 cd tests/web
 # The desktop binary is built with sanitizers in the test build; its offscreen render is one run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-node --test --test-concurrency=1 game.test.mjs start.test.mjs site.test.mjs figures.test.mjs frames.test.mjs keyboard.test.mjs motion.test.mjs reader.test.mjs editions.test.mjs
+node --test --test-concurrency=1 game.test.mjs start.test.mjs site.test.mjs figures.test.mjs picture-cache.test.mjs frames.test.mjs keyboard.test.mjs motion.test.mjs reader.test.mjs editions.test.mjs

@@ -55,7 +55,7 @@ describe("the site's figures", { concurrency: false }, () => {
   });
 
   test("navigation to the first frame: first and repeat visit against a bare WebGL 2 page", async () => {
-    const first = [], repeat = [], bare = [];
+    const first = [], repeat = [], bare = [], fromCache = [], repeatUncached = [];
     for (let run = 0; run < kRuns; ++run) {
       const context = await browser.createBrowserContext();
       try {
@@ -65,10 +65,22 @@ describe("the site's figures", { concurrency: false }, () => {
         // Let the worker finish its precache, then start again as from the home screen.
         await visit.page.waitForFunction(async () => (await caches.keys()).some((name) => name.includes("precache")), { polling: 100 });
         await new Promise((done) => setTimeout(done, 500));
+        // And the start's pictures to be kept (picture-cache.js).
+        await visit.page.waitForFunction(() => WordfillPage.pictureCache.prunedOver && WordfillPage.pictureCache.pending === 0,
+          { timeout: 60000, polling: 100 });
         await visit.page.close();
         const again = await openGame(browser, server.url, { context });
         repeat.push(await firstFrame(again.page));
+        fromCache.push(await again.page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._wordfill_web_render_counts())).picturesFromCache));
         await again.page.close();
+        // The same repeat visit with the page's IndexedDB refused: every picture drawn, as before
+        // the picture cache.
+        const uncached = await openGame(browser, server.url, {
+          context,
+          beforeLoad: () => { IDBFactory.prototype.open = () => { throw new DOMException("refused for the reference", "SecurityError"); }; },
+        });
+        repeatUncached.push(await firstFrame(uncached.page));
+        await uncached.page.close();
         const { page } = await openGame(browser, server.url + "bare.html", {
           context,
           answer: (request) => {
@@ -84,8 +96,12 @@ describe("the site's figures", { concurrency: false }, () => {
       }
     }
     figures.navigationToFirstFrameMs = { firstVisit: Math.round(median(first)), repeatVisit: Math.round(median(repeat)),
-                             bareWebGl2: Math.round(median(bare)), runs: kRuns };
+                             bareWebGl2: Math.round(median(bare)), runs: kRuns,
+                             first: first.map(Math.round), repeat: repeat.map(Math.round), bare: bare.map(Math.round),
+                             repeatVisitWithoutPictureCache: Math.round(median(repeatUncached)),
+                             repeatWithoutPictureCache: repeatUncached.map(Math.round), repeatPicturesFromCache: fromCache };
     assert.ok(median(repeat) < median(first) * 2, "a repeat visit is not slower than a first one");
+    assert.ok(fromCache.every((count) => count > 0), `the repeat visits read their pictures from the cache: ${fromCache}`);
   });
 
   test("Lighthouse (mobile): accessibility, best practices and SEO", async () => {

@@ -299,6 +299,9 @@ EMSCRIPTEN_KEEPALIVE const char* wordfill_web_render_counts() {
     add("picturesInFrame", double(counts.picturesInFrame));
     add("picturesAhead", double(counts.picturesAhead));
     add("particlesInFrame", double(counts.particlesInFrame));
+    add("picturesFromCache", double(counts.picturesFromCache));
+    add("picturesCacheRefused", double(counts.picturesCacheRefused));
+    add("picturesCacheSaved", double(counts.picturesCacheSaved));
     add("textsInFrame", double(counts.textsInFrame));
     add("textsAhead", double(counts.textsAhead));
     add("drawCalls", counts.drawCalls);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "engine/raster/PictureRasterising.h"
@@ -29,6 +30,10 @@ constexpr size_t kUploadBytesPerSlice = size_t(1) << 20;
 // is expected to take longer than this.
 constexpr int kMostSlicesWaited = 90;
 constexpr double kLongestForcedMs = 12.0;
+// The pictures the start's first frames could not do without are kept in the browser for the next
+// visit; those drawn ahead in idle time and later ones (menus) are not: every entry is read before
+// the next start, and only a frame's own drawing holds the page up.
+constexpr int64_t kStartFrames = 120;
 // A particle's picture is rasterised once, at least this large, and scaled for every particle.
 constexpr int kParticlePixels = 32;
 
@@ -143,20 +148,41 @@ const GlTexture* GlTextureCache::Get(const PicturePtr& picture, int width, int h
         }
         return &standIn->texture;
     }
-    // Nothing to show: drawn here and now.
+    // Nothing to show: drawn (or read from the browser's cache) here and now.
     bool opaque = false;
-    const std::vector<uint8_t> rgba = RasteriseRgba(*picture, width, height, opaque);
+    bool drawn = false;
+    std::vector<uint8_t> rgba = PixelsOf(*picture, width, height, opaque, drawn);
     const GlTexture texture = UploadRgbaTexture(rgba.data(), width, height, opaque);
     if (texture.id == 0) {
         Log("picture " + picture->key + ": no texture of " + std::to_string(width) + "x" +
             std::to_string(height));
         return nullptr;
     }
-    ++(particle ? particlesInFrame_ : rasterisedInFrame_);
+    if (drawn) ++(particle ? particlesInFrame_ : rasterisedInFrame_);
+    if (drawn && !particle) KeepForNextVisit(*picture, width, height, opaque, std::move(rgba));
     tooLongForIdle_.erase(exact);
     const Key made{key, width, height};
     Keep(made, texture);
     return &textures_.find(made)->second.texture;
+}
+
+std::vector<uint8_t> GlTextureCache::PixelsOf(const Picture& picture, int width, int height, bool& opaque,
+                                              bool& drawn) {
+    if (frame_ < kStartFrames) {
+        if (std::optional<BrowserPictureCache::Pixels> kept = store_.Load(picture.key, width, height)) {
+            drawn = false;
+            opaque = kept->opaque;
+            return std::move(kept->rgba);
+        }
+    }
+    drawn = true;
+    return RasteriseRgba(picture, width, height, opaque);
+}
+
+void GlTextureCache::KeepForNextVisit(const Picture& picture, int width, int height, bool opaque,
+                                      std::vector<uint8_t> rgba) {
+    if (frame_ >= kStartFrames || picture.key.empty()) return;
+    pendingSaves_.push_back(PendingSave{picture.key, width, height, opaque, std::move(rgba)});
 }
 
 double GlTextureCache::EstimateMs(const Job& job) const {
@@ -171,6 +197,13 @@ double GlTextureCache::EstimateMs(const Job& job) const {
 bool GlTextureCache::DoIdleWork(double milliseconds) {
     const double start = emscripten_get_now();
     const auto left = [&] { return milliseconds - (emscripten_get_now() - start); };
+    if (!pendingSaves_.empty()) {
+        // One a slice: checksummed and handed to the page, which writes it in the background.
+        const PendingSave save = std::move(pendingSaves_.front());
+        pendingSaves_.pop_front();
+        store_.Save(save.key, save.width, save.height, save.opaque, save.rgba);
+        if (left() <= 0.0) return HasIdleWork();
+    }
     if (!uploads_.Empty()) {
         uploads_.Step(kUploadBytesPerSlice);
         // The upload of a slice is its work; a picture goes up before the next is rasterised.
@@ -196,12 +229,15 @@ bool GlTextureCache::DoIdleWork(double milliseconds) {
         const auto& [key, width, height] = job.key;
         const double before = emscripten_get_now();
         bool opaque = false;
-        std::vector<uint8_t> rgba = RasteriseRgba(*job.picture, width, height, opaque);
-        const double took = emscripten_get_now() - before;
-        const double perMegapixel = took / std::max(0.001, double(width) * double(height) / 1e6);
-        costs_[key] = perMegapixel;
-        msPerMegapixel_ = std::clamp(0.8 * msPerMegapixel_ + 0.2 * perMegapixel, 5.0, 500.0);
-        ++rasterisedAhead_;
+        bool drawn = false;
+        std::vector<uint8_t> rgba = PixelsOf(*job.picture, width, height, opaque, drawn);
+        if (drawn) {
+            const double took = emscripten_get_now() - before;
+            const double perMegapixel = took / std::max(0.001, double(width) * double(height) / 1e6);
+            costs_[key] = perMegapixel;
+            msPerMegapixel_ = std::clamp(0.8 * msPerMegapixel_ + 0.2 * perMegapixel, 5.0, 500.0);
+            ++rasterisedAhead_;
+        }
         uploads_.Add(std::move(rgba), width, height, opaque, [this, done = job.key](GlTexture texture) {
             queued_.erase(done);
             if (texture.id != 0) Keep(done, texture);
@@ -232,6 +268,8 @@ void GlTextureCache::Evict() {
 
 void GlTextureCache::EndFrame() {
     ++frame_;
+    // Once what the start drew is handed over, the page lets go of the entries it did not need.
+    if (frame_ >= kStartFrames && pendingSaves_.empty()) store_.StartOver();
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto next = std::next(it);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/Picture.h"
+#include "engine/web/BrowserPictureCache.h"
 #include "engine/web/GlTexture.h"
 #include "engine/web/TextureUploads.h"
 
@@ -35,7 +36,7 @@ class GlTextureCache {
     void PrepareAhead(const PicturePtr& picture, int width, int height);
     // Prepares what is waiting, within about `milliseconds`; true while work is left.
     bool DoIdleWork(double milliseconds);
-    bool HasIdleWork() const { return !jobs_.empty() || !uploads_.Empty(); }
+    bool HasIdleWork() const { return !jobs_.empty() || !uploads_.Empty() || !pendingSaves_.empty(); }
     void EndFrame();
 
     // Pictures rasterised inside a frame (nothing could stand in) and in idle time.
@@ -45,6 +46,7 @@ class GlTextureCache {
     int64_t RasterisedAhead() const { return rasterisedAhead_; }
     int64_t RasterisedCount() const { return rasterisedInFrame_ + particlesInFrame_ + rasterisedAhead_; }
     size_t BytesUsed() const { return bytes_; }
+    const BrowserPictureCache::Counts& PictureCacheCounts() const { return store_.Totals(); }
 
   private:
     struct Entry {
@@ -68,6 +70,17 @@ class GlTextureCache {
     void Evict();
     void Erase(std::map<Key, Entry>::iterator it);
     double EstimateMs(const Job& job) const;
+    // The picture's RGBA pixels: from the browser's cache during the start, else rasterised.
+    std::vector<uint8_t> PixelsOf(const Picture& picture, int width, int height, bool& opaque, bool& drawn);
+    // Pictures drawn during the start, kept in the browser's cache for the next visit.
+    void KeepForNextVisit(const Picture& picture, int width, int height, bool opaque, std::vector<uint8_t> rgba);
+    struct PendingSave {
+        std::string key;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        std::vector<uint8_t> rgba;
+    };
 
     int maxTextureSize_ = 4096;
     std::map<Key, Entry> textures_;
@@ -76,6 +89,8 @@ class GlTextureCache {
     std::set<Key> queued_;          // waiting to be rasterised or uploaded
     std::set<Key> tooLongForIdle_;  // waited long, too costly for an idle slice
     TextureUploads uploads_;
+    BrowserPictureCache store_;
+    std::deque<PendingSave> pendingSaves_;  // written in idle time, not in the frame
     double msPerMegapixel_ = 60.0;  // measured as pictures are rasterised
     // Per picture key, its ms per megapixel when it was last rasterised.
     std::unordered_map<std::string, double> costs_;

@@ -191,6 +191,9 @@ WebRenderCounts WebGlRenderer::Counts() const {
     counts.picturesInFrame = textures_.RasterisedInFrame();
     counts.picturesAhead = textures_.RasterisedAhead();
     counts.particlesInFrame = textures_.ParticlesInFrame();
+    counts.picturesFromCache = textures_.PictureCacheCounts().loaded;
+    counts.picturesCacheRefused = textures_.PictureCacheCounts().refused;
+    counts.picturesCacheSaved = textures_.PictureCacheCounts().saved;
     counts.textsInFrame = texts_.RenderedInFrame();
     counts.textsAhead = texts_.RenderedAhead();
     counts.drawCalls = batch_.DrawCalls();

@@ -21,6 +21,9 @@ struct WebRenderCounts {
     int64_t picturesInFrame = 0;   // rasterised inside a frame: nothing could stand in
     int64_t picturesAhead = 0;     // rasterised in idle time
     int64_t particlesInFrame = 0;  // a particle's picture, once, when first shown
+    int64_t picturesFromCache = 0;     // read from the browser's picture cache instead of drawn
+    int64_t picturesCacheRefused = 0;  // found there damaged or foreign: drawn anew
+    int64_t picturesCacheSaved = 0;    // kept there for the next visit
     int64_t textsInFrame = 0;
     int64_t textsAhead = 0;
     int drawCalls = 0;  // of the last frame drawn

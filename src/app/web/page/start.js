@@ -109,6 +109,7 @@
   page.stopGame = () => {
     // A game not started yet never starts here: the other tab plays.
     handedOver = true;
+    if (page.pictureCache) page.pictureCache.stop();
     if (window.Module && Module._wordfill_web_hand_over && Module.calledRun) Module._wordfill_web_hand_over();
   };
 
@@ -130,8 +131,13 @@
         WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled), (error) => fail(String(error)));
         return {};
       },
-      // The game reads the store only once this tab is the one that plays.
+      // The start's pictures kept from the last visit are read by then (picture-cache.js).
       preRun: [() => {
+        if (!page.pictureCache) return;
+        Module.addRunDependency("wordfill-picture-cache");
+        page.pictureCache.ready.then(() => Module.removeRunDependency("wordfill-picture-cache"));
+      }, () => {
+        // The game reads the store only once this tab is the one that plays.
         if (soleWriter && !handedOver) return;
         Module.addRunDependency("wordfill-one-tab");
         releaseRun = () => Module.removeRunDependency("wordfill-one-tab");

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wordfill {
+
+// The start screen's rasterised pictures kept in the browser (IndexedDB, see page/picture-cache.js)
+// so that a repeat visit uploads them instead of drawing them one after another on the page's one
+// thread. The page reads every entry before the game's main runs; here an entry is used only when
+// it was written by this very build (the page's hashed wasm name and size), for this picture and
+// size, and its checksum holds. Anything else is told in one line and drawn anew.
+//
+// An entry: "WFPIC1\n\0", then little-endian u32s: build length, key length, width, height,
+// opaque (0/1), pixel bytes; the build and key bytes; the RGBA pixels; a CRC-32 of everything
+// after the mark.
+class BrowserPictureCache {
+  public:
+    struct Pixels {
+        std::vector<uint8_t> rgba;
+        bool opaque = false;
+    };
+    struct Counts {
+        int64_t loaded = 0;   // taken from the cache instead of drawn
+        int64_t refused = 0;  // found but damaged or foreign: drawn anew
+        int64_t saved = 0;    // handed to the page to keep
+    };
+
+    // The RGBA pixels of `key` at that size when the page holds a sound entry of this build.
+    std::optional<Pixels> Load(const std::string& key, int width, int height);
+    void Save(const std::string& key, int width, int height, bool opaque, const std::vector<uint8_t>& rgba);
+    // The start is over: the page drops the entries this start neither read nor wrote (other
+    // sizes, other builds' pictures).
+    void StartOver();
+    const Counts& Totals() const { return counts_; }
+
+    static std::string EntryName(const std::string& key, int width, int height);
+    // The entry's bytes, and its pixels back when it is sound for `build`, `key` and that size;
+    // otherwise `why` says what is wrong.
+    static std::vector<uint8_t> Encode(const std::string& build, const std::string& key, int width,
+                                       int height, bool opaque, const std::vector<uint8_t>& rgba);
+    static std::optional<Pixels> Decode(const std::vector<uint8_t>& entry, const std::string& build,
+                                        const std::string& key, int width, int height, std::string& why);
+
+  private:
+    Counts counts_;
+    bool ended_ = false;
+};
+
+}  // namespace wordfill
