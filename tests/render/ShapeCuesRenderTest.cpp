@@ -210,6 +210,65 @@ TEST_P(ShapeCuesRender, EveryStateDiffersInGreyByItsShape) {
     EXPECT_LT(StructureDifference(afterOn, Shot("after_again", true), firstRect), 0.005f);
 }
 
+// Tap to place seen without colour, alone and with every other option on (the largest text, shape
+// cues, calm motion): the tapped tile shows its ring in grey, and the next tap on a square drops it.
+TEST_P(ShapeCuesRender, ATappedTileShowsItsRingInGreyAloneAndWithEveryOptionOn) {
+    struct Options {
+        const char* name;
+        int textSize;
+        int cues;
+        int calm;
+    };
+    for (const Options& options : {Options{"tap", 100, 0, 0}, Options{"every_option", 150, 1, 1}}) {
+        SCOPED_TRACE(options.name);
+        store.writeInt(AccessibilityOptions::KeyTapToPlace, 1);
+        store.writeInt(AccessibilityOptions::KeyTextSize, options.textSize);
+        store.writeInt(AccessibilityOptions::KeyShapeCues, options.cues);
+        store.writeInt(AccessibilityOptions::KeyCalmMotion, options.calm);
+        store.flush();
+        Restart();
+        PrepareStore("0000000000", 120);
+        StartAtLevel(2);
+        if (HasFatalFailure()) return;
+        GameObject* square = FirstFreeSquare();
+        ASSERT_NE(square, nullptr);
+        GameObject* tile = TileFor(square);
+        ASSERT_NE(tile, nullptr);
+        session->StepSeconds(1.0);
+        const PixelRect tileRect = RectOf(*tile, 1.35f);
+        const std::string name = std::string(GetParam().name) + "_" + options.name + "_tapped";
+        // The same tile a moment apart, untouched: what the board's own life changes there.
+        const PixelImage earlier = testing::RenderOffscreen(session->scene(), *fonts, {});
+        session->StepSeconds(0.3);
+        const PixelImage before = testing::RenderOffscreen(session->scene(), *fonts, {});
+        const float still = StructureDifference(earlier, before, tileRect);
+        const auto tapAt = [&](Vec3 world) {
+            const Vec2 at = session->ScreenPointOfWorld(world);
+            session->PointerDown(at);
+            session->Step();
+            session->PointerUp(at);
+            session->Step();
+        };
+        tapAt(tile->WorldPosition());
+        session->StepSeconds(0.3);
+        ASSERT_EQ(game().draggingPlayableTile, tile) << "the tap lifts the tile and keeps it";
+        const PixelImage lifted =
+            testing::RenderOffscreen(session->scene(), *fonts, testing::SavedRenderPath(name));
+        if (const auto path = testing::SavedRenderPath(name + "_grey"); !path.empty()) {
+            EXPECT_TRUE(SavePng(Greyscale(lifted), path.string()));
+        }
+        const float ring = StructureDifference(before, lifted, tileRect);
+        RecordProperty(std::string(options.name) + "_ring", std::to_string(ring));
+        RecordProperty(std::string(options.name) + "_still", std::to_string(still));
+        EXPECT_LT(still, 0.005f);
+        EXPECT_GT(ring, 0.025f) << "the ring shows in grey";
+        tapAt(square->WorldPosition());
+        session->StepSeconds(1.0);
+        EXPECT_EQ(game().draggingPlayableTile, nullptr);
+        EXPECT_TRUE(Occupied(square)) << "the tap on the square drops the tile there";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, ShapeCuesRender,
                          ::testing::Values(CueDevice{"phone_640x960", 640, 960, 326.0f},
                                            CueDevice{"tablet_1536x2048", 1536, 2048, 264.0f}),

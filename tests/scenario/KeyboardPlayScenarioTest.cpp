@@ -77,8 +77,25 @@ TEST_F(KeyboardPlayScenario, LevelOneAndEveryMenuWithTheKeyboardOnly) {
         ASSERT_EQ(game().menuState, screen.state);
         EXPECT_FALSE(IsTarget(Named("SettingsMenuCloseButton"))) << "only the screen on top takes the focus";
         if (screen.state == MenuState::SettingsAndAccessibility) {
-            PressNamed("TapToPlaceSwitch");
-            EXPECT_EQ(store.readInt(AccessibilityOptions::KeyTapToPlace), 1);
+            // Every row's control is reached and pressed by the keyboard; level 1 below is then
+            // played with the options on.
+            const struct {
+                const char* control;
+                const std::string& key;
+                int stored;
+            } rows[] = {
+                {"TapToPlaceSwitch", AccessibilityOptions::KeyTapToPlace, 1},
+                {"SoundVolumeButton", AccessibilityOptions::KeySoundVolume, 75},
+                {"MusicVolumeButton", AccessibilityOptions::KeyMusicVolume, 75},
+                {"LargerTextButton", AccessibilityOptions::KeyTextSize, 125},
+                {"ShapeCuesSwitch", AccessibilityOptions::KeyShapeCues, 1},
+                {"CalmMotionSwitch", AccessibilityOptions::KeyCalmMotion, 1},
+            };
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.control);
+                PressNamed(row.control);
+                EXPECT_EQ(store.readInt(row.key), row.stored);
+            }
         }
         if (*screen.close) {
             PressNamed(screen.close);
