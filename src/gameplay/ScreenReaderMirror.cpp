@@ -118,11 +118,12 @@ std::string ScreenReaderMirror::LabelOf(const GameObject& target) const {
         return texts::SquareLabel(state->PuzzleRow + 1, state->PuzzleColumn + 1);
     }
     std::string label = texts::ButtonLabel(target.name).value_or(std::string());
-    // A level button (the volumes) says its level after its name, as its face shows it.
+    // A level button (the volumes, the text size) says its level after its name, as its face shows it.
     const std::string shown = ShownText(target);
     if (label.empty()) {
         label = shown;
-    } else if (!shown.empty() && target.name.find("Volume") != std::string::npos) {
+    } else if (!shown.empty() &&
+               (target.name.find("Volume") != std::string::npos || target.name == "LargerTextButton")) {
         label += ", " + shown;
     }
     if (label.empty()) {

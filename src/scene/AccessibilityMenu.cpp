@@ -19,6 +19,24 @@ constexpr float kFirstRowY = -300.0f;
 constexpr float kRowStep = 188.0f;
 // Seven rows; the vibration row is the last, so that where it is hidden no gap is left.
 constexpr float kCardHeight = 1000.0f + 3.0f * kRowStep;
+// Every control at a row's end (a switch or a level button) is this wide and ends where the others
+// end, and every caption may reach up to a little before it: the settings menu's wider switch left
+// a caption of two words at a larger text size running under it.
+constexpr Vec2 kControlPlace{-96.0f, 0.0f};
+constexpr float kControlWidth = 160.0f;
+constexpr float kCaptionReaches = 596.0f;
+
+GameObject& PageSwitch(Scene& scene, const menu_parts::Row& row, const char* name,
+                       const MenuPictures& pictures, void (gamecontroller::*operation)(),
+                       gamecontroller& controller) {
+    menu_parts::RowTextReaches(row, kCaptionReaches);
+    // As tall as the row, for the finger; the picture keeps its aspect inside.
+    GameObject& toggle =
+        build::Element(scene, *row.row, name, {1.0f, 0.5f}, kControlPlace, {kControlWidth, 176.0f});
+    menu_parts::Button(toggle, pictures.toggleOn, operation, controller);
+    toggle.GetComponent<UIImage>()->preserveAspect = true;
+    return toggle;
+}
 }  // namespace
 
 AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent,
@@ -42,8 +60,8 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
         menu_parts::MakeRow(scene, card, "AccessibilityMenuTapToPlaceRow", "TapToPlaceText", kFirstRowY,
                             pictures.rowPlate, pictures.tapIcon);
     a.tapToPlaceText = tapToPlace.text;
-    a.tapToPlaceSwitch = &menu_parts::RowSwitch(scene, *tapToPlace.row, "TapToPlaceSwitch", pictures,
-                                                &gamecontroller::SwitchedTapToPlace, controller);
+    a.tapToPlaceSwitch = &PageSwitch(scene, tapToPlace, "TapToPlaceSwitch", pictures,
+                                     &gamecontroller::SwitchedTapToPlace, controller);
     // The volume rows: a button at the row's end shows the level and steps it.
     const auto volumeRow = [&](const char* rowName, const char* textName, const char* buttonName, int index,
                                const PicturePtr& icon, void (gamecontroller::*press)(), GameObject*& text,
@@ -51,10 +69,10 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
         const menu_parts::Row row = menu_parts::MakeRow(
             scene, card, rowName, textName, kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
         // The caption may reach up to a little before the button.
-        menu_parts::RowTextReaches(row, 596.0f);
+        menu_parts::RowTextReaches(row, kCaptionReaches);
         text = row.text;
         GameObject& element =
-            build::Element(scene, *row.row, buttonName, {1.0f, 0.5f}, {-96.0f, 0.0f}, {160.0f, 150.0f});
+            build::Element(scene, *row.row, buttonName, {1.0f, 0.5f}, kControlPlace, {kControlWidth, 150.0f});
         menu_parts::Button(element, pictures.rowButton, press, controller);
         GameObject& label = build::Element(scene, element, std::string(buttonName) + "Label", {0.5f, 0.5f},
                                            {0.0f, 6.0f}, {156.0f, 80.0f});
@@ -82,7 +100,7 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
         const menu_parts::Row row = menu_parts::MakeRow(
             scene, card, rowName, textName, kFirstRowY - kRowStep * float(index), pictures.rowPlate, icon);
         text = row.text;
-        toggle = &menu_parts::RowSwitch(scene, *row.row, switchName, pictures, press, controller);
+        toggle = &PageSwitch(scene, row, switchName, pictures, press, controller);
     };
     switchRow("AccessibilityMenuShapeCuesRow", "ShapeCuesText", "ShapeCuesSwitch", 4, pictures.shapesIcon,
               &gamecontroller::SwitchedShapeCues, a.shapeCuesText, a.shapeCuesSwitch);
@@ -94,8 +112,8 @@ AccessibilityMenuObjects BuildAccessibilityMenu(Scene& scene, GameObject& parent
                             kFirstRowY - kRowStep * 6.0f, pictures.rowPlate, pictures.vibrationIcon);
     a.hapticsRow = haptics.row;
     a.hapticsText = haptics.text;
-    a.hapticsSwitch = &menu_parts::RowSwitch(scene, *haptics.row, "HapticsSwitch", pictures,
-                                             &gamecontroller::SwitchedHaptics, controller);
+    a.hapticsSwitch =
+        &PageSwitch(scene, haptics, "HapticsSwitch", pictures, &gamecontroller::SwitchedHaptics, controller);
     haptics.row->SetActive(false);
     return a;
 }

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "LabelFit.h"
 #include "SdlTestSupport.h"
-#include "scenario/ScenarioFixture.h"
 #include "progress/AccessibilityOptions.h"
+#include "scenario/ScenarioFixture.h"
 #include "scene/HowToPlayPages.h"
 #include "services/AdManager.h"
 #include "services/InGameRatingPrompt.h"
@@ -76,6 +77,9 @@ void ShortPhoneTexts::ExpectEveryTextFits(int textSizePercent) {
         ASSERT_NE(root, nullptr) << what;
         for (const std::string& overflow : testing::LabelsThatOverflow(*root, fonts)) {
             ADD_FAILURE() << what << ": " << overflow;
+        }
+        for (const std::string& covering : testing::LabelsOverTheirRowsControls(*root, fonts)) {
+            ADD_FAILURE() << what << ": " << covering;
         }
         if (textSizePercent == 100) return;
         for (const std::string& outside : testing::LabelsOutsideTheirCard(*root, 640.0f, 960.0f)) {
@@ -173,25 +177,44 @@ TEST_P(TabletTexts, EveryLabelFitsInEveryLanguage) {
     ASSERT_TRUE(fonts.IsUsable());
     ASSERT_TRUE(session->StepUntil([&] { return game().isWaitingForPlayButton; }, 5.0));
     store.writeText("latestrewardearned", "king3");
-    for (Language language :
-         {Language::English, Language::Dutch, Language::German, Language::Greek, Language::Portugese,
-          Language::Hungarian, Language::Polish, Language::Russian}) {
-        SCOPED_TRACE(int(language));
-        auto& texts = LocalizationHelper::Instance();
-        texts.SetSystemLanguage(language);
-        game().SetLocalization();
-        for (GameObject* root :
-             {game().SubMenus, game().StartScreenParent, game().GameOverMenu, game().GameUIRectTransfom}) {
-            ASSERT_NE(root, nullptr);
-            for (const std::string& overflow : testing::LabelsThatOverflow(*root, fonts)) {
-                ADD_FAILURE() << root->name << ": " << overflow;
-            }
+    // At the default size every screen, then the accessibility page at the largest size too (the
+    // larger-text render tests look at the other screens on a tablet at that size); each row's
+    // caption must also keep clear of its row's switch or button.
+    for (int textSize : {100, 150}) {
+        SCOPED_TRACE(textSize);
+        if (textSize != 100) {
+            AccessibilityOptions::SetTextSizePercent(textSize);
+            game().ApplyTextSize();
+            session->Step();  // the how-to-play pages make room for their texts in the frame
         }
-        for (const char* medal : {"bronze1", "silver2", "gold3", "master1", "king3"}) {
-            game().MedalName->GetComponent<UILabel>()->text = texts.Translate(medal);
-            game().GameOverLevelText->GetComponent<UILabel>()->text = texts.TranslateUpper("level") + " 2000";
-            for (const std::string& overflow : testing::LabelsThatOverflow(*game().GameOverMenu, fonts)) {
-                ADD_FAILURE() << medal << ": " << overflow;
+        for (Language language :
+             {Language::English, Language::Dutch, Language::German, Language::Greek, Language::Portugese,
+              Language::Hungarian, Language::Polish, Language::Russian}) {
+            SCOPED_TRACE(int(language));
+            auto& texts = LocalizationHelper::Instance();
+            texts.SetSystemLanguage(language);
+            game().SetLocalization();
+            const std::vector<GameObject*> roots =
+                textSize == 100 ? std::vector<GameObject*>{game().SubMenus, game().StartScreenParent,
+                                                           game().GameOverMenu, game().GameUIRectTransfom}
+                                : std::vector<GameObject*>{game().AccessibilityMenu};
+            for (GameObject* root : roots) {
+                ASSERT_NE(root, nullptr);
+                for (const std::string& overflow : testing::LabelsThatOverflow(*root, fonts)) {
+                    ADD_FAILURE() << root->name << ": " << overflow;
+                }
+                for (const std::string& covering : testing::LabelsOverTheirRowsControls(*root, fonts)) {
+                    ADD_FAILURE() << root->name << ": " << covering;
+                }
+            }
+            if (textSize != 100) continue;
+            for (const char* medal : {"bronze1", "silver2", "gold3", "master1", "king3"}) {
+                game().MedalName->GetComponent<UILabel>()->text = texts.Translate(medal);
+                game().GameOverLevelText->GetComponent<UILabel>()->text =
+                    texts.TranslateUpper("level") + " 2000";
+                for (const std::string& overflow : testing::LabelsThatOverflow(*game().GameOverMenu, fonts)) {
+                    ADD_FAILURE() << medal << ": " << overflow;
+                }
             }
         }
     }

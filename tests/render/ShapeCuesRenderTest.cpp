@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GreyStructure.h"
 #include "OffscreenRender.h"
 #include "SdlTestSupport.h"
 #include "engine/sdl/PngFile.h"
@@ -22,73 +23,16 @@
 namespace wordfill {
 namespace {
 
+using testing::Greyscale;
+using testing::PixelRect;
+using testing::StructureDifference;
+
 struct CueDevice {
     const char* name;
     int width;
     int height;
     float dpi;
 };
-
-struct PixelRect {
-    int x0, y0, x1, y1;
-};
-
-// The luminance of each pixel of the rectangle, stretched so that its darkest and lightest
-// twentieth span 0..1: the region's own contrast, whatever its colours.
-std::vector<float> StretchedGrey(const PixelImage& image, PixelRect r) {
-    std::vector<float> grey;
-    for (int y = r.y0; y < r.y1; ++y) {
-        for (int x = r.x0; x < r.x1; ++x) {
-            const uint32_t p = image.At(x, y);
-            grey.push_back(0.2126f * float((p >> 16) & 0xFF) + 0.7152f * float((p >> 8) & 0xFF) +
-                           0.0722f * float(p & 0xFF));
-        }
-    }
-    std::vector<float> sorted = grey;
-    std::sort(sorted.begin(), sorted.end());
-    const float low = sorted[sorted.size() / 20];
-    const float high = sorted[sorted.size() - 1 - sorted.size() / 20];
-    const float span = std::max(8.0f, high - low);
-    for (float& g : grey) g = std::clamp((g - low) / span, 0.0f, 1.0f);
-    return grey;
-}
-
-// Where the stretched grey has an edge (a Sobel gradient above a quarter of full contrast).
-std::vector<bool> EdgeMap(const PixelImage& image, PixelRect r) {
-    const std::vector<float> g = StretchedGrey(image, r);
-    const int w = r.x1 - r.x0, h = r.y1 - r.y0;
-    std::vector<bool> edges(size_t(w) * size_t(h), false);
-    const auto at = [&](int x, int y) { return g[size_t(y) * size_t(w) + size_t(x)]; };
-    for (int y = 1; y + 1 < h; ++y) {
-        for (int x = 1; x + 1 < w; ++x) {
-            const float gx = at(x + 1, y - 1) + 2 * at(x + 1, y) + at(x + 1, y + 1) - at(x - 1, y - 1) -
-                             2 * at(x - 1, y) - at(x - 1, y + 1);
-            const float gy = at(x - 1, y + 1) + 2 * at(x, y + 1) + at(x + 1, y + 1) - at(x - 1, y - 1) -
-                             2 * at(x, y - 1) - at(x + 1, y - 1);
-            edges[size_t(y) * size_t(w) + size_t(x)] = std::hypot(gx, gy) > 1.0f;
-        }
-    }
-    return edges;
-}
-
-// The share of the region's pixels whose edge/no-edge differs between the two pictures.
-float StructureDifference(const PixelImage& a, const PixelImage& b, PixelRect r) {
-    const std::vector<bool> ea = EdgeMap(a, r), eb = EdgeMap(b, r);
-    size_t differ = 0;
-    for (size_t i = 0; i < ea.size(); ++i) differ += ea[i] != eb[i];
-    return float(differ) / float(ea.size());
-}
-
-PixelImage Greyscale(const PixelImage& image) {
-    PixelImage grey(image.width, image.height);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-        const uint32_t p = image.pixels[i];
-        const auto l = uint32_t(
-            std::lround(0.2126 * ((p >> 16) & 0xFF) + 0.7152 * ((p >> 8) & 0xFF) + 0.0722 * (p & 0xFF)));
-        grey.pixels[i] = 0xFF000000u | (l << 16) | (l << 8) | l;
-    }
-    return grey;
-}
 
 class ShapeCuesRender : public testing::MenuScenarioFixture, public ::testing::WithParamInterface<CueDevice> {
   protected:
@@ -208,6 +152,65 @@ TEST_P(ShapeCuesRender, EveryStateDiffersInGreyByItsShape) {
     // A completed tile looks the same with the cues in the frames before and after: the cue
     // is steady, not something flashing.
     EXPECT_LT(StructureDifference(afterOn, Shot("after_again", true), firstRect), 0.005f);
+}
+
+// Tap to place seen without colour, alone and with every other option on (the largest text, shape
+// cues, calm motion): the tapped tile shows its ring in grey, and the next tap on a square drops it.
+TEST_P(ShapeCuesRender, ATappedTileShowsItsRingInGreyAloneAndWithEveryOptionOn) {
+    struct Options {
+        const char* name;
+        int textSize;
+        int cues;
+        int calm;
+    };
+    for (const Options& options : {Options{"tap", 100, 0, 0}, Options{"every_option", 150, 1, 1}}) {
+        SCOPED_TRACE(options.name);
+        store.writeInt(AccessibilityOptions::KeyTapToPlace, 1);
+        store.writeInt(AccessibilityOptions::KeyTextSize, options.textSize);
+        store.writeInt(AccessibilityOptions::KeyShapeCues, options.cues);
+        store.writeInt(AccessibilityOptions::KeyCalmMotion, options.calm);
+        store.flush();
+        Restart();
+        PrepareStore("0000000000", 120);
+        StartAtLevel(2);
+        if (HasFatalFailure()) return;
+        GameObject* square = FirstFreeSquare();
+        ASSERT_NE(square, nullptr);
+        GameObject* tile = TileFor(square);
+        ASSERT_NE(tile, nullptr);
+        session->StepSeconds(1.0);
+        const PixelRect tileRect = RectOf(*tile, 1.35f);
+        const std::string name = std::string(GetParam().name) + "_" + options.name + "_tapped";
+        // The same tile a moment apart, untouched: what the board's own life changes there.
+        const PixelImage earlier = testing::RenderOffscreen(session->scene(), *fonts, {});
+        session->StepSeconds(0.3);
+        const PixelImage before = testing::RenderOffscreen(session->scene(), *fonts, {});
+        const float still = StructureDifference(earlier, before, tileRect);
+        const auto tapAt = [&](Vec3 world) {
+            const Vec2 at = session->ScreenPointOfWorld(world);
+            session->PointerDown(at);
+            session->Step();
+            session->PointerUp(at);
+            session->Step();
+        };
+        tapAt(tile->WorldPosition());
+        session->StepSeconds(0.3);
+        ASSERT_EQ(game().draggingPlayableTile, tile) << "the tap lifts the tile and keeps it";
+        const PixelImage lifted =
+            testing::RenderOffscreen(session->scene(), *fonts, testing::SavedRenderPath(name));
+        if (const auto path = testing::SavedRenderPath(name + "_grey"); !path.empty()) {
+            EXPECT_TRUE(SavePng(Greyscale(lifted), path.string()));
+        }
+        const float ring = StructureDifference(before, lifted, tileRect);
+        RecordProperty(std::string(options.name) + "_ring", std::to_string(ring));
+        RecordProperty(std::string(options.name) + "_still", std::to_string(still));
+        EXPECT_LT(still, 0.005f);
+        EXPECT_GT(ring, 0.025f) << "the ring shows in grey";
+        tapAt(square->WorldPosition());
+        session->StepSeconds(1.0);
+        EXPECT_EQ(game().draggingPlayableTile, nullptr);
+        EXPECT_TRUE(Occupied(square)) << "the tap on the square drops the tile there";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ShapeCuesRender,

@@ -2,7 +2,9 @@
 // focus that shows where Enter will act.
 #include "MenuScenarioFixture.h"
 #include "engine/RectTransform.h"
+#include "engine/UIImage.h"
 #include "gameplay/KeyboardPlay.h"
+#include "platform/Haptics.h"
 #include "progress/AccessibilityOptions.h"
 
 namespace wordfill {
@@ -77,8 +79,25 @@ TEST_F(KeyboardPlayScenario, LevelOneAndEveryMenuWithTheKeyboardOnly) {
         ASSERT_EQ(game().menuState, screen.state);
         EXPECT_FALSE(IsTarget(Named("SettingsMenuCloseButton"))) << "only the screen on top takes the focus";
         if (screen.state == MenuState::SettingsAndAccessibility) {
-            PressNamed("TapToPlaceSwitch");
-            EXPECT_EQ(store.readInt(AccessibilityOptions::KeyTapToPlace), 1);
+            // Every row's control is reached and pressed by the keyboard; level 1 below is then
+            // played with the options on.
+            const struct {
+                const char* control;
+                const std::string& key;
+                int stored;
+            } rows[] = {
+                {"TapToPlaceSwitch", AccessibilityOptions::KeyTapToPlace, 1},
+                {"SoundVolumeButton", AccessibilityOptions::KeySoundVolume, 75},
+                {"MusicVolumeButton", AccessibilityOptions::KeyMusicVolume, 75},
+                {"LargerTextButton", AccessibilityOptions::KeyTextSize, 125},
+                {"ShapeCuesSwitch", AccessibilityOptions::KeyShapeCues, 1},
+                {"CalmMotionSwitch", AccessibilityOptions::KeyCalmMotion, 1},
+            };
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.control);
+                PressNamed(row.control);
+                EXPECT_EQ(store.readInt(row.key), row.stored);
+            }
         }
         if (*screen.close) {
             PressNamed(screen.close);
@@ -218,6 +237,40 @@ TEST_F(KeyboardPlayScenario, TheFocusShowsAsARingOnTheBoardAndAFrameRoundAButton
     session->Step(30);
     EXPECT_FALSE(Keyboard().WorldRing->IsActiveInHierarchy());
     EXPECT_FALSE(Keyboard().ButtonFrame->IsActiveInHierarchy());
+}
+
+// A device with a motor shows the seventh row, vibration: on the short phone at the largest text
+// size the card with all seven rows stays on the screen, and the keyboard reaches its switch too.
+TEST_F(KeyboardPlayScenario, WhereTheDeviceVibratesItsRowIsReachedAndTheFullPageFitsTheShortPhone) {
+    class StillMotor final : public Haptics {
+      public:
+        bool IsAvailable() const override { return true; }
+        void Vibrate(HapticEvent) override {}
+    } motor;
+    customizeSession = [&](GameSessionOptions& options) { options.haptics = &motor; };
+    device.widthPixels = 640;
+    device.heightPixels = 960;
+    device.dpi = 326;
+    device.platform = PlatformKind::Android;
+    store.writeInt(AccessibilityOptions::KeyTextSize, 150);
+    session.reset();
+    Restart();
+    InAccessibility();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Shown(game().HapticsRow));
+    const Rect card = ScreenRectOf(*Named("AccessibilityMenuCard"));
+    EXPECT_GT(card.height, 700.0f) << "the card fills most of the screen's height";
+    EXPECT_GE(card.x, 0.0f);
+    EXPECT_GE(card.y, 0.0f);
+    EXPECT_LE(card.XMax(), 640.0f);
+    EXPECT_LE(card.YMax(), 960.0f);
+    const Rect row = ScreenRectOf(*game().HapticsRow);
+    EXPECT_LE(row.YMax(), card.YMax()) << "the last row stays on its card";
+    EXPECT_GE(row.y, card.y);
+    EXPECT_GT(row.height, 60.0f);
+    PressNamed("HapticsSwitch");
+    EXPECT_EQ(store.readInt(AccessibilityOptions::KeyHaptics), 0);
+    EXPECT_EQ(game().HapticsSwitch->GetComponent<UIImage>()->picture, game().ToggleOff);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // through the mirror's presses alone, the menus' buttons and switches, the star bonus's time, and
 // nothing at all where nobody listens.
 #include <algorithm>
+#include <optional>
 
 #include "MenuScenarioFixture.h"
 #include "gameplay/HintInfo.h"
@@ -171,6 +172,37 @@ TEST_F(ScreenReaderScenario, ASwitchSaysItsStateAndItsPressGoesThroughTheTap) {
     EXPECT_EQ(Control("TapToPlaceSwitch")->pressed, std::optional<bool>(false));
     ASSERT_NE(Control("SoundVolumeButton"), nullptr);
     EXPECT_EQ(Control("SoundVolumeButton")->label, "уровень звука, 100 %");
+    // Every row of the page is offered: each switch with its name and state, each level button
+    // with its name and level.
+    const struct {
+        const char* id;
+        const char* label;
+        std::optional<bool> pressed;
+    } rows[] = {
+        {"MusicVolumeButton", "уровень музыки, 100 %", std::nullopt},
+        {"LargerTextButton", "крупный текст, 100 %", std::nullopt},
+        {"ShapeCuesSwitch", "метки формой", false},
+        {"CalmMotionSwitch", "без мельканий", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        const ScreenReaderControl* control = Control(row.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->label, row.label);
+        EXPECT_EQ(control->pressed, row.pressed);
+    }
+    PressControl("ShapeCuesSwitch");
+    session->Step(8);
+    EXPECT_EQ(Control("ShapeCuesSwitch")->pressed, std::optional<bool>(true));
+    EXPECT_EQ(store.readInt("shapes"), 1) << "switched on and stored";
+    PressControl("CalmMotionSwitch");
+    session->Step(8);
+    EXPECT_EQ(Control("CalmMotionSwitch")->pressed, std::optional<bool>(true));
+    EXPECT_EQ(store.readInt("calmmotion"), 1);
+    PressControl("LargerTextButton");
+    session->Step(8);
+    EXPECT_EQ(Control("LargerTextButton")->label, "крупный текст, 125 %");
+    EXPECT_EQ(store.readInt("textsize"), 125);
     PressControl("AccessibilityMenuCloseButton");
     Settle();
     EXPECT_EQ(game().menuState, MenuState::Settings);

@@ -239,6 +239,45 @@ TEST_F(SimulationTest, RunsByTapsAndByKeysLogWhatTheRunByDragsLogs) {
     }
 }
 
+// A player who needs every option at once: the largest text, shape cues, calm motion and tap to
+// place stored before the first start. Each way of playing still finishes every level, accounts
+// for every coin, and logs what it logs without the options (level times and the stored options
+// aside), mistakes and hints included.
+TEST_F(SimulationTest, EveryWayOfPlayingFinishesItsLevelsWithEveryOptionOn) {
+    const std::vector<std::pair<std::string, int>> options = {
+        {"textsize", 150}, {"shapes", 1}, {"calmmotion", 1}, {"taptoplace", 1}};
+    const auto comparable = [&](SimRun run) {
+        for (auto& event : run.events) {
+            event.erase("seconds");
+            if (event["event"] != "store") continue;
+            for (const auto& [key, value] : options) event["values"].erase(key);
+        }
+        return run.events;
+    };
+    for (const char* playBy : {"drag", "tap", "keys"}) {
+        SCOPED_TRACE(playBy);
+        const std::string arguments =
+            std::string("--levels 12 --seed 6 --hints 1 --mistakes --play-by ") + playBy;
+        fs::remove_all(dataDir);
+        const SimRun plain = Run(arguments);
+        ASSERT_EQ(plain.exitCode, 0) << plain.output;
+        fs::remove_all(dataDir);
+        {
+            FilePreferenceStore store(dataDir);
+            for (const auto& [key, value] : options) store.writeInt(key, value);
+            store.flush();
+        }
+        const SimRun run = Run(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_EQ(Of(run, "level_completed").size(), 12u);
+        ExpectTheLoggedCoinsAddUp(run);
+        for (const auto& [key, value] : options) {
+            EXPECT_EQ(Of(run, "store").back()["values"][key], value) << key << " stays stored";
+        }
+        EXPECT_EQ(comparable(run), comparable(plain));
+    }
+}
+
 TEST_F(SimulationTest, AFrameDelayOutsideItsRangeIsRefused) {
     for (const char* value : {"-1", "abc", "1000001", "1e3", "''"}) {
         SCOPED_TRACE(value);
