@@ -33,6 +33,7 @@
 #include "engine/sdl/SurfaceBlend.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
 
 namespace wordfill {
 namespace {
@@ -94,12 +95,15 @@ GameSessionOptions BenchOptions() {
     return options;
 }
 
-void BM_BotThreeLevelsRendered(benchmark::State& state) {
+// Three bot levels rendered, from the app's start on `store` (the app's own store when nullptr).
+void BotThreeLevelsRendered(benchmark::State& state, PreferenceStore* store) {
     bench::HeadlessSdl();
     bench::QuietLog quiet;
     for (auto _ : state) {
         auto target = OffscreenTarget::Create(kWidth, kHeight);
-        bench::RenderedSession session(BenchOptions(), target->Renderer(),
+        GameSessionOptions sessionOptions = BenchOptions();
+        sessionOptions.sharedStore = store;
+        bench::RenderedSession session(sessionOptions, target->Renderer(),
                                        Viewport::Fit(kWidth, kHeight, kWidth, kHeight));
         SimulationOptions options;
         options.levels = 3;
@@ -134,7 +138,18 @@ void BM_BotThreeLevelsRendered(benchmark::State& state) {
         state.counters["shadow_masks_made"] = double(raster::ShadowMaskCache::Instance().Misses());
     }
 }
+
+void BM_BotThreeLevelsRendered(benchmark::State& state) {
+    BotThreeLevelsRendered(state, nullptr);
+}
 BENCHMARK(BM_BotThreeLevelsRendered)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Levels 4 to 6: level 5 shows the next background, a full-screen picture.
+void BM_BotAcrossANewBackground(benchmark::State& state) {
+    MemoryPreferenceStore store({{"completedlevel", 3}, {"backgroundcounter", 0}});
+    BotThreeLevelsRendered(state, &store);
+}
+BENCHMARK(BM_BotAcrossANewBackground)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LevelFrameUpdateAndRender(benchmark::State& state) {
     bench::HeadlessSdl();

@@ -168,7 +168,26 @@ class Builder {
         item.flipY = sprite.flipY != (scale.y < 0.0f);
         item.sortingOrder = sprite.sortingOrder;
         if (item.rect.width <= 0.0f || item.rect.height <= 0.0f) return;
-        if (rest_) AddLooks(item);
+        if (rest_) {
+            AddLooks(item);
+            if (sprite.upcomingPicture && sprite.upcomingPicture != sprite.picture) {
+                DrawItem upcoming = item;
+                upcoming.picture = sprite.upcomingPicture;
+                upcoming.upcoming = true;
+                // Where it will lie: its own size when the sprite has none of its own.
+                if (!sprite.size && sprite.picture->width > 0.0f && sprite.picture->height > 0.0f) {
+                    const float sx = sprite.upcomingPicture->width / sprite.picture->width;
+                    const float sy = sprite.upcomingPicture->height / sprite.picture->height;
+                    const Vec2 centre{item.rect.x + 0.5f * item.rect.width,
+                                      item.rect.y + 0.5f * item.rect.height};
+                    upcoming.rect.width *= sx;
+                    upcoming.rect.height *= sy;
+                    upcoming.rect.x = centre.x - 0.5f * upcoming.rect.width;
+                    upcoming.rect.y = centre.y - 0.5f * upcoming.rect.height;
+                }
+                items_.push_back(std::move(upcoming));
+            }
+        }
         Push(std::move(item));
     }
 

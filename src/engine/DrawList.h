@@ -40,6 +40,9 @@ struct DrawItem {
     bool preserveAspect = false;
     int sortingOrder = 0;  // of the renderer, or of the canvas for UI items
     bool ui = false;
+    // At rest only: a picture the game is about to give the sprite (the next background), drawn
+    // ahead even when it is as large as the screen.
+    bool upcoming = false;
 };
 
 // Everything visible, back to front, for the scene's screen and the given camera (its main

@@ -24,6 +24,9 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
     bool flipY = false;
     // The drawn size in local world units; the picture's own size when not set.
     std::optional<Vec2> size;
+    // A picture the game is about to show here instead (the next level's background): the
+    // backend draws it ahead, so that the frame that shows it does not.
+    PicturePtr upcomingPicture;
 
     Vec2 LocalSize() const;
     // The drawn rectangle in world units (min corner, size), y up.

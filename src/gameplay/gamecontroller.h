@@ -397,6 +397,8 @@ public:
 
     // --- backgrounds ---
     void LoadSkin();
+    // Tells the renderer which background the next level switches to (none when it keeps this one).
+    void AnnounceNextBackground();
 
     // --- menus ---
     void OpenSettings();

@@ -72,6 +72,14 @@ void gamecontroller::LoadSkin() {
     Log("SKIN NUMBER IN LOAD SKIN" + std::to_string(assetProvider->selectedSkin));
     if (auto* sprite = Background ? Background->GetComponent<SpriteRenderer>() : nullptr) {
         sprite->picture = assetProvider->BackgroundImage(-1);
+        sprite->upcomingPicture = nullptr;
+    }
+}
+
+void gamecontroller::AnnounceNextBackground() {
+    if (!assetProvider || !currentLevel) return;
+    if (auto* sprite = Background ? Background->GetComponent<SpriteRenderer>() : nullptr) {
+        sprite->upcomingPicture = assetProvider->BackgroundAfterLevel(currentLevel->Number + 1);
     }
 }
 

@@ -288,6 +288,8 @@ void gamecontroller::LevelEndSteps() {
     Log(performance);
     gameIsPlayingLevelCompletedAnimations = true;
     gameIsOverWaitingForRestart = true;
+    // The next level's background, if it changes, is drawn ahead while the level's end plays.
+    AnnounceNextBackground();
     StartCoroutine(StartLevelCompletedAnimation(0.0f, 0.0f, 0.0f));
 }
 

@@ -44,6 +44,16 @@ void AssetProvider::ALevelWasCompleted(int32_t nextLevelNumber) {
     }
 }
 
+PicturePtr AssetProvider::BackgroundAfterLevel(int32_t nextLevelNumber) const {
+    if (nextLevelNumber % Configuration::ChangeBackgroundsEveryXLevels != 0) return nullptr;
+    const auto& store = Platform::Store();
+    if (!store.contains(kBackgroundCounterKey)) return nullptr;
+    // As IncrementBackgroundCounter counts.
+    int32_t next = store.readInt(kBackgroundCounterKey) + 1;
+    if (next >= static_cast<int32_t>(Backgrounds.size())) next = 0;
+    return BackgroundImage(next);
+}
+
 void AssetProvider::IncrementBackgroundCounter() {
     auto& store = Platform::Store();
     if (!store.contains(kBackgroundCounterKey)) return;

@@ -26,6 +26,9 @@ public:
     int32_t GetBackgroundNumber();
     PicturePtr BackgroundImage(int32_t skinNumber) const;
     void ALevelWasCompleted(int32_t nextLevelNumber);
+    // The background ALevelWasCompleted(nextLevelNumber) will switch to, nullptr when it keeps the
+    // one there is; changes nothing (the renderer draws it ahead during the level's end).
+    PicturePtr BackgroundAfterLevel(int32_t nextLevelNumber) const;
     void IncrementBackgroundCounter();
     PicturePtr GetNameLogoSprite() const;
     PicturePtr GetNameLogoMiddleSprite() const;

@@ -167,6 +167,32 @@ TEST_F(BackgroundsTest, RotatesEveryFiveLevelsAndWraps) {
     EXPECT_EQ(store.readInt("backgroundcounter"), 1);
 }
 
+// The background a level's end announces is the one the next level switches to, and telling it
+// writes nothing.
+TEST_F(BackgroundsTest, TellsTheNextLevelsBackgroundWithoutSwitching) {
+    provider->Setup();
+    for (int32_t next = 2; next <= 20; ++next) {
+        SCOPED_TRACE(next);
+        const std::string before = provider->BackgroundImage(-1)->key;
+        const int32_t counter = store.readInt("backgroundcounter");
+        const PicturePtr announced = provider->BackgroundAfterLevel(next);
+        EXPECT_EQ(store.readInt("backgroundcounter"), counter);
+        EXPECT_EQ(provider->BackgroundImage(-1)->key, before);
+        provider->ALevelWasCompleted(next);
+        const std::string after = provider->BackgroundImage(-1)->key;
+        if (next % 5 == 0) {
+            ASSERT_TRUE(announced);
+            EXPECT_EQ(announced->key, after);
+        } else {
+            EXPECT_FALSE(announced) << announced->key;
+            EXPECT_EQ(after, before);
+        }
+    }
+    // Without the counter stored nothing switches, so nothing is announced.
+    store.remove("backgroundcounter");
+    EXPECT_FALSE(provider->BackgroundAfterLevel(10));
+}
+
 TEST_F(BackgroundsTest, SurvivesARestartAndFallsBackToTheFirstPicture) {
     store.writeInt("backgroundcounter", 2);
     provider->Setup();

@@ -83,6 +83,7 @@ void SceneRenderer::PrepareAhead(const Scene& scene, const Viewport& viewport) {
         return;
     }
     framesSinceAhead_ = 0;
+    upcomingParts_.clear();
     aheadScene_ = &scene;
     aheadTreeVersion_ = scene.TreeVersion();
     aheadViewport_ = viewport;
@@ -122,8 +123,22 @@ void SceneRenderer::PrepareAhead(const Scene& scene, const Viewport& viewport) {
             item.kind == DrawItem::Kind::Particle && !item.picture ? particleDot_ : item.picture;
         if (!picture) continue;
         const std::optional<PicturePlacement> placement = PlacePicture(item, *picture, where);
-        if (!placement || float(placement->width) * float(placement->height) >= 0.75f * screenPixels)
+        if (!placement) continue;
+        if (float(placement->width) * float(placement->height) >= 0.75f * screenPixels) {
+            // Except the picture the game is about to show there (the next background), as the
+            // part of it the screen will show.
+            if (!item.upcoming) continue;
+            PixelRect visible;
+            if (const Picture* part =
+                    PartOf(item, picture, SnapToPixels(placement->where, placement->width, placement->height),
+                           placement->width, placement->height, visible, nullptr)) {
+                upcomingParts_.insert(part->key);
+                textures_.PrepareAhead(*part, visible.w, visible.h);
+            } else {
+                textures_.PrepareAhead(*picture, placement->width, placement->height);
+            }
             continue;
+        }
         textures_.PrepareAhead(*picture, placement->width, placement->height);
     }
 }
@@ -185,8 +200,8 @@ void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Reso
     out.texture = textures_.Get(*picture, out.width, out.height, item.source);
 }
 
-const Picture* SceneRenderer::VisiblePart(const DrawItem& item, const PicturePtr& picture,
-                                          const Rect& snapped, int width, int height, PixelRect& visible) {
+const Picture* SceneRenderer::PartOf(const DrawItem& item, const PicturePtr& picture, const Rect& snapped,
+                                     int width, int height, PixelRect& visible, std::string* where) {
     // Copied 1:1 on whole pixels, a part gives the very pixels the whole gives where the screen
     // shows it; flipped or stretched it would not.
     if (item.kind == DrawItem::Kind::Particle || item.flipX || item.flipY || picture->key.empty() ||
@@ -206,16 +221,11 @@ const Picture* SceneRenderer::VisiblePart(const DrawItem& item, const PicturePtr
     }
     visible = {x0, y0, x1 - x0, y1 - y0};
     const int left = x0 - int(snapped.x), top = y0 - int(snapped.y);
-    std::string key = picture->key + "@part " + std::to_string(left) + "," + std::to_string(top) + " " +
-                      std::to_string(visible.w) + "x" + std::to_string(visible.h) + " of " +
-                      std::to_string(width) + "x" + std::to_string(height);
-    // A drawing that moves is drawn whole until it holds still.
-    VisiblePartState& state = visiblePartOf_[item.source];
-    const bool seenBefore = !state.key.empty() && state.lastFrame >= frame_ - 1;
-    if (seenBefore && state.key != key) state.changedFrame = frame_;
-    state.lastFrame = frame_;
-    state.key = key;
-    if (seenBefore && frame_ - state.changedFrame < kMovingFrames && state.changedFrame != 0) return nullptr;
+    std::string place = std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(visible.w) +
+                        "x" + std::to_string(visible.h) + " of " + std::to_string(width) + "x" +
+                        std::to_string(height);
+    std::string key = picture->key + "@part " + place;
+    if (where) *where = std::move(place);
     auto found = visibleParts_.find(key);
     if (found == visibleParts_.end()) {
         auto part = std::make_shared<Picture>();
@@ -236,6 +246,23 @@ const Picture* SceneRenderer::VisiblePart(const DrawItem& item, const PicturePtr
         found = visibleParts_.emplace(std::move(key), std::move(part)).first;
     }
     return found->second.get();
+}
+
+const Picture* SceneRenderer::VisiblePart(const DrawItem& item, const PicturePtr& picture,
+                                          const Rect& snapped, int width, int height, PixelRect& visible) {
+    std::string place;
+    const Picture* part = PartOf(item, picture, snapped, width, height, visible, &place);
+    if (!part) return nullptr;
+    // A drawing that moves is drawn whole until it holds still. Another picture in the same place
+    // (the next background) has not moved: its part is shown at once.
+    VisiblePartState& state = visiblePartOf_[item.source];
+    const bool seenBefore = !state.key.empty() && state.lastFrame >= frame_ - 1;
+    if (seenBefore && state.place != place) state.changedFrame = frame_;
+    state.lastFrame = frame_;
+    state.key = part->key;
+    state.place = std::move(place);
+    if (seenBefore && frame_ - state.changedFrame < kMovingFrames && state.changedFrame != 0) return nullptr;
+    return part;
 }
 
 bool SceneRenderer::BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, Uint8 r,
@@ -435,6 +462,7 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
         }
         for (auto it = visibleParts_.begin(); it != visibleParts_.end();) {
             const bool shown =
+                upcomingParts_.count(it->first) != 0 ||
                 std::any_of(visiblePartOf_.begin(), visiblePartOf_.end(),
                             [&](const auto& drawer) { return drawer.second.key == it->first; });
             it = shown ? std::next(it) : visibleParts_.erase(it);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -102,6 +103,10 @@ class SceneRenderer {
     // of the whole. nullptr when the whole is drawn (it fits, it is flipped, or it moves).
     const Picture* VisiblePart(const DrawItem& item, const PicturePtr& picture, const Rect& snapped,
                                int width, int height, PixelRect& visible);
+    // That part, whether the drawing moves or not (nullptr when the whole is drawn); `where` gets
+    // its place within the whole.
+    const Picture* PartOf(const DrawItem& item, const PicturePtr& picture, const Rect& snapped, int width,
+                          int height, PixelRect& visible, std::string* where);
     // Starts drawing the scene's rest look ahead when its objects changed since the last time.
     void PrepareAhead(const Scene& scene, const Viewport& viewport);
 
@@ -129,11 +134,14 @@ class SceneRenderer {
     // Visible parts by key, and per drawer the part it showed last and when it last changed.
     struct VisiblePartState {
         std::string key;
+        std::string place;  // where in the whole, whatever the picture
         int64_t changedFrame = 0;
         int64_t lastFrame = 0;
     };
     std::unordered_map<std::string, std::shared_ptr<Picture>> visibleParts_;
     std::unordered_map<const void*, VisiblePartState> visiblePartOf_;
+    // Parts of pictures about to be shown (see DrawItem::upcoming), kept until they are.
+    std::unordered_set<std::string> upcomingParts_;
     // A drawing whose visible part changed this recently is drawn whole (a new part every frame
     // would be a new picture every frame).
     static constexpr int64_t kMovingFrames = 30;

@@ -145,7 +145,10 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
 SDL_Texture* TextureCache::Rasterise(const Picture& picture, int width, int height) {
     // Pixels prepared ahead (several pictures at once, see PreparedPictures) are taken as they are.
     std::optional<PixelImage> prepared = PreparedPictures::Instance().Take(picture, width, height);
-    if (!prepared) ++rasterisedHere_;
+    if (!prepared) {
+        ++rasterisedHere_;
+        if (rasterisedHereObserver_) rasterisedHereObserver_(picture.key, width, height);
+    }
     PixelImage image = prepared ? std::move(*prepared) : RasterisePicture(picture, width, height);
     return Upload(picture.key, std::move(image), width, height);
 }

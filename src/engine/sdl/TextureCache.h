@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -74,6 +75,10 @@ class TextureCache {
     // prepared ahead nor settled on a worker.
     int64_t RasterisedCount() const { return rasterised_; }
     int64_t RasterisedHereCount() const { return rasterisedHere_; }
+    // Called with each picture rasterised on the caller's thread (key, size), to tell which.
+    void OnRasterisedHere(std::function<void(const std::string&, int, int)> observer) {
+        rasterisedHereObserver_ = std::move(observer);
+    }
     size_t TextureCount() const { return textures_.size(); }
     size_t BytesUsed() const { return bytes_; }
     // The peak of the textures held, spare ones (see spare_) included.
@@ -177,6 +182,7 @@ class TextureCache {
     int64_t frame_ = 0;
     int64_t rasterised_ = 0;
     int64_t rasterisedHere_ = 0;
+    std::function<void(const std::string&, int, int)> rasterisedHereObserver_;
     int upgradesThisFrame_ = 0;
     size_t bytes_ = 0;
     size_t peakBytes_ = 0;
