@@ -183,6 +183,24 @@ TEST_F(PictureFileCacheTest, OnlyThisStartsPicturesAreKept) {
     EXPECT_EQ(left, std::vector<fs::path>{FileOfPicture()});
 }
 
+// A link left in the folder (one pointing nowhere too) stops nothing: every file of no use goes,
+// whatever order the folder lists them in, and the links with them; a file a link points to stays.
+TEST_F(PictureFileCacheTest, ALinkInTheFolderKeepsNoLeftoverFromBeingRemoved) {
+    fs::create_directories(folder);
+    for (int i = 0; i < 10; ++i) WriteAll(folder / ("before" + std::to_string(i) + ".pixels"), "old");
+    fs::create_symlink(root / "nowhere", folder / "dangling.pixels");
+    WriteAll(root / "outside", "not ours");
+    fs::create_symlink(root / "outside", folder / "outside.pixels");
+    for (int i = 0; i < 10; ++i) WriteAll(folder / ("after" + std::to_string(i) + ".pixels"), "old");
+    PictureFileCache cache(folder, "build A");
+    PreparedPictures::Instance().Prepare({{picture, 40, 30}}, 1, &cache);
+    cache.RemoveUnused();
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{FileOfPicture()});
+    EXPECT_EQ(ReadAll(root / "outside"), "not ours");
+}
+
 TEST_F(PictureFileCacheTest, AFolderThatCannotBeWrittenIsToldOnceAndThePicturesStillCome) {
     WriteAll(folder, "a file where the folder should be");
     PictureFileCache cache(folder, "build A");

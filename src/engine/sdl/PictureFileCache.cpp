@@ -191,7 +191,11 @@ void PictureFileCache::RemoveUnused() {
     std::error_code error;
     std::vector<fs::path> unused;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error)) continue;
+        // Not through links (one pointing nowhere must not end the listing): a link here is none
+        // of ours and goes, the file it points to stays.
+        std::error_code unreadable;
+        const fs::file_type type = it->symlink_status(unreadable).type();
+        if (unreadable || (type != fs::file_type::regular && type != fs::file_type::symlink)) continue;
         if (used_.count(it->path().filename().string()) == 0) unused.push_back(it->path());
     }
     for (const fs::path& path : unused) fs::remove(path, error);
