@@ -1,6 +1,9 @@
 // Any bytes as a file of the on-disk picture cache: the reader never crashes, never reads past what
 // the file holds, and a picture it accepts is exactly the one the file describes: written again by
 // the cache it gives the very same bytes.
+#include <unistd.h>
+#include <zlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,8 +13,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unistd.h>
-#include <zlib.h>
 
 #include "engine/sdl/PictureFileCache.h"
 #include "platform/Log.h"
@@ -62,7 +63,8 @@ void CheckFile(std::string_view bytes) {
     }
     wordfill::PictureFileCache cache(Folder(), kBuild);
     const fs::path path = cache.FileFor(key, width, height);
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
     const auto image = cache.Load(key, width, height);
     if (image) {
         if (image->width != width || image->height != height ||
@@ -82,8 +84,8 @@ std::string Resealed(std::string_view bytes) {
     const uint64_t texts = uint64_t(Field(bytes, 16)) + Field(bytes, 20);
     if (texts > sealed.size() - kHeaderSize) return sealed;
     const size_t pixelsAt = kHeaderSize + size_t(texts);
-    const uint32_t crc = uint32_t(crc32_z(0L, reinterpret_cast<const Bytef*>(sealed.data() + pixelsAt),
-                                          sealed.size() - pixelsAt));
+    const uint32_t crc = uint32_t(
+        crc32_z(0L, reinterpret_cast<const Bytef*>(sealed.data() + pixelsAt), sealed.size() - pixelsAt));
     std::memcpy(sealed.data() + 24, &crc, sizeof crc);
     return sealed;
 }

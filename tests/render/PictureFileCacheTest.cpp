@@ -201,6 +201,25 @@ TEST_F(PictureFileCacheTest, ALinkInTheFolderKeepsNoLeftoverFromBeingRemoved) {
     EXPECT_EQ(ReadAll(root / "outside"), "not ours");
 }
 
+// The save shares the disk: a picture is not kept when it would leave less than the reserve free.
+// No disk here has an exabyte to spare; told once, and the pictures still come.
+TEST_F(PictureFileCacheTest, APictureThatWouldEatIntoTheSavesReserveIsNotKept) {
+    PictureFileCache cache(folder, "build A", uint64_t(1) << 60);
+    auto second = std::make_shared<Picture>(*picture);
+    second->key = "test/second";
+    PreparedPictures::Instance().Prepare({{picture, 40, 30}, {second, 20, 20}}, 1, &cache);
+    EXPECT_TRUE(PreparedPictures::Instance().Take(*picture, 40, 30).has_value());
+    EXPECT_TRUE(PreparedPictures::Instance().Take(*second, 20, 20).has_value());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("kept for the save"), std::string::npos) << logLines[0];
+    EXPECT_FALSE(fs::exists(FileOfPicture()));
+    EXPECT_TRUE(fs::is_empty(folder)) << "no part file left behind";
+    // Without a reserve the same disk keeps it.
+    PictureFileCache usual(folder, "build A", 0);
+    usual.Save(picture->key, PixelImage(40, 30, 0xFF445566u));
+    EXPECT_TRUE(fs::exists(FileOfPicture()));
+}
+
 TEST_F(PictureFileCacheTest, AFolderThatCannotBeWrittenIsToldOnceAndThePicturesStillCome) {
     WriteAll(folder, "a file where the folder should be");
     PictureFileCache cache(folder, "build A");

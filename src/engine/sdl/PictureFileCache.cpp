@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -59,8 +60,8 @@ bool ReadText(std::FILE* file, uint32_t length, std::string& text) {
 
 }  // namespace
 
-PictureFileCache::PictureFileCache(fs::path folder, std::string build)
-    : folder_(std::move(folder)), build_(std::move(build)) {}
+PictureFileCache::PictureFileCache(fs::path folder, std::string build, uint64_t reserveBytes)
+    : folder_(std::move(folder)), build_(std::move(build)), reserveBytes_(reserveBytes) {}
 
 fs::path PictureFileCache::FileFor(const std::string& key, int width, int height) const {
     char name[40];
@@ -150,6 +151,15 @@ void PictureFileCache::Save(const std::string& key, const PixelImage& image) {
     if (key.size() > kLongestText || build_.size() > kLongestText || image.width <= 0 || image.height <= 0 ||
         uint32_t(image.width) > kLargestSide || uint32_t(image.height) > kLargestSide ||
         image.pixels.size() != size_t(image.width) * size_t(image.height)) {
+        return;
+    }
+    const uint64_t fileBytes =
+        sizeof(Header) + key.size() + build_.size() + image.pixels.size() * sizeof(uint32_t);
+    struct statvfs disk {};
+    if (::statvfs(folder_.c_str(), &disk) == 0 &&
+        uint64_t(disk.f_bavail) * uint64_t(disk.f_frsize) < fileBytes + reserveBytes_) {
+        fail("the disk has less than " + std::to_string(reserveBytes_ >> 20) +
+             " MB free besides them, kept for the save");
         return;
     }
     Header header;
