@@ -32,15 +32,24 @@ uint32_t Field(std::string_view bytes, size_t at) {
     return value;
 }
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("wordfill-fuzz-pictures-" + std::to_string(::getpid()));
-        fs::remove_all(made);
-        fs::create_directories(made);
+// A folder of this process's own, removed when the fuzzer exits.
+struct ScratchFolder {
+    ScratchFolder()
+        : path(fs::temp_directory_path() / ("wordfill-fuzz-pictures-" + std::to_string(::getpid()))) {
+        fs::remove_all(path);
+        fs::create_directories(path);
         wordfill::SetLogSink([](std::string_view) {});
-        return made;
-    }();
-    return folder;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+    fs::path path;
+};
+
+const fs::path& Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 std::string ReadFile(const fs::path& path) {
