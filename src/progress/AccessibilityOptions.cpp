@@ -14,6 +14,18 @@ std::map<std::string, std::string>& ToldDamage() {
     return told;
 }
 
+// Tells of a damaged value of `key` once while it is there (options are read at every frame or
+// sound cue), and again when it changes to another damaged value.
+void TellDamageOnce(const std::string& key, const std::string& line) {
+    const auto& store = Platform::Store();
+    const std::string text = store.readText(key);
+    const std::string damage = text.empty() ? std::to_string(store.readInt(key)) : "\"" + text + "\"";
+    if (auto [at, isNew] = ToldDamage().try_emplace(key, damage); isNew || at->second != damage) {
+        at->second = damage;
+        Log(line);
+    }
+}
+
 // A switch stored as 0 or 1. Any other value (a text, a stray number) reads as the default and is
 // logged; it is replaced only when the player sets the option.
 bool ReadSwitch(const std::string& key, bool defaultOn) {
@@ -29,11 +41,7 @@ bool ReadSwitch(const std::string& key, bool defaultOn) {
         ToldDamage().erase(key);
         return value == 1;
     }
-    const std::string damage = text.empty() ? std::to_string(value) : "\"" + text + "\"";
-    if (auto [at, isNew] = ToldDamage().try_emplace(key, damage); isNew || at->second != damage) {
-        at->second = damage;
-        Log(key + " is neither 0 nor 1; the option stays " + (defaultOn ? "on" : "off"));
-    }
+    TellDamageOnce(key, key + " is neither 0 nor 1; the option stays " + (defaultOn ? "on" : "off"));
     return defaultOn;
 }
 
@@ -49,10 +57,12 @@ bool IsVolumePercent(int32_t percent) {
 
 int32_t ReadVolume(const std::string& key) {
     const auto& store = Platform::Store();
-    if (!store.contains(key)) return 100;
     const int32_t value = store.readInt(key);
-    if (IsVolumePercent(value)) return value;
-    Log(key + " is not 25, 50, 75 or 100; the level stays 100");
+    if (!store.contains(key) || IsVolumePercent(value)) {
+        ToldDamage().erase(key);
+        return store.contains(key) ? value : 100;
+    }
+    TellDamageOnce(key, key + " is not 25, 50, 75 or 100; the level stays 100");
     return 100;
 }
 
@@ -136,10 +146,12 @@ int32_t AccessibilityOptions::NextVolumePercent(int32_t percent) {
 
 int32_t AccessibilityOptions::TextSizePercent() {
     const auto& store = Platform::Store();
-    if (!store.contains(KeyTextSize)) return 100;
     const int32_t value = store.readInt(KeyTextSize);
-    if (IsTextSizePercent(value)) return value;
-    Log(KeyTextSize + " is not 100, 125 or 150; the texts stay at 100");
+    if (!store.contains(KeyTextSize) || IsTextSizePercent(value)) {
+        ToldDamage().erase(KeyTextSize);
+        return store.contains(KeyTextSize) ? value : 100;
+    }
+    TellDamageOnce(KeyTextSize, KeyTextSize + " is not 100, 125 or 150; the texts stay at 100");
     return 100;
 }
 

@@ -183,6 +183,43 @@ TEST_F(PictureFileCacheTest, OnlyThisStartsPicturesAreKept) {
     EXPECT_EQ(left, std::vector<fs::path>{FileOfPicture()});
 }
 
+// A link left in the folder (one pointing nowhere too) stops nothing: every file of no use goes,
+// whatever order the folder lists them in, and the links with them; a file a link points to stays.
+TEST_F(PictureFileCacheTest, ALinkInTheFolderKeepsNoLeftoverFromBeingRemoved) {
+    fs::create_directories(folder);
+    for (int i = 0; i < 10; ++i) WriteAll(folder / ("before" + std::to_string(i) + ".pixels"), "old");
+    fs::create_symlink(root / "nowhere", folder / "dangling.pixels");
+    WriteAll(root / "outside", "not ours");
+    fs::create_symlink(root / "outside", folder / "outside.pixels");
+    for (int i = 0; i < 10; ++i) WriteAll(folder / ("after" + std::to_string(i) + ".pixels"), "old");
+    PictureFileCache cache(folder, "build A");
+    PreparedPictures::Instance().Prepare({{picture, 40, 30}}, 1, &cache);
+    cache.RemoveUnused();
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{FileOfPicture()});
+    EXPECT_EQ(ReadAll(root / "outside"), "not ours");
+}
+
+// The save shares the disk: a picture is not kept when it would leave less than the reserve free.
+// No disk here has an exabyte to spare; told once, and the pictures still come.
+TEST_F(PictureFileCacheTest, APictureThatWouldEatIntoTheSavesReserveIsNotKept) {
+    PictureFileCache cache(folder, "build A", uint64_t(1) << 60);
+    auto second = std::make_shared<Picture>(*picture);
+    second->key = "test/second";
+    PreparedPictures::Instance().Prepare({{picture, 40, 30}, {second, 20, 20}}, 1, &cache);
+    EXPECT_TRUE(PreparedPictures::Instance().Take(*picture, 40, 30).has_value());
+    EXPECT_TRUE(PreparedPictures::Instance().Take(*second, 20, 20).has_value());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("kept for the save"), std::string::npos) << logLines[0];
+    EXPECT_FALSE(fs::exists(FileOfPicture()));
+    EXPECT_TRUE(fs::is_empty(folder)) << "no part file left behind";
+    // Without a reserve the same disk keeps it.
+    PictureFileCache usual(folder, "build A", 0);
+    usual.Save(picture->key, PixelImage(40, 30, 0xFF445566u));
+    EXPECT_TRUE(fs::exists(FileOfPicture()));
+}
+
 TEST_F(PictureFileCacheTest, AFolderThatCannotBeWrittenIsToldOnceAndThePicturesStillCome) {
     WriteAll(folder, "a file where the folder should be");
     PictureFileCache cache(folder, "build A");

@@ -138,6 +138,33 @@ TEST_F(Accessibility, ADamagedOptionReadsAsItsDefaultWithALogLine) {
     }
 }
 
+// The sound level is read at every cue: a damaged one is told once while it is there, not at every
+// drop, and again when it changes; reading it loses nothing.
+TEST_F(Accessibility, ADamagedVolumeIsToldOnceWhileItIsThere) {
+    session.reset();
+    store.ResetTo({{AccessibilityOptions::KeySoundVolume, StoreValue{std::string("very loud")}},
+                   {AccessibilityOptions::KeyTextSize, StoreValue{-150}}});
+    Restart();
+    logLines.clear();
+    StartPlaying();
+    CompleteLevel();
+    ASSERT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(AccessibilityOptions::TextSizePercent(), 100);
+    const auto told = [&](const std::string& text) {
+        return std::count_if(logLines.begin(), logLines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(told("soundvolume is not 25, 50, 75 or 100"), 1);
+    EXPECT_EQ(told("textsize is not 100, 125 or 150"), 1);
+    EXPECT_EQ(AccessibilityOptions::SoundVolumePercent(), 100);
+    store.writeInt(AccessibilityOptions::KeySoundVolume, 2147483647);
+    EXPECT_EQ(AccessibilityOptions::SoundVolumePercent(), 100);
+    EXPECT_EQ(AccessibilityOptions::SoundVolumePercent(), 100);
+    EXPECT_EQ(told("soundvolume is not 25, 50, 75 or 100"), 2) << "another damage is told again";
+    EXPECT_EQ(store.readInt(AccessibilityOptions::KeySoundVolume), 2147483647) << "nothing is lost by reading";
+    EXPECT_EQ(store.readInt(AccessibilityOptions::KeyTextSize), -150);
+}
+
 TEST_F(Accessibility, LevelOneIsFinishedByTapsOnly) {
     // The same level played by drags first, on a store of its own, for the coins it pays.
     StartPlaying();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -59,8 +60,8 @@ bool ReadText(std::FILE* file, uint32_t length, std::string& text) {
 
 }  // namespace
 
-PictureFileCache::PictureFileCache(fs::path folder, std::string build)
-    : folder_(std::move(folder)), build_(std::move(build)) {}
+PictureFileCache::PictureFileCache(fs::path folder, std::string build, uint64_t reserveBytes)
+    : folder_(std::move(folder)), build_(std::move(build)), reserveBytes_(reserveBytes) {}
 
 fs::path PictureFileCache::FileFor(const std::string& key, int width, int height) const {
     char name[40];
@@ -152,6 +153,15 @@ void PictureFileCache::Save(const std::string& key, const PixelImage& image) {
         image.pixels.size() != size_t(image.width) * size_t(image.height)) {
         return;
     }
+    const uint64_t fileBytes =
+        sizeof(Header) + key.size() + build_.size() + image.pixels.size() * sizeof(uint32_t);
+    struct statvfs disk {};
+    if (::statvfs(folder_.c_str(), &disk) == 0 &&
+        uint64_t(disk.f_bavail) * uint64_t(disk.f_frsize) < fileBytes + reserveBytes_) {
+        fail("the disk has less than " + std::to_string(reserveBytes_ >> 20) +
+             " MB free besides them, kept for the save");
+        return;
+    }
     Header header;
     header.magic = kMagic;
     header.width = uint32_t(image.width);
@@ -191,7 +201,11 @@ void PictureFileCache::RemoveUnused() {
     std::error_code error;
     std::vector<fs::path> unused;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error)) continue;
+        // Not through links (one pointing nowhere must not end the listing): a link here is none
+        // of ours and goes, the file it points to stays.
+        std::error_code unreadable;
+        const fs::file_type type = it->symlink_status(unreadable).type();
+        if (unreadable || (type != fs::file_type::regular && type != fs::file_type::symlink)) continue;
         if (used_.count(it->path().filename().string()) == 0) unused.push_back(it->path());
     }
     for (const fs::path& path : unused) fs::remove(path, error);

@@ -20,7 +20,11 @@ class PictureFileCache final : public PictureStore {
   public:
     // `build` tells this program's build apart from every other (see ExecutableIdentity); files of
     // another build are drawn anew.
-    PictureFileCache(std::filesystem::path folder, std::string build);
+    // Pictures are kept only while the folder's disk keeps `reserveBytes` free besides them: the
+    // player's save lives on the same disk and must never be the one to find it full.
+    static constexpr uint64_t kDefaultReserveBytes = 64ull << 20;
+    PictureFileCache(std::filesystem::path folder, std::string build,
+                     uint64_t reserveBytes = kDefaultReserveBytes);
 
     std::optional<PixelImage> Load(const std::string& key, int width, int height) override;
     void Save(const std::string& key, const PixelImage& image) override;
@@ -38,6 +42,7 @@ class PictureFileCache final : public PictureStore {
   private:
     std::filesystem::path folder_;
     std::string build_;
+    uint64_t reserveBytes_;
     std::mutex mutex_;
     std::set<std::string> used_;
     bool folderMade_ = false;
