@@ -39,6 +39,7 @@ GameSession::GameSession(GameSessionOptions options)
     if (options.seed) {
         GlobalRandom::Seed(*options.seed);
         RandomGenerator::SetSeedForNewGenerators(*options.seed);
+        Level::RestartGenerator();
     }
     SyncClock();
     PlatformServices services{&observedStore_, &device_, &clock_, &shell_};

@@ -1,6 +1,7 @@
 #include "levels/Level.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Utf8.h"
 
@@ -92,10 +93,20 @@ void Level::DrawPrepareShuffle(int32_t tileCount, std::vector<int32_t>& draws) {
     for (int32_t n = tileCount; n > 1; --n) draws.push_back(Generator().Next(0, n));
 }
 
-RandomGenerator& Level::Generator() {
-    static RandomGenerator generator;
+namespace {
+std::optional<RandomGenerator>& ShuffleGenerator() {
+    static std::optional<RandomGenerator> generator;
     return generator;
 }
+}  // namespace
+
+RandomGenerator& Level::Generator() {
+    auto& generator = ShuffleGenerator();
+    if (!generator) generator.emplace();
+    return *generator;
+}
+
+void Level::RestartGenerator() { ShuffleGenerator().reset(); }
 
 int32_t Level::NumberOfLettersForWord(int32_t index) const {
     if (index < 0 || index >= NumberOfWords()) return 0;

@@ -64,6 +64,9 @@ public:
         }
     }
     static RandomGenerator& Generator();
+    // The next Generator() call makes a new one from the seed sequence, as at a process's start:
+    // a seeded session run after another in the same process shuffles as a fresh one does.
+    static void RestartGenerator();
     // How many loose tiles a level of these words and pattern has.
     static int32_t PrepareTileCount(std::span<const std::string> words, const std::vector<int32_t>& pattern);
     // Appends the draws that Shuffle takes from Generator() for a list of `tileCount` items, taken

@@ -424,6 +424,10 @@ void ApplySceneLayoutValues(const GameSceneObjects& o) {
         starCard->referenceResolution = kStarCardCanvasResolution;
         starCard->matchWidthOrHeight = kStarCardCanvasMatch;
     }
+    for (Canvas* service : ServiceCanvases(o.services)) {
+        service->referenceResolution = kServiceCanvasResolution;
+        service->matchWidthOrHeight = kServiceCanvasMatch;
+    }
     ResetStartScreenLogos(o.startScreen);
 }
 
@@ -458,13 +462,19 @@ void PlaceScreenEffects(const GameSceneObjects& o) {
     }
 }
 
+// The cards fitted to the screen's height; on tablets their close buttons follow the cards' sizes.
+void FitCards(const GameSceneObjects& o, int screenWidth, int screenHeight) {
+    FitMenuCards(o.subMenus, screenWidth, screenHeight);
+    if (IsTabletClass(ClassifyScreen(Platform::Device()))) AttachCloseButtonsToCards(o.subMenus);
+}
+
 }  // namespace
 
 void LayoutGameScene(const GameSceneObjects& o) {
     ApplySceneLayoutValues(o);
     if (o.controller) o.controller->SetupScreenAndUIPositions();
     SizeTabletsByMillimetres(o);
-    if (o.camera) FitMenuCards(o.subMenus, o.camera->scene().ScreenWidth(), o.camera->scene().ScreenHeight());
+    if (o.camera) FitCards(o, o.camera->scene().ScreenWidth(), o.camera->scene().ScreenHeight());
     PlaceScreenEffects(o);
 }
 
@@ -473,7 +483,7 @@ void SceneLayoutKeeper::Start() {
     width_ = scene().ScreenWidth();
     height_ = scene().ScreenHeight();
     SizeTabletsByMillimetres(objects);
-    FitMenuCards(objects.subMenus, width_, height_);
+    FitCards(objects, width_, height_);
     PlaceScreenEffects(objects);
 }
 

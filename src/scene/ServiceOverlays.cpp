@@ -67,8 +67,8 @@ std::shared_ptr<const AnimatorController> CoinsEarnedAnimator() {
 GameObject& RootCanvas(Scene& scene, const char* name, int order) {
     GameObject& canvasObject = scene.CreateObject(name);
     auto& canvas = canvasObject.AddComponent<Canvas>();
-    canvas.referenceResolution = {1080.0f, 1920.0f};
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.referenceResolution = kServiceCanvasResolution;
+    canvas.matchWidthOrHeight = kServiceCanvasMatch;
     canvas.sortingOrder = order;
     return canvasObject;
 }
@@ -218,6 +218,15 @@ ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, g
     o.adManager->service = o.adService;
     controller.ratingPrompt = o.ratingPrompt;
     return o;
+}
+
+std::vector<Canvas*> ServiceCanvases(const ServiceObjects& o) {
+    std::vector<Canvas*> canvases;
+    for (GameObject* dialog : {o.ratePrompt, o.adOverlay}) {
+        GameObject* canvasObject = dialog ? dialog->Parent() : nullptr;
+        if (auto* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr) canvases.push_back(canvas);
+    }
+    return canvases;
 }
 
 }  // namespace wordfill

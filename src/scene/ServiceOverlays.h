@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 
 namespace wordfill {
 
 class AdManager;
+class Canvas;
 class InGameRatingPrompt;
 class Scene;
 class SimulatedAdService;
@@ -31,6 +35,14 @@ struct ServiceObjects {
     GameObject* adOverlay = nullptr;
     GameObject* ratePrompt = nullptr;
 };
+
+// The rating dialog's and the video stand-in's canvases are laid out on this resolution (width and
+// height blended), as the star bonus card's is.
+inline constexpr Vec2 kServiceCanvasResolution{1080.0f, 1920.0f};
+inline constexpr float kServiceCanvasMatch = 0.5f;
+
+// The canvases of the rating dialog and of the video stand-in, where the scene has them.
+std::vector<Canvas*> ServiceCanvases(const ServiceObjects& objects);
 
 // Builds them and wires the controller's references; call after the top bar and the shop exist.
 ServiceObjects BuildServiceObjects(Scene& scene, GameObject& controllerObject, gamecontroller& controller,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
@@ -25,6 +26,8 @@ constexpr float kCardMargin = 16.0f;
 // Sheet units of a close button's press area and of its round picture.
 constexpr float kCloseButtonTouch = 196.0f;
 constexpr float kCloseButtonFace = 124.0f;
+// How much wider than the settings card a card opened over it is drawn, in sheet units.
+constexpr float kCoveringCardExtraWidth = 60.0f;
 }  // namespace
 
 namespace menu_parts {
@@ -95,6 +98,31 @@ void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeigh
         card->localScale = {fit, fit, 1.0f};
         rect->anchoredPosition = {rect->anchoredPosition.x, -bar / 2.0f};
     }
+    // The accessibility page opens over the settings menu and, taller, is scaled down further:
+    // it is made wide enough to cover the settings card and its close button entirely, as the
+    // how-to-play card is, so one header and one close button show.
+    auto* settings = menus.settings.card ? menus.settings.card->GetComponent<RectTransform>() : nullptr;
+    auto* accessibility = menus.accessibility.card ? menus.accessibility.card->GetComponent<RectTransform>() : nullptr;
+    if (settings && accessibility && menus.accessibility.card->localScale.x > 0.0f) {
+        const float covering = (settings->sizeDelta.x * menus.settings.card->localScale.x +
+                                kCoveringCardExtraWidth * build::kSheetToCanvas) /
+                               menus.accessibility.card->localScale.x;
+        float width = std::max(settings->sizeDelta.x, covering);
+        // The settings' close button may reach beyond its card's side; the card drawn in the
+        // panel picture lies inside its rectangle by the picture's side inset.
+        GameObject* close = menus.settings.closeButton;
+        GameObject* face = close && !close->Children().empty() ? close->Children().front().get() : nullptr;
+        auto* closeRect = close ? close->GetComponent<RectTransform>() : nullptr;
+        auto* faceRect = face ? face->GetComponent<RectTransform>() : nullptr;
+        if (closeRect && faceRect) {
+            const float faceReach = (std::abs(closeRect->anchoredPosition.x) + faceRect->sizeDelta.x / 2.0f) *
+                                        menus.settings.card->localScale.x +
+                                    kCardMargin * build::kSheetToCanvas;
+            const float drawnShare = 1.0f - 2.0f * kPanelSideInset / kPanelPictureWidth;
+            width = std::max(width, 2.0f * faceReach / (menus.accessibility.card->localScale.x * drawnShare));
+        }
+        accessibility->sizeDelta.x = width;
+    }
 }
 
 void AttachCloseButtonsToCards(const SubMenusObjects& menus) {
@@ -151,7 +179,7 @@ SubMenusObjects BuildSubMenus(Scene& scene, const GamePictures& pictures, const 
     auto* settingsRect = o.settings.card ? o.settings.card->GetComponent<RectTransform>() : nullptr;
     auto* tutorialRect = o.tutorial.card ? o.tutorial.card->GetComponent<RectTransform>() : nullptr;
     if (settingsRect && tutorialRect) {
-        tutorialRect->sizeDelta = {std::max(tutorialRect->sizeDelta.x, settingsRect->sizeDelta.x + 60.0f * build::kSheetToCanvas),
+        tutorialRect->sizeDelta = {std::max(tutorialRect->sizeDelta.x, settingsRect->sizeDelta.x + kCoveringCardExtraWidth * build::kSheetToCanvas),
                                    settingsRect->sizeDelta.y};
     }
     o.accessibility = BuildAccessibilityMenu(scene, canvasObject, menuPictures, controller);

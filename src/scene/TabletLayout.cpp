@@ -1,6 +1,7 @@
 #include "scene/TabletLayout.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
@@ -44,10 +45,12 @@ void LayOutTabletByPhysicalSize(const GameSceneObjects& o, int screenWidthPixels
                                     kTabletMillimetresPerCanvasUnit);
         }
     }
-    // The star card is designed on a canvas 1080 units across where the menus' is 800: its unit
-    // is shorter in that ratio, as on a phone.
-    if (auto* starCard = StarCardCanvas(o)) {
-        SizeCanvasByMillimetres(*starCard, screenWidthPixels, screenHeightPixels, dpi,
+    // The star card, the rating dialog and the video stand-in are designed on canvases 1080 units
+    // across where the menus' is 800: their unit is shorter in that ratio, as on a phone.
+    std::vector<Canvas*> dialogs = ServiceCanvases(o.services);
+    if (auto* starCard = StarCardCanvas(o)) dialogs.push_back(starCard);
+    for (Canvas* dialog : dialogs) {
+        SizeCanvasByMillimetres(*dialog, screenWidthPixels, screenHeightPixels, dpi,
                                 kTabletMillimetresPerCanvasUnit * build::kCanvasReferenceResolution.x /
                                     kStarCardCanvasResolution.x);
     }

@@ -2,8 +2,10 @@
 // a level played with taps only, what each tap does to the lifted tile, and the game unchanged
 // while the option is off.
 #include <algorithm>
+#include <string>
 
 #include "MenuScenarioFixture.h"
+#include "engine/RectTransform.h"
 #include "engine/UILabel.h"
 #include "platform/Haptics.h"
 #include "platform/Platform.h"
@@ -394,6 +396,35 @@ TEST_F(Accessibility, WithoutAMotorTheVibrationRowIsNotOffered) {
     CompleteLevel();
     EXPECT_TRUE(session->StepUntil([&] { return NextEnabled(); }, 10.0));
     EXPECT_FALSE(store.contains(AccessibilityOptions::KeyHaptics));
+}
+
+// Opened over the settings menu, the page covers the settings card and its close button on every
+// phone and tablet it is fitted to (it is taller, so scaled down further): one close button shows.
+TEST_F(Accessibility, ThePageCoversTheSettingsCardAndItsCloseButton) {
+    const struct {
+        int width, height, dpi;
+    } screens[] = {{640, 960, 326}, {1080, 1920, 420}, {1080, 2340, 400}, {1536, 2048, 264}, {2048, 2732, 264}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        device.widthPixels = screen.width;
+        device.heightPixels = screen.height;
+        device.dpi = float(screen.dpi);
+        Restart();
+        ConnectAnalytics();
+        InAccessibility();
+        const Rect page = ScreenRectOf(*Named("AccessibilityMenuCard"));
+        // The card drawn in the panel picture lies 24/920 in from its rectangle's sides.
+        const float inset = page.width * 24.0f / 920.0f;
+        const Rect settings = ScreenRectOf(*Named("SettingsMenuCard"));
+        const Rect face = ScreenRectOf(*game().SettingsMenuCloseButton->Find("SettingsMenuCloseButtonFace"));
+        EXPECT_LE(page.x + inset, settings.x + settings.width * 24.0f / 920.0f + 0.5f);
+        EXPECT_GE(page.XMax() - inset, settings.XMax() - settings.width * 24.0f / 920.0f - 0.5f);
+        EXPECT_LE(page.y, settings.y + 0.5f);
+        EXPECT_GE(page.YMax(), settings.YMax() - 0.5f);
+        EXPECT_LE(page.x + inset, face.x) << "the settings' close button peeks out";
+        EXPECT_GE(page.XMax() - inset, face.XMax()) << "the settings' close button peeks out";
+        EXPECT_GE(face.y, page.y);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "scenario/MenuScenarioFixture.h"
 #include "ui/ScreenType.h"
@@ -167,6 +168,27 @@ TEST_P(TabletPhysicalSize, TheStarBonusCardHasItsSize) {
         const float factor =
             std::sqrt(float(GetParam().width) / 1080.0f * float(GetParam().height) / 1920.0f);
         EXPECT_NEAR(pixels, 190.0f * kSheetToCanvas * factor, 0.5f);
+    }
+}
+
+// The rating dialog and the video stand-in are designed on the star card's canvas: they keep its
+// unit, by millimetres on tablets and in proportion to the screen on phones.
+TEST_P(TabletPhysicalSize, TheRatingDialogAndTheVideoStandInHaveTheStarCardsUnit) {
+    InGame();
+    GameObject* starCanvas = game().StarExplanation ? game().StarExplanation->Parent() : nullptr;
+    ASSERT_NE(starCanvas, nullptr);
+    const int w = GetParam().width;
+    const int h = GetParam().height;
+    const float starFactor = starCanvas->GetComponent<Canvas>()->ScaleFactorFor(w, h);
+    for (const char* name : {"RatePromptCanvas", "AdOverlayCanvas"}) {
+        SCOPED_TRACE(name);
+        GameObject* object = Named(name);
+        ASSERT_NE(object, nullptr);
+        const float factor = object->GetComponent<Canvas>()->ScaleFactorFor(w, h);
+        EXPECT_NEAR(factor, starFactor, 1e-4f * starFactor);
+        if (!Tablet()) {
+            EXPECT_NEAR(factor, std::sqrt(float(w) / 1080.0f * float(h) / 1920.0f), 1e-4f);
+        }
     }
 }
 
