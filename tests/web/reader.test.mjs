@@ -106,7 +106,11 @@ describe("the web edition with a screen reader", { concurrency: false }, () => {
         const shown = await waitForMirror(page, (b) => inLevel(b) || has("StarExplanationCloseButton")(b),
                                           "the level's tiles and buttons in the mirror");
         if (has("StarExplanationCloseButton")(shown)) {
-          assert.deepEqual(shown, [["StarExplanationCloseButton", "Понятно", null]]);
+          // In the frame the card comes up the level's controls may still be listed beside it;
+          // from then on the card's button is offered alone.
+          const alone = await waitForMirror(page, (b) => b.length === 1 && has("StarExplanationCloseButton")(b),
+                                            "the star bonus card's button alone in the mirror");
+          assert.deepEqual(alone, [["StarExplanationCloseButton", "Понятно", null]]);
           await pressInMirror(page, "StarExplanationCloseButton");
         }
         await new Promise((done) => setTimeout(done, 800));
