@@ -18,7 +18,8 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kFirstRowY = -300.0f;
 constexpr float kRowStep = 188.0f;
 // Seven rows; the vibration row is the last, so that where it is hidden no gap is left.
-constexpr float kCardHeight = 1000.0f + 3.0f * kRowStep;
+constexpr float kCardHeight = kAccessibilityCardHeight;
+static_assert(kCardHeight == 1000.0f + 3.0f * kRowStep);
 // Every control at a row's end (a switch or a level button) is this wide and ends where the others
 // end, and every caption may reach up to a little before it: the settings menu's wider switch left
 // a caption of two words at a larger text size running under it.

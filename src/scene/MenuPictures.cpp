@@ -244,7 +244,7 @@ MenuPictures MakeMenuPictures() {
     MenuPictures m;
     m.backdrop = BackdropPicture();
     m.panel = PanelPicture("wf.menu.panel", kPanelPictureWidth, kPanelPictureHeight);
-    m.smallPanel = PanelPicture("wf.menu.smallpanel", 920, 1000);
+    m.smallPanel = PanelPicture("wf.menu.smallpanel", kPanelPictureWidth, kAccessibilityCardHeight);
     m.closeButton = CloseButtonPicture();
     m.rowButton = RowPicture("wf.menu.row", Hex(0xFFFFFF), Hex(0xE6EEFF), Hex(0xA9B8DD), true);
     m.rowPlate = RowPicture("wf.menu.rowplate", Hex(0xEEF1F8), Hex(0xE6EAF3), Hex(0xE6EAF3), false);

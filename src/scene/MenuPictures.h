@@ -8,7 +8,7 @@ namespace wordfill {
 struct MenuPictures {
     PicturePtr backdrop;       // MenuBackground: a soft full-screen sky behind a menu that hides the game
     PicturePtr panel;          // the card of the settings menu and the shop
-    PicturePtr smallPanel;     // the card of the how-to-play page
+    PicturePtr smallPanel;     // the accessibility page's card, drawn at its own height
     PicturePtr closeButton;    // a round button with a cross
     PicturePtr rowButton;      // a pressable row of the settings menu
     PicturePtr rowPlate;       // a flat row that is not pressable (the sound and music rows)
@@ -41,5 +41,8 @@ constexpr float kPanelTopInset = 16.0f;
 constexpr float kPanelCornerRadius = 64.0f;
 constexpr float kPanelPictureWidth = 920.0f;
 constexpr float kPanelPictureHeight = 1300.0f;
+// The accessibility page's seven rows; its card is drawn at this height so that its head band
+// keeps the height it has on the other cards instead of growing with a stretched picture.
+constexpr float kAccessibilityCardHeight = 1564.0f;
 
 }  // namespace wordfill
