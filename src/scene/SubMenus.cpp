@@ -90,6 +90,15 @@ void FitMenuCards(const SubMenusObjects& menus, int screenWidth, int screenHeigh
     // The card is centred in the space below the top bar and scaled down where it is too tall.
     const float bar = (kTopBarHeight + kCardMargin) * build::kSheetToCanvas;
     const float room = canvasHeight - bar - kCardMargin * build::kSheetToCanvas;
+    // The shop and the rewards open over the settings menu: they are made at least as tall as its
+    // card (which grew a row), so that its title and version line do not show around them.
+    if (auto* settingsCard = menus.settings.card ? menus.settings.card->GetComponent<RectTransform>() : nullptr) {
+        for (GameObject* card : {menus.shop.card, menus.rewards.card}) {
+            if (auto* rect = card ? card->GetComponent<RectTransform>() : nullptr) {
+                rect->sizeDelta.y = std::max(rect->sizeDelta.y, settingsCard->sizeDelta.y);
+            }
+        }
+    }
     for (GameObject* card : {menus.settings.card, menus.shop.card, menus.rewards.card, menus.tutorial.card,
                              menus.accessibility.card}) {
         auto* rect = card ? card->GetComponent<RectTransform>() : nullptr;

@@ -1,6 +1,9 @@
 // The rewards screen in words: each medal's name and level, the earned ones marked and the next one
 // highlighted with the levels left.
+#include <tuple>
+
 #include "MenuScenarioFixture.h"
+#include "engine/RectTransform.h"
 #include "ui/LocalizationHelper.h"
 
 namespace wordfill {
@@ -57,6 +60,29 @@ TEST_F(RewardsProgress, BeforeAnyMedalTheFirstIsNext) {
     EXPECT_EQ(Text(game().RewardMenuLevels[0]), "ещё 2 уровня");  // level 5 after level 3
     EXPECT_TRUE(Shown(game().RewardMenuHighlights[0]));
     for (GameObject* mark : game().RewardMenuMarks) EXPECT_FALSE(Shown(mark));
+}
+
+// The shop and the rewards open over the settings menu and hide it whole: the settings card's title
+// and version line never show above or below them.
+TEST_F(RewardsProgress, TheShopAndTheRewardsCoverTheSettingsCard) {
+    PrepareStore("9999999999", 120);
+    InSettings();
+    for (const auto& [button, card, close] :
+         {std::tuple{"SettingsMenuRewardsButton", "RewardsMenuCard", "RewardsMenuCloseButton"},
+          std::tuple{"SettingsMenuShopButton", "ShopMenuCard", "ShopMenuCloseButton"}}) {
+        SCOPED_TRACE(card);
+        Tap(button);
+        Settle();
+        const Rect over = ScreenRectOf(*Named(card));
+        const Rect settings = ScreenRectOf(*Named("SettingsMenuCard"));
+        EXPECT_LE(over.y, settings.y + 0.5f);
+        EXPECT_GE(over.YMax(), settings.YMax() - 0.5f);
+        EXPECT_LE(over.x, settings.x + 0.5f);
+        EXPECT_GE(over.XMax(), settings.XMax() - 0.5f);
+        Tap(close);
+        Settle();
+        ASSERT_EQ(game().menuState, MenuState::Settings);
+    }
 }
 
 }  // namespace
