@@ -122,8 +122,9 @@ bool GameWindow::HandleEvents(Scene& scene) {
                        paused_) {
                 paused_ = false;
                 scene.SetPaused(false);
-                // The time spent away is not game time.
+                // The time spent away is not game time, nor a late frame.
                 lastCounter_ = SDL_GetPerformanceCounter();
+                lastPresented_ = 0;
             } else if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = 0, h = 0;
                 ScreenSize(w, h);
@@ -137,6 +138,7 @@ bool GameWindow::HandleEvents(Scene& scene) {
             paused_ = false;
             scene.SetPaused(false);
             lastCounter_ = SDL_GetPerformanceCounter();
+            lastPresented_ = 0;
         }
         if (auto input = input_.Map(event, viewport, pointX, pointY, windowW, windowH)) scene.QueueInput(*input);
     }
@@ -148,8 +150,13 @@ void GameWindow::Present(Scene& scene, uint64_t frameStart) {
     const Uint64 renderStart = SDL_GetPerformanceCounter();
     drawer_->Render(scene, CurrentViewport());
     meterRenderSeconds_ += double(SDL_GetPerformanceCounter() - renderStart) / frequency;
+    const Uint64 presentStart = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     lastFrameCpuMs_ = ThreadCpuMilliseconds() - frameCpuStartMs_;
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    lastPresentMs_ = double(presented - presentStart) * 1000.0 / frequency;
+    lastIntervalMs_ = lastPresented_ != 0 ? double(presented - lastPresented_) * 1000.0 / frequency : 0.0;
+    lastPresented_ = presented;
     ++frames_;
     ++meterFrames_;
     // Without working vsync (software drivers, some X servers) hold 60 fps by sleeping.

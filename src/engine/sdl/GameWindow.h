@@ -54,6 +54,10 @@ class GameWindow {
     // The CPU time of the last frame's work on this thread: input handed over, the game's step,
     // drawing and the present, without the pause that holds the frame rate.
     double LastFrameCpuMs() const { return lastFrameCpuMs_; }
+    // What the player sees: the wall time from the previous frame's present to this one's (0 for
+    // the first frame, and for the first after a pause), and how long this frame's present took.
+    double LastFrameIntervalMs() const { return lastIntervalMs_; }
+    double LastPresentMs() const { return lastPresentMs_; }
     SceneRenderer& Drawer() { return *drawer_; }
 
   private:
@@ -81,6 +85,9 @@ class GameWindow {
     double meterRenderSeconds_ = 0.0;
     double frameCpuStartMs_ = 0.0;
     double lastFrameCpuMs_ = 0.0;
+    uint64_t lastPresented_ = 0;
+    double lastIntervalMs_ = 0.0;
+    double lastPresentMs_ = 0.0;
 };
 
 }  // namespace wordfill
