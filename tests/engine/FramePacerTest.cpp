@@ -16,15 +16,26 @@ namespace {
 constexpr double kPeriod = 1.0 / 60.0;
 constexpr double kMs = 1e-3;
 
-// How a present returns: held to a refresh `refresh` seconds after the previous one, like a
-// swap interval of 1 (0: not held at all), after `flush` seconds of drawing.
+// How a present returns, after `flush` seconds of drawing: held to a refresh `refresh` seconds
+// after the previous one, like a swap interval of 1 (0: not held at all); or, `queued`, on a grid
+// of refreshes where a frame is shown at the first refresh after it was handed over and the
+// present returns as soon as the frame before has been shown (one frame in the queue).
 struct Display {
     double refresh = 0.0;
     double flush = 0.5 * kMs;
+    bool queued = false;
     double lastSwap = -1.0;
+    double lastShown = -1.0;
 
     double Present(double now) {
         double done = now + flush;
+        if (refresh > 0.0 && queued) {
+            const double handedOver = done;
+            done = std::max(done, lastShown);
+            const double refreshAfter = std::ceil(handedOver / refresh + 1e-9) * refresh;
+            lastShown = std::max(refreshAfter, lastShown + refresh);
+            return done;
+        }
         if (refresh > 0.0 && lastSwap >= 0.0) done = std::max(done, lastSwap + refresh);
         lastSwap = done;
         return done;
@@ -74,15 +85,20 @@ TEST(FramePacerTest, WhereTheDisplayPacesNoFrameWaitsOnTopOfIt) {
         const char* name;
         double refresh;
         double maxWork;
+        bool queued;
     };
-    for (const Case& c : {Case{"60 Hz", kPeriod, 14 * kMs}, Case{"62.5 Hz (Xvfb)", 16 * kMs, 14 * kMs},
-                          Case{"59.9 Hz", 1.0 / 59.9, 15 * kMs}}) {
-        Loop loop(true, Display{c.refresh});
+    for (const Case& c : {Case{"60 Hz", kPeriod, 14 * kMs, false}, Case{"62.5 Hz (Xvfb)", 16 * kMs, 14 * kMs, false},
+                          Case{"59.9 Hz", 1.0 / 59.9, 15 * kMs, false}, Case{"60 Hz queued", kPeriod, 14 * kMs, true},
+                          Case{"62.5 Hz queued", 16 * kMs, 14 * kMs, true}}) {
+        Display display{c.refresh};
+        display.queued = c.queued;
+        Loop loop(true, display);
         loop.work = [&](int frame) { return (1.0 + double((frame * 7) % 10) / 9.0 * (c.maxWork / kMs - 1.0)) * kMs; };
         loop.Run(600);
         EXPECT_TRUE(loop.pacer.DisplayPaces()) << c.name;
         EXPECT_EQ(Longest(loop.waits), 0.0) << c.name;
-        EXPECT_LE(Longest(loop.Intervals()), c.refresh + 1e-9) << c.name;
+        // Queued, the first presents return before the queue fills.
+        EXPECT_LE(Longest(loop.Intervals(3)), c.refresh + 1e-9) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FramePacer.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlInputMapper.h"
@@ -27,7 +28,8 @@ struct WindowSettings {
 };
 
 // The game in a desktop window: a HiDPI-aware portrait window, vsync, and the frame loop that
-// steps the scene at fixed 1/60 s steps, maps input, pauses when minimised and renders.
+// steps the scene at fixed 1/60 s steps, maps input, pauses when minimised, renders and paces
+// the frames.
 class GameWindow {
   public:
     // nullptr, with a log line, when no window can be opened.
@@ -65,8 +67,9 @@ class GameWindow {
     Viewport CurrentViewport() const;
     // Handles the waiting events (input, pause, resize); false when the window was closed.
     bool HandleEvents(Scene& scene);
-    // Draws the frame begun at `frameStart` (a performance counter), then holds the frame rate.
-    void Present(Scene& scene, uint64_t frameStart);
+    // Draws and presents the frame, then waits for the next one's start (see FramePacer).
+    void Present(Scene& scene);
+    double Seconds(uint64_t counter) const;
     void StartLoop(Scene& scene);
     void LogClosed() const;
 
@@ -76,6 +79,7 @@ class GameWindow {
     FontLibrary fonts_;
     std::unique_ptr<SceneRenderer> drawer_;
     SdlInputMapper input_;
+    FramePacer pacer_;
     bool paused_ = false;
     uint64_t lastCounter_ = 0;
     uint64_t started_ = 0;
