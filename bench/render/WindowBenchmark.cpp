@@ -16,7 +16,8 @@
 //       same window with the same renderer and, for WORDFILL_BENCH_WINDOW_SECONDS (30 by default),
 //       copies one full-screen texture and presents it each frame, held to the display's rate by
 //       the present alone: the share of frames shown later than 16.7 / 25 / 33 ms after the one
-//       before, and the interval's p50 / p99.
+//       before, the interval's p50 / p99, and the process's CPU time per frame shown (all its
+//       threads: with a software GL driver, the drawing is there).
 //   BM_GameWindowFrameIntervals: the same figures of `wordfill --timedemo SECONDS --window` at
 //       1080 × 1920 (the bot playing, every frame drawn and presented by the game's own window
 //       loop), and its CPU time per frame (p50, p99, from the timedemo's line).
@@ -281,15 +282,24 @@ void BM_WindowFrameCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameCpu)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // Runs `command` through the shell and returns what it printed (stdout and stderr), or nullopt
-// when it failed.
-std::optional<std::string> Output(const std::string& command) {
+// when it failed; `cpuSeconds` gets the CPU time it took, all its threads (the GL driver's too).
+std::optional<std::string> Output(const std::string& command, double& cpuSeconds) {
+    const double cpuBefore = ChildrenCpuSeconds();
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return std::nullopt;
     std::string output;
     char buffer[4096];
     while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
     const int status = pclose(pipe);
+    cpuSeconds = ChildrenCpuSeconds() - cpuBefore;
     if (status != 0) {
         std::fprintf(stderr, "%s failed (status %d)\n", command.c_str(), status);
         return std::nullopt;
@@ -315,8 +325,10 @@ std::optional<FrameIntervalsSummary> IntervalsIn(const std::string& output) {
     return found;
 }
 
-void Report(benchmark::State& state, const FrameIntervalsSummary& intervals) {
+// `cpuSeconds`: the whole process's CPU time, reported per frame shown.
+void Report(benchmark::State& state, const FrameIntervalsSummary& intervals, double cpuSeconds) {
     state.counters["frames"] = double(intervals.frames);
+    state.counters["process_cpu_ms_per_frame"] = intervals.frames > 0 ? cpuSeconds * 1e3 / double(intervals.frames) : 0.0;
     state.counters["late_16_7_pct"] = intervals.over16_7Percent;
     state.counters["late_25_pct"] = intervals.over25Percent;
     state.counters["late_33_pct"] = intervals.over33Percent;
@@ -326,6 +338,7 @@ void Report(benchmark::State& state, const FrameIntervalsSummary& intervals) {
 }
 
 std::optional<FrameIntervalsSummary> minimalIntervals;
+double minimalCpuMsPerFrame = 0.0;
 
 void MinimalWindowFrameIntervals(benchmark::State& state) {
     if (!HasDisplay(state)) return;
@@ -335,13 +348,15 @@ void MinimalWindowFrameIntervals(benchmark::State& state) {
         return;
     }
     std::optional<std::string> output;
-    for (auto _ : state) output = Output(Quoted(self) + " --child=minimal-intervals");
+    double cpuSeconds = 0.0;
+    for (auto _ : state) output = Output(Quoted(self) + " --child=minimal-intervals", cpuSeconds);
     minimalIntervals = output ? IntervalsIn(*output) : std::nullopt;
     if (!minimalIntervals) {
         state.SkipWithError("the minimal window did not run");
         return;
     }
-    Report(state, *minimalIntervals);
+    Report(state, *minimalIntervals, cpuSeconds);
+    minimalCpuMsPerFrame = state.counters["process_cpu_ms_per_frame"];
 }
 
 // The timedemo of `binary` in a window on a fresh data folder.
@@ -352,10 +367,12 @@ void GameWindowFrameIntervals(benchmark::State& state, const std::string& binary
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::optional<std::string> output;
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
         output = Output(Quoted(binary) + " --timedemo " + std::to_string(Seconds()) +
                         " --window --device " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                        "@480 --seed 7 --data-dir " + Quoted(folder.string()));
+                        "@480 --seed 7 --data-dir " + Quoted(folder.string()),
+                        cpuSeconds);
     }
     std::filesystem::remove_all(folder);
     const auto intervals = output ? IntervalsIn(*output) : std::nullopt;
@@ -363,7 +380,7 @@ void GameWindowFrameIntervals(benchmark::State& state, const std::string& binary
         state.SkipWithError("the timedemo gave no frame intervals");
         return;
     }
-    Report(state, *intervals);
+    Report(state, *intervals, cpuSeconds);
     // The timedemo's JSON line closes its output: the CPU time per frame.
     const size_t json = output->rfind("{\"frames\"");
     if (json != std::string::npos) {
@@ -377,6 +394,7 @@ void GameWindowFrameIntervals(benchmark::State& state, const std::string& binary
     if (minimalIntervals) {
         state.counters["minimal_late_25_pct"] = minimalIntervals->over25Percent;
         state.counters["minimal_late_16_7_pct"] = minimalIntervals->over16_7Percent;
+        state.counters["minimal_process_cpu_ms_per_frame"] = minimalCpuMsPerFrame;
     }
 }
 
