@@ -39,9 +39,9 @@ std::optional<FrameIntervalsSummary> ParseFrameIntervalsLine(const std::string& 
     long long frames = 0;
     const size_t at = line.find("timedemo: ");
     if (at == std::string::npos) return std::nullopt;
-    const int read = std::sscanf(line.c_str() + at, kLineFormat, &frames, &summary.over16_7Percent,
-                                 &summary.over25Percent, &summary.over33Percent, &summary.p50Ms, &summary.p99Ms,
-                                 &summary.maxMs);
+    const int read =
+        std::sscanf(line.c_str() + at, kLineFormat, &frames, &summary.over16_7Percent, &summary.over25Percent,
+                    &summary.over33Percent, &summary.p50Ms, &summary.p99Ms, &summary.maxMs);
     if (read != 7 || frames < 0) return std::nullopt;
     summary.frames = frames;
     return summary;

@@ -33,11 +33,12 @@ TEST(FrameIntervalsTest, SharesOfLateFramesAndTheLineReadBack) {
 }
 
 TEST(FrameIntervalsTest, OtherLinesAreNotReadAsIntervals) {
-    for (const char* line : {"", "timedemo: stopped by a signal at 3.2 s; no figures",
-                             "timedemo: 12 frames shown, later than 16.7 / 25 / 33 ms: 1 / 2 %",
-                             "timedemo: -4 frames shown, later than 16.7 / 25 / 33 ms: 0 / 0 / 0 %; interval p50 1, "
-                             "p99 1, max 1 ms",
-                             "{\"frames\":10}"}) {
+    for (const char* line :
+         {"", "timedemo: stopped by a signal at 3.2 s; no figures",
+          "timedemo: 12 frames shown, later than 16.7 / 25 / 33 ms: 1 / 2 %",
+          "timedemo: -4 frames shown, later than 16.7 / 25 / 33 ms: 0 / 0 / 0 %; interval p50 1, "
+          "p99 1, max 1 ms",
+          "{\"frames\":10}"}) {
         EXPECT_FALSE(ParseFrameIntervalsLine(line).has_value()) << line;
     }
 }

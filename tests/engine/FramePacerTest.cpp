@@ -69,13 +69,18 @@ struct Loop {
     }
     std::vector<double> Intervals(size_t from = 1) const {
         std::vector<double> gaps;
-        for (size_t i = std::max<size_t>(from, 1); i < presents.size(); ++i) gaps.push_back(presents[i] - presents[i - 1]);
+        for (size_t i = std::max<size_t>(from, 1); i < presents.size(); ++i)
+            gaps.push_back(presents[i] - presents[i - 1]);
         return gaps;
     }
 };
 
-double Longest(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
-double Shortest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+double Longest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+double Shortest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
 
 // The display holds the rate: no frame waits on top of it, however the work varies up to nearly
 // a refresh, so no frame misses one (the old fixed sleep after the present made frames of a
@@ -87,13 +92,16 @@ TEST(FramePacerTest, WhereTheDisplayPacesNoFrameWaitsOnTopOfIt) {
         double maxWork;
         bool queued;
     };
-    for (const Case& c : {Case{"60 Hz", kPeriod, 14 * kMs, false}, Case{"62.5 Hz (Xvfb)", 16 * kMs, 14 * kMs, false},
-                          Case{"59.9 Hz", 1.0 / 59.9, 15 * kMs, false}, Case{"60 Hz queued", kPeriod, 14 * kMs, true},
-                          Case{"62.5 Hz queued", 16 * kMs, 14 * kMs, true}}) {
+    for (const Case& c :
+         {Case{"60 Hz", kPeriod, 14 * kMs, false}, Case{"62.5 Hz (Xvfb)", 16 * kMs, 14 * kMs, false},
+          Case{"59.9 Hz", 1.0 / 59.9, 15 * kMs, false}, Case{"60 Hz queued", kPeriod, 14 * kMs, true},
+          Case{"62.5 Hz queued", 16 * kMs, 14 * kMs, true}}) {
         Display display{c.refresh};
         display.queued = c.queued;
         Loop loop(true, display);
-        loop.work = [&](int frame) { return (1.0 + double((frame * 7) % 10) / 9.0 * (c.maxWork / kMs - 1.0)) * kMs; };
+        loop.work = [&](int frame) {
+            return (1.0 + double((frame * 7) % 10) / 9.0 * (c.maxWork / kMs - 1.0)) * kMs;
+        };
         loop.Run(600);
         EXPECT_TRUE(loop.pacer.DisplayPaces()) << c.name;
         EXPECT_EQ(Longest(loop.waits), 0.0) << c.name;
