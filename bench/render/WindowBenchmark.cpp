@@ -23,21 +23,20 @@
 //       loop), and its CPU time per frame (p50, p99, from the timedemo's line).
 //   BM_BaselineWindowFrameIntervals: the same of WORDFILL_BASELINE_BINARY when set (another build
 //       of the game, for a before/after in one run), then the reference once more.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -328,7 +327,8 @@ std::optional<FrameIntervalsSummary> IntervalsIn(const std::string& output) {
 // `cpuSeconds`: the whole process's CPU time, reported per frame shown.
 void Report(benchmark::State& state, const FrameIntervalsSummary& intervals, double cpuSeconds) {
     state.counters["frames"] = double(intervals.frames);
-    state.counters["process_cpu_ms_per_frame"] = intervals.frames > 0 ? cpuSeconds * 1e3 / double(intervals.frames) : 0.0;
+    state.counters["process_cpu_ms_per_frame"] =
+        intervals.frames > 0 ? cpuSeconds * 1e3 / double(intervals.frames) : 0.0;
     state.counters["late_16_7_pct"] = intervals.over16_7Percent;
     state.counters["late_25_pct"] = intervals.over25Percent;
     state.counters["late_33_pct"] = intervals.over33Percent;
@@ -369,9 +369,9 @@ void GameWindowFrameIntervals(benchmark::State& state, const std::string& binary
     std::optional<std::string> output;
     double cpuSeconds = 0.0;
     for (auto _ : state) {
-        output = Output(Quoted(binary) + " --timedemo " + std::to_string(Seconds()) +
-                        " --window --device " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                        "@480 --seed 7 --data-dir " + Quoted(folder.string()),
+        output = Output(Quoted(binary) + " --timedemo " + std::to_string(Seconds()) + " --window --device " +
+                            std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                            "@480 --seed 7 --data-dir " + Quoted(folder.string()),
                         cpuSeconds);
     }
     std::filesystem::remove_all(folder);
@@ -398,10 +398,14 @@ void GameWindowFrameIntervals(benchmark::State& state, const std::string& binary
     }
 }
 
-void BM_MinimalWindowFrameIntervals(benchmark::State& state) { MinimalWindowFrameIntervals(state); }
+void BM_MinimalWindowFrameIntervals(benchmark::State& state) {
+    MinimalWindowFrameIntervals(state);
+}
 BENCHMARK(BM_MinimalWindowFrameIntervals)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_GameWindowFrameIntervals(benchmark::State& state) { GameWindowFrameIntervals(state, WORDFILL_BINARY); }
+void BM_GameWindowFrameIntervals(benchmark::State& state) {
+    GameWindowFrameIntervals(state, WORDFILL_BINARY);
+}
 BENCHMARK(BM_GameWindowFrameIntervals)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BaselineWindowFrameIntervals(benchmark::State& state) {
@@ -414,7 +418,9 @@ void BM_BaselineWindowFrameIntervals(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineWindowFrameIntervals)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_MinimalWindowFrameIntervalsAgain(benchmark::State& state) { MinimalWindowFrameIntervals(state); }
+void BM_MinimalWindowFrameIntervalsAgain(benchmark::State& state) {
+    MinimalWindowFrameIntervals(state);
+}
 BENCHMARK(BM_MinimalWindowFrameIntervalsAgain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
