@@ -3,8 +3,9 @@
 // reference in the same run:
 //
 //   BM_WindowFrameCpu: the bot plays a level in a 1080 × 1920 window; counters give the CPU cost
-//       of update + draw submission per frame (p50, p99; the renderer batches, so the GPU's work
-//       and the wait for it fall in the present, counted apart as present_p50_ms).
+//       of update + draw submission per frame (p50, p99, this thread's CPU time; wall_p50/p99_ms
+//       the same on the wall clock; the renderer batches, so the GPU's work and the wait for it
+//       fall in the present, counted apart as present_p50_ms).
 //   BM_MinimalWindowPeakRss: the reference, a process that opens the same window with the same
 //       renderer and presents 120 frames: its peak RSS.
 //   BM_DrawingWindowPeakRss: the same window also making one draw of every kind the game makes
@@ -84,8 +85,10 @@ int Levels() {
     return value ? std::max(1, std::atoi(value)) : 100;
 }
 
-// Plays `levels` levels in the window; the frame times go to `times` when given.
-bool PlayInWindow(Window& window, int levels, bench::FrameTimes* cpu, bench::FrameTimes* present) {
+// Plays `levels` levels in the window; the frames' update + render times go to `cpu` (this
+// thread's CPU time) and `wall`, the presents' to `present`, when given.
+bool PlayInWindow(Window& window, int levels, bench::FrameTimes* cpu, bench::FrameTimes* present,
+                  bench::FrameTimes* wall = nullptr) {
     GameSessionOptions options;
     options.seed = 7;
     int outputWidth = 0, outputHeight = 0;
@@ -106,7 +109,8 @@ bool PlayInWindow(Window& window, int levels, bench::FrameTimes* cpu, bench::Fra
     play.levels = levels;
     SimulationBot bot(session, play, [](const std::string&) {});
     const bool finished = bot.Run();
-    if (cpu) *cpu = session.updateAndRender;
+    if (cpu) *cpu = session.updateAndRenderCpu;
+    if (wall) *wall = session.updateAndRender;
     return finished;
 }
 
@@ -268,14 +272,17 @@ void BM_WindowFrameCpu(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
-    bench::FrameTimes cpu, present;
+    bench::FrameTimes cpu, present, wall;
     for (auto _ : state) {
-        if (!PlayInWindow(window, 1, &cpu, &present)) state.SkipWithError("the bot got stuck");
+        if (!PlayInWindow(window, 1, &cpu, &present, &wall)) state.SkipWithError("the bot got stuck");
     }
     state.SetLabel(window.Name());
     state.counters["frames"] = double(cpu.ms.size());
     state.counters["cpu_p50_ms"] = cpu.Percentile(0.5);
     state.counters["cpu_p99_ms"] = cpu.Percentile(0.99);
+    // The same frames on the wall clock: on a busy machine, with the waits for a core.
+    state.counters["wall_p50_ms"] = wall.Percentile(0.5);
+    state.counters["wall_p99_ms"] = wall.Percentile(0.99);
     state.counters["present_p50_ms"] = present.Percentile(0.5);
     SetLogSink({});
 }
