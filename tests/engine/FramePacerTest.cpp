@@ -83,8 +83,9 @@ double Shortest(const std::vector<double>& values) {
 }
 
 // The display holds the rate: no frame waits on top of it, however the work varies up to nearly
-// a refresh, so no frame misses one (the old fixed sleep after the present made frames of a
-// 62.5 Hz X server miss theirs).
+// a refresh, so no frame misses one; nor after a long frame (a level's first), which empties a
+// queued display's queue so that the next presents return at once (a fixed sleep after them then
+// kept setting every frame's time, off the display's refreshes, from there on).
 TEST(FramePacerTest, WhereTheDisplayPacesNoFrameWaitsOnTopOfIt) {
     struct Case {
         const char* name;
@@ -100,13 +101,24 @@ TEST(FramePacerTest, WhereTheDisplayPacesNoFrameWaitsOnTopOfIt) {
         display.queued = c.queued;
         Loop loop(true, display);
         loop.work = [&](int frame) {
+            if (frame == 300) return 45 * kMs;
             return (1.0 + double((frame * 7) % 10) / 9.0 * (c.maxWork / kMs - 1.0)) * kMs;
         };
         loop.Run(600);
         EXPECT_TRUE(loop.pacer.DisplayPaces()) << c.name;
-        EXPECT_EQ(Longest(loop.waits), 0.0) << c.name;
-        // Queued, the first presents return before the queue fills.
-        EXPECT_LE(Longest(loop.Intervals(3)), c.refresh + 1e-9) << c.name;
+        // Only right after the long frame, while the emptied queue lets presents return at once,
+        // may the cap of twice the game's rate hold a frame back a little.
+        EXPECT_EQ(Longest(std::vector<double>(loop.waits.begin(), loop.waits.begin() + 300)), 0.0) << c.name;
+        EXPECT_EQ(Longest(std::vector<double>(loop.waits.begin() + 304, loop.waits.end())), 0.0) << c.name;
+        EXPECT_LT(Longest(loop.waits), FramePacer::kFastestShare * kPeriod) << c.name;
+        // Queued, the first presents (and those right after the long frame) return before the
+        // queue fills.
+        const std::vector<double> intervals = loop.Intervals();
+        EXPECT_LE(Longest(std::vector<double>(intervals.begin() + 3, intervals.begin() + 299)),
+                  c.refresh + 1e-9)
+            << c.name;
+        EXPECT_LE(Longest(std::vector<double>(intervals.begin() + 304, intervals.end())), c.refresh + 1e-9)
+            << c.name;
     }
 }
 
