@@ -26,6 +26,7 @@
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
 #include "engine/audio/BackgroundSynthesis.h"
+#include "engine/audio/LateAudioOutput.h"
 #include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FramePictures.h"
@@ -412,19 +413,32 @@ int Run(const AppOptions& options) {
         defaults.systemLanguage = PreferredSystemLanguage();
         device = std::make_unique<SdlDeviceInfo>(window->Window(), window->Renderer(), defaults);
     }
-    const auto audio = SdlAudioOutput::Open();
+    // The sound device opens on a thread of its own while the first frame is made; cues asked for
+    // meanwhile wait for it.
+    LateAudioOutput audio([]() -> std::unique_ptr<AudioOutput> {
+        std::unique_ptr<AudioOutput> output = SdlAudioOutput::Open();
+        // SDL keeps its error text per thread; a thread SDL did not make must let go of it itself.
+        SDL_TLSCleanup();
+        return output;
+    });
     SdlAppShell shell(window->Window());
     Platform::Install(withServices({&store, device.get(), nullptr, &shell}));
     WarnWhenProgressCannotBeSaved(folder, store, shell);
-    if (audio) scene.SetAudioOutput(audio.get());
+    scene.SetAudioOutput(&audio);
     int width = 0, height = 0;
     window->ScreenSize(width, height);
     scene.SetScreenSize(width, height);
     const GameSceneObjects objects = BuildGameScene(scene);
     // The clips are synthesised on a thread of their own while the start screen shows, so that
-    // neither the start nor a first play waits; without a sound device none is made.
+    // neither the start nor a first play waits; they start once the sound device is open (without
+    // one none is made).
     std::optional<BackgroundSynthesis> synthesis;
-    if (audio) synthesis.emplace(objects.sounds);
+    bool audioSettled = false;
+    const auto followAudio = [&] {
+        if (audioSettled || !audio.Poll()) return;
+        audioSettled = true;
+        if (audio.IsOpen()) synthesis.emplace(objects.sounds);
+    };
     // The start screen's pictures are drawn on worker threads while the window gets its first
     // frame ready; that frame takes them, waiting only for those not finished yet.
     int outputWidth = 0, outputHeight = 0;
@@ -435,6 +449,7 @@ int Run(const AppOptions& options) {
                              cache = startPictures.get()] { PrepareStartPictures(requests, cache); });
     // A resized window is laid out anew by the scene's SceneLayoutKeeper.
     const auto beforeStep = [&](Scene& s, float dt) {
+        followAudio();
         remoteSettings.Poll();
         script.QueueDue(s, dt);
     };
