@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -149,6 +151,28 @@ void PrepareStartPictures(const std::vector<PreparedPictures::Request>& requests
     if (cache) cache->RemoveUnused();
 }
 
+// Starts drawing (or reading) the start's pictures on a thread of its own and returns once they
+// are claimed, so that a frame asking for one meanwhile waits for it instead of drawing it too.
+std::future<void> StartPreparingPictures(std::vector<PreparedPictures::Request> requests, PictureFileCache* cache) {
+    const PreparedPictures& prepared = PreparedPictures::Instance();
+    // Any one picture tells: they are claimed all at once. One prepared already is no sign.
+    const auto claimed = std::find_if(requests.begin(), requests.end(), [&](const PreparedPictures::Request& r) {
+        return r.picture && !r.picture->key.empty() && r.picture->draw && r.width > 0 && r.height > 0 &&
+               !prepared.Contains(r.picture->key, r.width, r.height);
+    });
+    const bool waitForClaim = claimed != requests.end();
+    const std::string signKey = waitForClaim ? claimed->picture->key : std::string();
+    const int signWidth = waitForClaim ? claimed->width : 0, signHeight = waitForClaim ? claimed->height : 0;
+    std::future<void> pictures = std::async(std::launch::async, [requests = std::move(requests), cache] {
+        PrepareStartPictures(requests, cache);
+    });
+    while (waitForClaim && !prepared.Contains(signKey, signWidth, signHeight) &&
+           pictures.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        std::this_thread::yield();
+    }
+    return pictures;
+}
+
 // How long each step of the start took, for --exit-after-first-frame: milliseconds since main began.
 class StartTimes {
   public:
@@ -181,28 +205,25 @@ class StartTimes {
 };
 
 // The start as a player's first frame shows it, offscreen, timed step by step: the frame's pictures
-// are drawn side by side on worker threads while the renderer and the fonts open, then the frame
-// is rendered and the run ends. No game time passes.
+// are drawn (or read) side by side on worker threads while the renderer and the fonts open and
+// the frame is rendered, then the run ends. No game time passes.
 int RunFirstFrame(const Scene& scene, StartTimes& times, PictureFileCache* cache) {
     const int width = scene.ScreenWidth(), height = scene.ScreenHeight();
     // The offscreen surface has the screen's size, so the screen maps onto it one to one.
     const Viewport viewport = Viewport::Fit(width, height, width, height);
-    std::future<void> pictures = std::async(std::launch::async, [requests = PicturesOfFrame(scene, viewport), cache] {
-        PrepareStartPictures(requests, cache);
-    });
+    std::future<void> pictures = StartPreparingPictures(PicturesOfFrame(scene, viewport), cache);
     const auto target = OffscreenTarget::Create(width, height);
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
-    // One frame and the run ends: nothing to draw ahead of later frames.
-    renderer.SetDrawingAhead(false);
     times.Mark("renderer");
-    pictures.get();
-    times.Mark("pictures");
+    // As in a window: the frame's texts are set on the renderer's workers while it takes each
+    // picture as soon as it is read (or drawn), waiting only for those not ready yet.
     renderer.Render(scene, viewport);
     // The software renderer batches its drawing; the frame is only done once flushed.
     SDL_RenderFlush(target->Renderer());
     times.Mark("first render");
+    pictures.get();
     Log(times.Line());
     return 0;
 }
@@ -444,9 +465,8 @@ int Run(const AppOptions& options) {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(window->Renderer(), &outputWidth, &outputHeight);
     const auto startPictures = StartPictureCache(folder, onTemporaryFolder);
-    const std::future<void> pictures = std::async(
-        std::launch::async, [requests = PicturesOfFrame(scene, Viewport::Fit(width, height, outputWidth, outputHeight)),
-                             cache = startPictures.get()] { PrepareStartPictures(requests, cache); });
+    const std::future<void> pictures = StartPreparingPictures(
+        PicturesOfFrame(scene, Viewport::Fit(width, height, outputWidth, outputHeight)), startPictures.get());
     // A resized window is laid out anew by the scene's SceneLayoutKeeper.
     const auto beforeStep = [&](Scene& s, float dt) {
         followAudio();
