@@ -125,6 +125,9 @@ void BotThreeLevelsRendered(benchmark::State& state, PreferenceStore* store) {
         state.counters["render_p50_ms"] = session.renderOnly.Percentile(0.5);
         state.counters["plain_copy_ms"] = copyMs;
         state.counters["p50_over_copy"] = frames.Percentile(0.5) / copyMs;
+        state.counters["frames_drawn_whole"] = double(session.framesDrawnWhole);
+        state.counters["redrawn_share_p50"] = session.redrawnShare.Percentile(0.5);
+        state.counters["redrawn_share_p90"] = session.redrawnShare.Percentile(0.9);
         state.counters["rasterised"] = double(session.Drawer().Textures().RasterisedCount());
         state.counters["frames_rasterising"] = double(session.framesWithRasterising);
         state.counters["text_renders"] = double(session.Drawer().Texts().Misses());

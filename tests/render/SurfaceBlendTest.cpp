@@ -91,5 +91,59 @@ TEST(SurfaceBlendTest, AModulatedOrPlainCopyIsSdlsCopy) {
     EXPECT_FALSE(BlendImageArgb(surfaces.byUs, {0, 0, 64, 64}, &pixel, 1, 1, 0, 0, 10, 10, 10, 255, false));
 }
 
+TEST(SurfaceBlendTest, AStretchedBlendedCopyIsSdlsStretchedCopy) {
+    testing::HeadlessSdl();
+    std::mt19937 random(11);
+    StretchBlender blender;  // one for every trial: what it keeps must not show
+    int stretched = 0;
+    for (int trial = 0; trial < 120; ++trial) {
+        Surfaces surfaces(random, trial % 2 == 0);
+        const int width = 3 + int(random() % 40), height = 3 + int(random() % 40);
+        std::vector<uint32_t> picture(size_t(width) * size_t(height));
+        for (auto& pixel : picture) {
+            pixel = random();
+            if (random() % 4 == 0) pixel |= 0xFF000000u;
+            if (random() % 5 == 0) pixel &= 0x00FFFFFFu;
+        }
+        // Every other trial unmodulated (SDL's plain blend), else a random tint and opacity.
+        const bool modulated = trial % 2 == 1;
+        const uint8_t r = modulated ? uint8_t(random()) : 255, g = modulated ? uint8_t(random()) : 255,
+                      b = modulated ? uint8_t(random()) : 255, a = modulated ? uint8_t(random()) : 255;
+        SDL_Texture* texture =
+            SDL_CreateTexture(surfaces.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_UpdateTexture(texture, nullptr, picture.data(), width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        // A fractional place and size, stretched or shrunk, inside the clip.
+        const float x = float(random() % 2000) / 100.0f, y = float(random() % 2000) / 100.0f;
+        const float w = 2.0f + float(random() % 3800) / 100.0f, h = 2.0f + float(random() % 3800) / 100.0f;
+        const SDL_Rect clip{0, 0, 62, 63};
+        SDL_RenderSetClipRect(surfaces.renderer, &clip);
+        const SDL_FRect rect{x, y, w, h};
+        SDL_RenderCopyF(surfaces.renderer, texture, nullptr, &rect);
+        SDL_RenderFlush(surfaces.renderer);
+        const BlendClip where{int(x), int(y), int(w), int(h)};
+        if (blender.Blend(surfaces.byUs, {0, 0, 62, 63}, picture.data(), width, height, where, r, g, b, a)) {
+            ++stretched;
+        } else {
+            // Not stretched (the same size) : SDL's plain copy, which the 1:1 blend gives.
+            ASSERT_TRUE(where.w == width && where.h == height) << "trial " << trial;
+            ASSERT_TRUE(BlendImageArgb(surfaces.byUs, {0, 0, 62, 63}, picture.data(), width, height, where.x,
+                                       where.y, r, g, b, a, true));
+        }
+        ASSERT_EQ(surfaces.Differences(), 0) << "trial " << trial << " " << width << "x" << height << " over " << x
+                                             << "," << y << " " << w << "x" << h;
+        SDL_DestroyTexture(texture);
+    }
+    EXPECT_GT(stretched, 100);
+    // Reaching out of the clip, it is left to SDL.
+    Surfaces surfaces(random, true);
+    const std::vector<uint32_t> pixels(4, 0x80FFFFFFu);
+    EXPECT_FALSE(blender.Blend(surfaces.byUs, {0, 0, 30, 30}, pixels.data(), 2, 2, {20, 20, 11, 5}, 255, 255, 255, 255));
+    EXPECT_FALSE(blender.Blend(surfaces.byUs, {10, 10, 30, 30}, pixels.data(), 2, 2, {5, 12, 8, 8}, 255, 255, 255, 255));
+}
+
 }  // namespace
 }  // namespace wordfill

@@ -106,3 +106,49 @@ bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t*
 }
 
 }  // namespace wordfill
+
+namespace wordfill {
+
+StretchBlender::~StretchBlender() = default;
+
+bool StretchBlender::Blend(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width,
+                           int height, const BlendClip& where, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || !pixels || width <= 0 || height <= 0 ||
+        where.w <= 0 || where.h <= 0) {
+        return false;
+    }
+    const int clipX0 = std::max(0, clip.x), clipY0 = std::max(0, clip.y);
+    const int clipX1 = std::min(surface->w, clip.x + clip.w), clipY1 = std::min(surface->h, clip.y + clip.h);
+    if (where.x < clipX0 || where.y < clipY0 || where.x + where.w > clipX1 || where.y + where.h > clipY1) return false;
+    // Not stretched at all: a plain blit.
+    if (where.w == width && where.h == height) return false;
+    // SDL stretches only up to 65535 pixels a side.
+    if (width > 65535 || height > 65535 || where.w > 65535 || where.h > 65535) return false;
+
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_ARGB8888);
+    scratch_.resize(size_t(where.w) * size_t(where.h));
+    SDL_Surface* stretched =
+        SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), where.w, where.h, 32, where.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool done = false;
+    if (source && stretched && SDL_SoftStretchLinear(source, nullptr, stretched, nullptr) == 0) {
+        if (r != 255 || g != 255 || b != 255 || a != 255) {
+            // The modulated blend, as the renderer's own 1:1 blend does it.
+            done = BlendImageArgb(surface, clip, scratch_.data(), where.w, where.h, where.x, where.y, r, g, b, a, true);
+        } else {
+            SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_BLEND);
+            SDL_Rect kept;
+            SDL_GetClipRect(surface, &kept);
+            const SDL_Rect inside{clipX0, clipY0, clipX1 - clipX0, clipY1 - clipY0};
+            SDL_SetClipRect(surface, &inside);
+            SDL_Rect to{where.x, where.y, where.w, where.h};
+            done = SDL_BlitSurface(stretched, nullptr, surface, &to) == 0;
+            SDL_SetClipRect(surface, &kept);
+        }
+    }
+    SDL_FreeSurface(stretched);
+    SDL_FreeSurface(source);
+    return done;
+}
+
+}  // namespace wordfill

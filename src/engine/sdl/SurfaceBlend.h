@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -27,5 +28,30 @@ struct BlendClip {
 };
 bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width, int height, int x,
                     int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
+
+}  // namespace wordfill
+
+namespace wordfill {
+
+// A straight-alpha ARGB image stretched with linear filtering over `where` (SDL's whole-pixel
+// place of a copy: the float rectangle truncated) on a 32-bit ARGB surface, blended, as SDL's
+// software renderer copies a linearly scaled blended texture: stretched into a surface of the
+// place's size, then blitted with the modulation. The same steps (SDL's own stretch and blit), but
+// into a surface kept from one copy to the next instead of one made, zeroed and freed each time.
+// Only for a place wholly inside `clip` (SDL cuts a clipped stretch differently); false (nothing
+// done) otherwise or for another pixel format.
+class StretchBlender {
+  public:
+    StretchBlender() = default;
+    ~StretchBlender();
+    StretchBlender(const StretchBlender&) = delete;
+    StretchBlender& operator=(const StretchBlender&) = delete;
+
+    bool Blend(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width, int height,
+               const BlendClip& where, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
+  private:
+    std::vector<uint32_t> scratch_;
+};
 
 }  // namespace wordfill
