@@ -131,6 +131,8 @@ void BotThreeLevelsRendered(benchmark::State& state, PreferenceStore* store) {
         state.counters["frames_drawn_whole"] = double(session.framesDrawnWhole);
         state.counters["redrawn_share_p50"] = session.redrawnShare.Percentile(0.5);
         state.counters["redrawn_share_p90"] = session.redrawnShare.Percentile(0.9);
+        state.counters["stretched"] = double(session.Drawer().Stretches().Stretches());
+        state.counters["stretches_kept"] = double(session.Drawer().Stretches().KeptHits());
         state.counters["rasterised"] = double(session.Drawer().Textures().RasterisedCount());
         state.counters["frames_rasterising"] = double(session.framesWithRasterising);
         state.counters["text_renders"] = double(session.Drawer().Texts().Misses());

@@ -167,6 +167,30 @@ TEST(SurfaceBlendTest, AStretchedBlendedCopyIsSdlsStretchedCopy) {
         ASSERT_EQ(surfaces.Differences(), 0) << "large trial " << trial;
         SDL_DestroyTexture(texture);
     }
+    // Kept by its version: drawn again at the same size, over another backdrop, still SDL's pixels,
+    // and not stretched again; another version at that size is.
+    for (int round = 0; round < 3; ++round) {
+        Surfaces surfaces(random, round == 1);
+        std::vector<uint32_t> picture(30 * 20);
+        for (auto& pixel : picture)
+            pixel = round < 2 ? (0x9Au << 24 | (&pixel - picture.data()) * 977u) : random();
+        SDL_Texture* texture =
+            SDL_CreateTexture(surfaces.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 30, 20);
+        SDL_UpdateTexture(texture, nullptr, picture.data(), 30 * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const SDL_FRect rect{4.5f, 6.2f, 41.7f, 27.9f};
+        SDL_RenderCopyF(surfaces.renderer, texture, nullptr, &rect);
+        SDL_RenderFlush(surfaces.renderer);
+        const int64_t hits = blender.KeptHits(), stretches = blender.Stretches();
+        const uint64_t version = round < 2 ? 77 : 78;
+        ASSERT_TRUE(blender.Blend(surfaces.byUs, {0, 0, 64, 64}, picture.data(), 30, 20, {4, 6, 41, 27}, 255,
+                                  255, 255, 255, version));
+        EXPECT_EQ(surfaces.Differences(), 0) << "round " << round;
+        EXPECT_EQ(blender.KeptHits() - hits, round == 1 ? 1 : 0) << "round " << round;
+        EXPECT_EQ(blender.Stretches() - stretches, round == 1 ? 0 : 1) << "round " << round;
+        SDL_DestroyTexture(texture);
+    }
     // Reaching out of the clip, it is left to SDL.
     Surfaces surfaces(random, true);
     const std::vector<uint32_t> pixels(4, 0x80FFFFFFu);

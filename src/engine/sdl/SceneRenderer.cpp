@@ -315,7 +315,7 @@ bool SceneRenderer::StretchDirectly(const PixelImage& image, SDL_Texture* textur
     const BlendClip where{int(rect.x), int(rect.y), int(rect.w), int(rect.h)};
     SDL_RenderFlush(renderer_);
     return stretcher_.Blend(outputSurface_, {clip_.x, clip_.y, clip_.w, clip_.h}, image.pixels.data(), image.width,
-                            image.height, where, r, g, b, a);
+                            image.height, where, r, g, b, a, textures_.UploadOf(texture));
 }
 
 void SceneRenderer::DrawPicture(const DrawItem& item, const Resolved& resolved) {

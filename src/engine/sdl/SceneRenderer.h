@@ -71,6 +71,7 @@ class SceneRenderer {
     TextCache& Texts() { return texts_; }
     TextureCache& Textures() { return textures_; }
     const RenderStats& LastFrame() const { return stats_; }
+    const StretchBlender& Stretches() const { return stretcher_; }
 
     // Whether the static layer is used (on by default for software renderers only, where
     // every copied pixel costs the CPU).

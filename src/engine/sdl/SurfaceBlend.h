@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,8 +27,8 @@ namespace wordfill {
 struct BlendClip {
     int x = 0, y = 0, w = 0, h = 0;
 };
-bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width, int height, int x,
-                    int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
+bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width,
+                    int height, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
 
 }  // namespace wordfill
 
@@ -47,11 +48,28 @@ class StretchBlender {
     StretchBlender(const StretchBlender&) = delete;
     StretchBlender& operator=(const StretchBlender&) = delete;
 
+    // `version` tells the picture's pixels apart (the same number, the same pixels; 0 for none):
+    // a picture stretched to a size it was stretched to before (a lifted tile, a pulsing button) is
+    // kept stretched, within a budget, and only blended again.
     bool Blend(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width, int height,
-               const BlendClip& where, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+               const BlendClip& where, uint8_t r, uint8_t g, uint8_t b, uint8_t a, uint64_t version = 0);
+
+    static constexpr size_t kMaxKeptBytes = size_t(6) << 20;
+    static constexpr size_t kMaxKeptPictureBytes = size_t(1) << 20;
+    int64_t KeptHits() const { return hits_; }
+    int64_t Stretches() const { return stretches_; }
 
   private:
+    struct Kept {
+        uint64_t version = 0;
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+        uint64_t lastUse = 0;
+    };
     std::vector<uint32_t> scratch_;
+    std::vector<Kept> kept_;
+    size_t keptBytes_ = 0;
+    uint64_t uses_ = 0;
+    int64_t hits_ = 0, stretches_ = 0;
 };
-
 }  // namespace wordfill
