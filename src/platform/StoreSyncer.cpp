@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -21,6 +22,12 @@ constexpr std::size_t kMaxPendingReports = 16;
 // A journal this long is folded into a fresh store file; reading it back at the next start stays
 // far below a millisecond.
 constexpr uint64_t kFoldJournalBytes = 64u << 10;
+// While flushes keep coming, the thread looks for records by itself this often, so that an append
+// wakes nobody: at the game's pace a wake of a sleeping thread costs the flush more than its own
+// write. A record's disk sync starts at most this much later than on a wake.
+constexpr auto kNap = std::chrono::milliseconds(10);
+// After this many looks that found nothing, the thread sleeps until an append wakes it.
+constexpr int kQuietNapsBeforeSleep = 5;
 
 std::string FailedText(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + ErrnoText();
@@ -142,7 +149,7 @@ StoreSyncer::AppendOutcome StoreSyncer::append(std::string_view record) {
     // Room kept from earlier rounds: no allocation while the game plays.
     pendingRecords_.append(record);
     ++requested_;
-    wake(lock);
+    wake(lock, false);
     return {true, {}};
 }
 
@@ -199,7 +206,7 @@ void StoreSyncer::report(std::string line) {
     reportsWaiting_.store(true, std::memory_order_release);
 }
 
-void StoreSyncer::wake(std::unique_lock<std::mutex>& lock) {
+void StoreSyncer::wake(std::unique_lock<std::mutex>& lock, bool evenWhileNapping) {
     if (!finished_ && !thread_.joinable()) {
         try {
             thread_ = std::thread([this] { run(); });
@@ -211,11 +218,13 @@ void StoreSyncer::wake(std::unique_lock<std::mutex>& lock) {
         }
     }
     const bool inBackground = thread_.joinable() && !finished_;
+    // A thread that naps, or has just been started, finds the request by itself.
+    const bool notify = evenWhileNapping || asleep_;
     // Let go first: the woken thread then never blocks on the lock at once, which would cost the
     // caller a second wake when it lets go.
     lock.unlock();
     if (inBackground) {
-        changed_.notify_all();
+        if (notify) changed_.notify_all();
     } else {
         // Nobody is left to do it in the background.
         syncRound();
@@ -232,12 +241,26 @@ void StoreSyncer::run() {
     ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
 #endif
     std::unique_lock lock(mutex_);
+    int quietNaps = 0;
     for (;;) {
+        if (synced_ != requested_) {
+            lock.unlock();
+            syncRound();
+            lock.lock();
+            quietNaps = 0;
+            continue;
+        }
+        if (stopping_) return;
+        if (quietNaps < kQuietNapsBeforeSleep) {
+            // Cut short only by a request that wants an answer (waitUntilSynced, finish, rewrite).
+            changed_.wait_for(lock, kNap);
+            if (synced_ == requested_) ++quietNaps;
+            continue;
+        }
+        asleep_ = true;
         changed_.wait(lock, [this] { return stopping_ || synced_ != requested_; });
-        if (synced_ == requested_) return;  // stopping, and nothing is left to sync
-        lock.unlock();
-        syncRound();
-        lock.lock();
+        asleep_ = false;
+        quietNaps = 0;
     }
 }
 

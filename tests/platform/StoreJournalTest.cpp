@@ -267,42 +267,45 @@ TEST_F(StoreJournalTest, MigratesAStoreFileWithoutAJournal) {
     EXPECT_EQ(DecodeStoreFile(ReadWholeFile(StoreFile(folder.path()))).values, now);
 }
 
-// Flushes at the game's pace, each after the syncer went back to sleep, with nobody waiting for
-// the disk: the flushes alone wake it, so the journal grown past its fold size reaches the store
-// file and its backup, with the records in their order.
+// Flushes at the game's pace with nobody waiting for the disk: the flushes alone get the syncer
+// going, so the journal grown past its fold size reaches the store file and its backup, with the
+// records in their order. Once with pauses long enough for the syncer to fall asleep before each
+// flush (the flush wakes it), once with flushes coming faster than it naps (it finds them itself).
 TEST_F(StoreJournalTest, FlushesAtTheGamesPaceAreFoldedWithNobodyWaiting) {
-    TempFolder folder;
-    FilePreferenceStore store(folder.path());
-    logLines.clear();
-    // About 8 KiB a flush: the journal is folded every eight flushes or so. The pause is longer
-    // than a fold takes here, so that the syncer is asleep when the next flush comes.
-    auto flushStep = [&store](int step) {
-        store.writeInt("step", step);
-        store.writeText("ballast", std::string(8000 + static_cast<std::size_t>(step),
-                                               static_cast<char>('a' + step % 26)));
-        store.flush();
-        ::usleep(60000);
-    };
-    int step = 0;
-    for (; step < 4; ++step) flushStep(step);
-    store.writeInt("marker", 1);
-    bool folded = false;
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         !folded && std::chrono::steady_clock::now() < deadline; ++step) {
-        flushStep(step);
-        for (const fs::path& file : {StoreFile(folder.path()), folder.path() / "prefs.bin.bak"}) {
-            StoreDecodeResult read = DecodeStoreFile(ReadWholeFile(file));
-            folded = read.ok && read.values.count("marker") == 1;
-            if (!folded) break;
-            // A fold holds one whole flush: the step and its own ballast.
-            const int32_t foldedStep = std::get<int32_t>(read.values.at("step"));
-            EXPECT_EQ(std::get<std::string>(read.values.at("ballast")),
-                      std::string(8000 + static_cast<std::size_t>(foldedStep),
-                                  static_cast<char>('a' + foldedStep % 26)));
+    for (const useconds_t pause : {60000u, 3000u}) {
+        SCOPED_TRACE("pause " + std::to_string(pause) + " us");
+        TempFolder folder;
+        FilePreferenceStore store(folder.path());
+        logLines.clear();
+        // About 8 KiB a flush: the journal is folded every eight flushes or so.
+        auto flushStep = [&store, pause](int step) {
+            store.writeInt("step", step);
+            store.writeText("ballast", std::string(8000 + static_cast<std::size_t>(step),
+                                                   static_cast<char>('a' + step % 26)));
+            store.flush();
+            ::usleep(pause);
+        };
+        int step = 0;
+        for (; step < 4; ++step) flushStep(step);
+        store.writeInt("marker", 1);
+        bool folded = false;
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             !folded && std::chrono::steady_clock::now() < deadline; ++step) {
+            flushStep(step);
+            for (const fs::path& file : {StoreFile(folder.path()), folder.path() / "prefs.bin.bak"}) {
+                StoreDecodeResult read = DecodeStoreFile(ReadWholeFile(file));
+                folded = read.ok && read.values.count("marker") == 1;
+                if (!folded) break;
+                // A fold holds one whole flush: the step and its own ballast.
+                const int32_t foldedStep = std::get<int32_t>(read.values.at("step"));
+                EXPECT_EQ(std::get<std::string>(read.values.at("ballast")),
+                          std::string(8000 + static_cast<std::size_t>(foldedStep),
+                                      static_cast<char>('a' + foldedStep % 26)));
+            }
         }
+        EXPECT_TRUE(folded) << "nothing folded after " << step << " flushes";
+        EXPECT_EQ(logLines, "");
     }
-    EXPECT_TRUE(folded) << "nothing folded after " << step << " flushes";
-    EXPECT_EQ(logLines, "");
 }
 
 }  // namespace
