@@ -268,6 +268,7 @@ void StoreSyncer::syncRound() {
     std::lock_guard files(filesMutex_);
     uint64_t target = 0;
     int fd = -1;
+    uint64_t end = 0;
     bool fold = false;
     takenRecords_.clear();
     {
@@ -275,6 +276,7 @@ void StoreSyncer::syncRound() {
         takenRecords_.swap(pendingRecords_);
         target = requested_;
         fd = journalFd_;
+        end = journalBytes_;
         fold = compactWanted_ || journalBytes_ > kFoldJournalBytes;
         compactWanted_ = false;
     }
@@ -291,10 +293,16 @@ void StoreSyncer::syncRound() {
         std::lock_guard lock(mutex_);
         journalBroken_ = true;
     }
-    if (fd >= 0 && ::fdatasync(fd) != 0) outcome.problem = FailedText("fdatasync failed for", journalPath_);
+    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
+    if (fd >= 0 && !synced) outcome.problem = FailedText("fdatasync failed for", journalPath_);
     if (fd >= 0 && fold && mirrorTrusted_) {
         std::string problem = compact(outcome.notes);
         if (outcome.problem.empty()) outcome.problem = std::move(problem);
+    } else if (synced && !takenRecords_.empty() && rewritesInPlace_) {
+        // The sync left the journal's last page and its inode clean, and the game's next append
+        // would pay for making them dirty again (about as much as the rest of its write). Writing
+        // the last byte back unchanged does that here instead; the bytes on the disk stay the same.
+        if (RewriteByteInPlace(fd, end - 1) == InPlaceRewrite::Unsupported) rewritesInPlace_ = false;
     }
     std::lock_guard lock(mutex_);
     noteOutcome(outcome);

@@ -121,6 +121,8 @@ class StoreSyncer {
     std::string baseBytes_;
     // The records a round took from pendingRecords_; kept so that both keep their room.
     std::string takenRecords_;
+    // False once this system turned down writing a byte of the journal back in place.
+    bool rewritesInPlace_ = true;
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -308,5 +308,50 @@ TEST_F(StoreJournalTest, FlushesAtTheGamesPaceAreFoldedWithNobodyWaiting) {
     }
 }
 
+// While flushes come at the game's pace the syncer syncs the journal in the background and leaves
+// its last page dirty again for the next append (it writes the last byte back in place): the file
+// must hold exactly the header and the records flushed, byte for byte, no byte more, every time it
+// is looked at, and read back as a kill would leave it.
+TEST_F(StoreJournalTest, TheJournalSyncedAtTheGamesPaceHoldsExactlyTheRecordsFlushed) {
+    TempFolder folder;
+    FilePreferenceStore store(folder.path());
+    store.writeInt("coins", 0);
+    store.writeText("level_placedtiles", "0&1");
+    store.flush();
+    store.waitUntilSynced();
+    logLines.clear();
+    const std::string header = EncodeStoreJournalHeader(StoreFileIdOf(ReadWholeFile(StoreFile(folder.path()))));
+    ASSERT_EQ(ReadWholeFile(JournalFile(folder.path())), header);
+    std::string expected = header;
+    int32_t coins = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (int flush = 0; flush < 20; ++flush) {
+            ++coins;
+            const std::string tiles = "0&1&" + std::to_string(coins);
+            store.writeInt("coins", coins);
+            StoreChanges changes{{"coins", StoreValue(coins)}};
+            if (flush % 3 == 0) {
+                store.writeText("level_placedtiles", tiles);
+                changes.push_back({"level_placedtiles", StoreValue(tiles)});
+            }
+            store.flush();
+            AppendStoreJournalRecord(expected, changes);
+            ::usleep(3000);
+        }
+        // Long enough for the syncer to sync the last records and go back to its naps.
+        ::usleep(100000);
+        EXPECT_EQ(fs::file_size(JournalFile(folder.path())), expected.size());
+        EXPECT_EQ(ReadWholeFile(JournalFile(folder.path())), expected);
+        TempFolder copy;
+        for (const char* name : {"prefs.bin", "prefs.bin.journal"}) {
+            fs::copy_file(folder.path() / name, copy.path() / name);
+        }
+        FilePreferenceStore reopened(copy.path());
+        EXPECT_EQ(reopened.readInt("coins"), coins);
+    }
+    EXPECT_EQ(logLines, "");
+}
+
 }  // namespace
 }  // namespace wordfill
