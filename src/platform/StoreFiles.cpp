@@ -116,8 +116,9 @@ InPlaceRewrite RewriteByteInPlace(int fd, uint64_t offset) {
         put = ::pwritev2(fd, &one, 1, static_cast<off_t>(offset), kNoAppend);
     } while (put < 0 && errno == EINTR);
     if (put == 1) return InPlaceRewrite::Done;
-    return put < 0 && (errno == EOPNOTSUPP || errno == EINVAL || errno == ENOSYS) ? InPlaceRewrite::Unsupported
-                                                                                 : InPlaceRewrite::Skipped;
+    return put < 0 && (errno == EOPNOTSUPP || errno == EINVAL || errno == ENOSYS)
+               ? InPlaceRewrite::Unsupported
+               : InPlaceRewrite::Skipped;
 #else
     (void)fd;
     (void)offset;

@@ -320,7 +320,8 @@ TEST_F(StoreJournalTest, TheJournalSyncedAtTheGamesPaceHoldsExactlyTheRecordsFlu
     store.flush();
     store.waitUntilSynced();
     logLines.clear();
-    const std::string header = EncodeStoreJournalHeader(StoreFileIdOf(ReadWholeFile(StoreFile(folder.path()))));
+    const std::string header =
+        EncodeStoreJournalHeader(StoreFileIdOf(ReadWholeFile(StoreFile(folder.path()))));
     ASSERT_EQ(ReadWholeFile(JournalFile(folder.path())), header);
     std::string expected = header;
     int32_t coins = 0;
