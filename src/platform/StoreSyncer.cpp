@@ -23,8 +23,8 @@ constexpr std::size_t kMaxPendingReports = 16;
 // far below a millisecond.
 constexpr uint64_t kFoldJournalBytes = 64u << 10;
 // While flushes keep coming, the thread looks for records by itself this often, so that an append
-// wakes nobody: at the game's pace a wake of a sleeping thread costs the flush more than its own
-// write. A record's disk sync starts at most this much later than on a wake.
+// wakes nobody: at the game's pace the wake of a sleeping thread cost a flush about half as much
+// as its own write. A record's disk sync starts at most this much later than on a wake.
 constexpr auto kNap = std::chrono::milliseconds(10);
 // After this many looks that found nothing, the thread sleeps until an append wakes it.
 constexpr int kQuietNapsBeforeSleep = 5;
