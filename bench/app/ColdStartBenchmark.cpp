@@ -73,10 +73,18 @@ const std::string& DataFolder() {
     static const std::string folder = [] {
         std::string pattern = (fs::temp_directory_path() / "wordfill_cold_start_XXXXXX").string();
         const char* made = mkdtemp(pattern.data());
-        const std::string path = made ? made : "wordfill_cold_start";
-        std::atexit([] { std::error_code e; fs::remove_all(DataFolder(), e); });
-        return path;
+        return std::string(made ? made : "");
     }();
+    // Registered once the folder's name is made, so that the removal runs before the name goes.
+    static const bool removedAtExit = [] {
+        if (folder.empty()) return false;
+        std::atexit([] {
+            std::error_code error;
+            fs::remove_all(folder, error);
+        });
+        return true;
+    }();
+    (void)removedAtExit;
     return folder;
 }
 
@@ -116,7 +124,15 @@ void RunTimed(benchmark::State& state, const std::vector<std::string>& arguments
     }
 }
 
+// False, with the benchmark skipped, when no temporary folder could be made.
+bool HaveDataFolder(benchmark::State& state) {
+    if (!DataFolder().empty()) return true;
+    state.SkipWithError("no temporary data folder could be made");
+    return false;
+}
+
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    if (!HaveDataFolder(state)) return;
     RunTimed(state, {WORDFILL_BINARY, "--exit-after-first-frame", "--data-dir", DataFolder(), "--seed", "1"},
              true);
 }
@@ -125,6 +141,7 @@ BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 // The first start of a build (or the first on this data folder): no pictures kept from an earlier
 // start, every one drawn.
 void BM_ColdStartToFirstFrameDrawingEveryPicture(benchmark::State& state) {
+    if (!HaveDataFolder(state)) return;
     RunTimed(state, {WORDFILL_BINARY, "--exit-after-first-frame", "--data-dir", DataFolder(), "--seed", "1"}, true,
              [] {
                  std::error_code error;
@@ -139,6 +156,7 @@ void BM_ColdStartToFirstFrameOfBaseline(benchmark::State& state) {
         state.SkipWithError("WORDFILL_BASELINE_BINARY is not set");
         return;
     }
+    if (!HaveDataFolder(state)) return;
     RunTimed(state, {baseline, "--exit-after-first-frame", "--data-dir", DataFolder(), "--seed", "1"}, true);
 }
 BENCHMARK(BM_ColdStartToFirstFrameOfBaseline)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);

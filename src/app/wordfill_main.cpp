@@ -213,6 +213,7 @@ int RunFirstFrame(const Scene& scene, StartTimes& times, PictureFileCache* cache
     // The offscreen surface has the screen's size, so the screen maps onto it one to one.
     const Viewport viewport = Viewport::Fit(width, height, width, height);
     std::future<void> pictures = StartPreparingPictures(PicturesOfFrame(scene, viewport), cache);
+    times.Mark("pictures started");
     const auto target = OffscreenTarget::Create(width, height);
     if (!target) return 1;
     FontLibrary fonts;

@@ -90,22 +90,22 @@ TEST_F(PictureFileCacheTest, ALaterStartReadsThePicturesOfTheFirstInsteadOfDrawi
 }
 
 TEST_F(PictureFileCacheTest, ALargePictureIsReadBackPixelForPixel) {
-    // 2.6 MB: read into a block of its own, advised huge pages.
-    width = 1024;
-    height = 640;
+    // 5.2 MB: read into a block of its own, advised huge pages.
+    width = 1280;
+    height = 1024;
     const PixelImage first = Start();
     EXPECT_EQ(drawn, 1);
     const PixelImage second = Start();
     EXPECT_EQ(drawn, 1) << "read from the cache";
-    EXPECT_EQ(second.width, 1024);
-    EXPECT_EQ(second.height, 640);
+    EXPECT_EQ(second.width, 1280);
+    EXPECT_EQ(second.height, 1024);
     EXPECT_TRUE(second.pixels == first.pixels);
     EXPECT_TRUE(logLines.empty()) << logLines.front();
 }
 
 TEST_F(PictureFileCacheTest, ADamagedOrForeignFileIsNeverUsedButToldAndDrawnAnew) {
-    // A small picture, and one large enough (2.6 MB) to be read into a large block.
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{40, 30}, {1024, 640}}) {
+    // A small picture, and one large enough (5.2 MB) to be read into a large block.
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{40, 30}, {1280, 1024}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         width = w;
         height = h;
@@ -128,6 +128,12 @@ TEST_F(PictureFileCacheTest, ADamagedOrForeignFileIsNeverUsedButToldAndDrawnAnew
             {"one pixel changed",
              [pixelsAt](std::string bytes) {
                  bytes[pixelsAt + 100] = char(bytes[pixelsAt + 100] ^ 0x10);
+                 return bytes;
+             },
+             "checksum"},
+            {"the last pixel changed",
+             [](std::string bytes) {
+                 bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 0x01);
                  return bytes;
              },
              "checksum"},
