@@ -11,7 +11,8 @@ import lighthouse from "lighthouse";
 import { firstFrame, launchBrowser, openGame, saveFigures, serveSite, site } from "./support.mjs";
 
 const figures = {};
-const kRuns = 3;
+// Medians of this many runs: a shared machine makes single runs swing by a factor of two.
+const kRuns = 5;
 
 // A page that makes a WebGL 2 context and draws one frame: the least a WebGL game can do.
 const kBarePage = `<!doctype html><html><body><canvas id="c" width="720" height="1280"></canvas><script>
@@ -97,6 +98,7 @@ describe("the site's figures", { concurrency: false }, () => {
     }
     figures.navigationToFirstFrameMs = { firstVisit: Math.round(median(first)), repeatVisit: Math.round(median(repeat)),
                              bareWebGl2: Math.round(median(bare)), runs: kRuns,
+                             repeatOverBare: Math.round((median(repeat) / median(bare)) * 100) / 100,
                              first: first.map(Math.round), repeat: repeat.map(Math.round), bare: bare.map(Math.round),
                              repeatVisitWithoutPictureCache: Math.round(median(repeatUncached)),
                              repeatWithoutPictureCache: repeatUncached.map(Math.round), repeatPicturesFromCache: fromCache };

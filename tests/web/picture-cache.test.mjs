@@ -90,6 +90,40 @@ describe("the start's picture cache", { concurrency: false }, () => {
     }
   });
 
+  // The page reads the kept pictures in a worker; a browser without workers reads them itself, as
+  // a worker that fails does.
+  test("without a worker, or with one that cannot read, the page reads the kept pictures itself", async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const visit = await openGame(browser, server.url, { context });
+      await startWritten(visit.page);
+      await visit.page.close();
+      const ways = [
+        ["no workers", () => { delete window.Worker; }],
+        ["a worker that fails", () => {
+          window.Worker = class extends EventTarget {
+            postMessage() { setTimeout(() => this.onmessage({ data: { failed: "refused for the test" } }), 5); }
+            terminate() {}
+          };
+        }],
+      ];
+      for (const [way, beforeLoad] of ways) {
+        const again = await openGame(browser, server.url, { context, beforeLoad });
+        await firstFrame(again.page);
+        const counts = await renderCounts(again.page);
+        await startWritten(again.page);
+        assert.equal(counts.picturesInFrame, 0, `${way}: ${JSON.stringify(counts)}`);
+        assert.ok(counts.picturesFromCache > 0 && counts.picturesCacheRefused === 0, `${way}: ${JSON.stringify(counts)}`);
+        const line = again.log.find((text) => text.startsWith("picture cache: ") && text.includes(" pictures read "));
+        assert.ok(line && line.includes(" read here "), `${way}: ${line}`);
+        assert.deepEqual(again.errors, [], way);
+        await again.page.close();
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
   test("damaged and foreign entries are refused in one line each and drawn anew with the same pixels", async () => {
     const context = await browser.createBrowserContext();
     try {

@@ -1,7 +1,8 @@
 // The start screen's pictures kept between visits: the game draws them one after another on the
 // page's one thread, which is most of a repeat visit's wait. Every entry of this site's IndexedDB
-// store is read here, beside the game's download and start, before its first frame; the game checks
-// each entry (this build, this picture and size, its checksum) and draws anew what fails. New
+// store is read beside the game's download and start (by a worker, picture-reader.js, where the
+// browser has one; the last start's first frame's entries first), before its first frame; the game
+// checks each entry (this build, this picture and size, its checksum) and draws anew what fails. New
 // pictures are written in the background by the tab that plays (one-tab.js): a full quota or a
 // browser without IndexedDB only costs the next visit its speed, told in one debug line.
 (function () {
@@ -94,18 +95,81 @@
     stop() { writing = false; },
   };
 
+  // The reading itself is a worker's (picture-reader.js) where the browser has one: a large entry
+  // arrives in pieces, each a task of the reading thread, and this thread is busy starting the game.
+  // Its answer: the first entries, and a promise of the rest; null when it cannot read.
+  const readInWorker = () => {
+    const script = files["page/picture-reader.js"] && files["page/picture-reader.js"].name;
+    if (!script || !window.Worker) return null;
+    let worker;
+    try {
+      worker = new Worker(script);
+    } catch (error) {
+      return null;
+    }
+    return new Promise((resolve) => {
+      let first = true;
+      let restRead = null;
+      const rest = new Promise((done) => { restRead = done; });
+      const end = (entriesRead) => {
+        worker.terminate();
+        if (first) resolve(null);
+        else restRead(entriesRead);
+        first = false;
+      };
+      worker.onmessage = ({ data }) => {
+        if (!data || data.failed || !Array.isArray(data.entries)) {
+          end(null);
+          return;
+        }
+        if (first) {
+          first = false;
+          resolve({ first: data.entries, rest });
+          if (data.last) end([]);
+        } else {
+          end(data.entries);
+        }
+      };
+      worker.onerror = (event) => {
+        event.preventDefault();
+        end(null);
+      };
+      worker.postMessage({ databaseName, storeName: kStore, first: firstFrameNames });
+    });
+  };
+
   // Read (or given up): the game's first frame waits for this.
   cache.isReady = false;
   cache.ready = new Promise((resolve) => {
     if (!build) { cache.allRead = true; return resolve(); }
+    let over = false;
     const timer = setTimeout(() => {
+      over = true;
       tell(`no answer from the storage in ${kReadWaitMs} ms`);
       entries.clear();
       cache.allRead = true;
       resolve();
     }, kReadWaitMs);
     const done = () => { clearTimeout(timer); resolve(); };
-    const fail = (why) => { writing = false; tell(why); entries.clear(); cache.allRead = true; done(); };
+    const fail = (why) => { over = true; writing = false; tell(why); entries.clear(); cache.allRead = true; done(); };
+    const read = (from) => {
+      if (over) return;
+      cache.stored = entries.size;
+      page.log(`picture cache: ${entries.size} pictures read ${from} ${performance.now().toFixed(0)} ms after navigation`);
+      done();
+    };
+    // Entries of the worker's second answer that the game has not looked up meanwhile (one it did
+    // was drawn anew instead).
+    const addTheRest = (more) => {
+      if (over) return;
+      for (const [key, value] of more || []) {
+        if (used.has(key) || entries.has(key)) continue;
+        entries.set(key, value);
+        ++cache.stored;
+      }
+      cache.allRead = true;
+    };
+    const fromWorker = readInWorker();
     let opening;
     try {
       opening = indexedDB.open(databaseName, 1);
@@ -119,8 +183,23 @@
       database = opening.result;
       // Another version of the site wants the store: let it.
       database.onversionchange = () => { database.close(); database = null; };
-      // The entries the last start's first frame looked up come first, the rest (pictures of
-      // later frames, a background's next size) right after this start's first frame has them.
+      // The store is this page's to write: what the worker read is taken; without a worker (or
+      // when it could not read) it is read here.
+      if (fromWorker) {
+        fromWorker.then((answer) => {
+          if (over) return;
+          if (!answer) return readHere();
+          for (const [key, value] of answer.first) entries.set(key, value);
+          read("by a worker");
+          answer.rest.then((more) => (more ? addTheRest(more) : readTheRest()));
+        });
+      } else {
+        readHere();
+      }
+    };
+    // The entries the last start's first frame looked up come first, the rest (pictures of later
+    // frames, a background's next size) right after this start's first frame has them.
+    const readHere = () => {
       const first = firstFrameNames.length ? firstFrameNames : null;
       try {
         const transaction = database.transaction(kStore, "readonly");
@@ -128,14 +207,13 @@
         const keys = first ? null : store.getAllKeys();
         const values = first ? first.map((name) => store.get(name)) : [store.getAll()];
         transaction.oncomplete = () => {
+          if (over) return;
           if (first) {
             first.forEach((name, i) => { if (values[i].result !== undefined) entries.set(name, values[i].result); });
           } else {
             keys.result.forEach((key, i) => entries.set(key, values[0].result[i]));
           }
-          cache.stored = entries.size;
-          page.log(`picture cache: ${entries.size} pictures read ${performance.now().toFixed(0)} ms after navigation`);
-          done();
+          read("here");
           if (first) readTheRest(); else cache.allRead = true;
         };
         transaction.onabort = () => fail(`could not read (${transaction.error ? transaction.error.name : "aborted"})`);

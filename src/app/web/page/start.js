@@ -107,16 +107,6 @@
     return;
   }
 
-  // The game's WebGL context is made now, while its code downloads and compiles: making one waits
-  // long on the browser's GPU process, and the page has nothing else to do meanwhile. The game asks
-  // for a context of the very same attributes (wordfill_web_main.cpp) and gets this one.
-  try {
-    document.getElementById("canvas")?.getContext("webgl2", {
-      alpha: false, depth: true, stencil: false, antialias: false, premultipliedAlpha: false,
-      preserveDrawingBuffer: true, powerPreference: "default", failIfMajorPerformanceCaveat: false,
-    });
-  } catch {}
-
   let soleWriter = false;
   let handedOver = false;
   let releaseRun = null;
@@ -137,6 +127,16 @@
     return compiled;
   });
   const data = fetchCounted("wordfill.data").then((response) => response.arrayBuffer());
+  // The game's WebGL context is made now, once its files are on their way, while its code
+  // downloads and compiles: making one waits long on the browser's GPU process, and the page has
+  // nothing else to do meanwhile. The game asks for a context of the very same attributes
+  // (wordfill_web_main.cpp) and gets this one.
+  try {
+    document.getElementById("canvas")?.getContext("webgl2", {
+      alpha: false, depth: true, stencil: false, antialias: false, premultipliedAlpha: false,
+      preserveDrawingBuffer: true, powerPreference: "default", failIfMajorPerformanceCaveat: false,
+    });
+  } catch {}
   Promise.all([wasm, data]).then(([compiled, dataBuffer]) => {
     window.Module = {
       canvas: document.getElementById("canvas"),
