@@ -41,6 +41,13 @@ void ChangedRegion::Forget() {
 }
 
 void ChangedRegion::Merge(std::vector<PixelBox>& boxes) {
+    // Very many (a burst of particles): one box around them all, without pairing them up.
+    if (boxes.size() > 2 * kMaxBoxes) {
+        PixelBox all;
+        for (const PixelBox& box : boxes) all = all.United(box);
+        boxes.assign(1, all);
+        return;
+    }
     const auto near = [](const PixelBox& a, const PixelBox& b) {
         return a.x0 < b.x1 + kMergeGap && b.x0 < a.x1 + kMergeGap && a.y0 < b.y1 + kMergeGap &&
                b.y0 < a.y1 + kMergeGap;

@@ -107,6 +107,25 @@ TEST(ChangedRegionTest, BoxesNeverOverlapAndManyBecomeOne) {
         EXPECT_TRUE(
             std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return b.Contains(item.box); }));
     }
+
+    // A burst of a thousand particles moving at once is one box, found at once.
+    before.clear();
+    after.clear();
+    PixelBox around;
+    for (int i = 0; i < 1000; ++i) {
+        const int x = (i * 37) % 390, y = 700 + (i * 53) % 90;
+        before.push_back(Item(i, {x, y, x + 6, y + 6}));
+        after.push_back(Item(i, {x, y + 1, x + 6, y + 7}));
+        around = around.United(before.back().box).United(after.back().box);
+    }
+    region.Next(before, kScreen, 1, boxes);
+    ASSERT_FALSE(region.Next(after, kScreen, 1, boxes));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], around);
+    for (const auto& item : region.Frame()) {
+        EXPECT_TRUE(
+            std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return b.Contains(item.box); }));
+    }
 }
 
 TEST(ChangedRegionTest, AnotherFrameLookOrScreenOrAForgottenFrameIsDrawnWhole) {

@@ -41,6 +41,11 @@ bool OnWholePixels(const Rect& r) {
 // one more all round (SDL rounds a fractional place either way).
 PixelBox BoxOf(const Rect& r) {
     if (!(r.width > 0.0f && r.height > 0.0f)) return {};
+    // Far off the output (or not a number): anything it may touch, the whole output.
+    constexpr float kFar = 1 << 24;
+    if (!(std::fabs(r.x) < kFar && std::fabs(r.y) < kFar && r.width < kFar && r.height < kFar)) {
+        return {-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
+    }
     if (OnWholePixels(r)) return {int(r.x), int(r.y), int(r.XMax()), int(r.YMax())};
     return {int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, int(std::ceil(r.XMax())) + 1,
             int(std::ceil(r.YMax())) + 1};
