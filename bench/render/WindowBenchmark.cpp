@@ -204,8 +204,9 @@ int RunChild(const std::string& what) {
     if (what.rfind("minimal-intervals", 0) == 0) {
         // "minimal-intervals" or "minimal-intervals:SECONDS".
         const size_t colon = what.find(':');
-        MinimalWindowIntervals(window,
-                               colon == std::string::npos ? Seconds() : std::max(1, std::atoi(what.c_str() + colon + 1)));
+        MinimalWindowIntervals(window, colon == std::string::npos
+                                           ? Seconds()
+                                           : std::max(1, std::atoi(what.c_str() + colon + 1)));
         return 0;
     }
     return PlayInWindow(window, Levels(), nullptr, nullptr) ? 0 : 5;
@@ -443,7 +444,8 @@ std::optional<FrameIntervalsSummary> OneTurn(const std::string& what, int second
 void BM_WindowFrameIntervalsInTurns(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     const char* baseline = std::getenv("WORDFILL_BASELINE_BINARY");
-    std::vector<std::pair<std::string, std::string>> contenders = {{"minimal", "minimal"}, {"game", WORDFILL_BINARY}};
+    std::vector<std::pair<std::string, std::string>> contenders = {{"minimal", "minimal"},
+                                                                   {"game", WORDFILL_BINARY}};
     if (baseline && *baseline) contenders.emplace_back("baseline", baseline);
     struct Pooled {
         double frames = 0, over16_7 = 0, over25 = 0, over33 = 0;
