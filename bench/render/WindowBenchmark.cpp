@@ -24,6 +24,9 @@
 //       loop), and its CPU time per frame (p50, p99, from the timedemo's line).
 //   BM_BaselineWindowFrameIntervals: the same of WORDFILL_BASELINE_BINARY when set (another build
 //       of the game, for a before/after in one run), then the reference once more.
+//   BM_WindowFrameIntervalsInTurns: the reference, the game and the baseline in turns
+//       (WORDFILL_BENCH_WINDOW_TURNS, 4 by default, sharing the seconds), so that a shared
+//       machine's changing load falls on each alike; the late shares over all turns.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -122,7 +125,7 @@ int Seconds() {
 // The reference window: one full-screen texture (a gradient, so that no driver takes a shortcut)
 // copied and presented each frame for Seconds(), nothing else; the intervals between presents go
 // to standard output as the timedemo's line.
-void MinimalWindowIntervals(Window& window) {
+void MinimalWindowIntervals(Window& window, int seconds) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(window.renderer, &width, &height);
     SDL_Texture* texture =
@@ -137,7 +140,7 @@ void MinimalWindowIntervals(Window& window) {
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     FrameTimeFigures intervals;
     using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::seconds(Seconds());
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
     std::optional<Clock::time_point> last;
     // The first frames (the window mapping, the driver warming up) are left out, as the timedemo
     // leaves out its first.
@@ -198,8 +201,12 @@ int RunChild(const std::string& what) {
         SDL_DestroyTexture(texture);
         return 0;
     }
-    if (what == "minimal-intervals") {
-        MinimalWindowIntervals(window);
+    if (what.rfind("minimal-intervals", 0) == 0) {
+        // "minimal-intervals" or "minimal-intervals:SECONDS".
+        const size_t colon = what.find(':');
+        MinimalWindowIntervals(window, colon == std::string::npos
+                                           ? Seconds()
+                                           : std::max(1, std::atoi(what.c_str() + colon + 1)));
         return 0;
     }
     return PlayInWindow(window, Levels(), nullptr, nullptr) ? 0 : 5;
@@ -404,6 +411,74 @@ void GameWindowFrameIntervals(benchmark::State& state, const std::string& binary
         state.counters["minimal_process_cpu_ms_per_frame"] = minimalCpuMsPerFrame;
     }
 }
+
+int Turns() {
+    const char* value = std::getenv("WORDFILL_BENCH_WINDOW_TURNS");
+    return value ? std::max(1, std::atoi(value)) : 4;
+}
+
+// The minimal window and the timedemo of the game (and of the baseline, when set) in turns of
+// `seconds` each, `turns` times: on a shared machine the load changes within a minute, and turns
+// let each see the same. The late frames are counted over all turns.
+std::optional<FrameIntervalsSummary> OneTurn(const std::string& what, int seconds) {
+    double cpuSeconds = 0.0;
+    std::optional<std::string> output;
+    if (what == "minimal") {
+        char self[4096] = {};
+        if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return std::nullopt;
+        output = Output(Quoted(self) + " --child=minimal-intervals:" + std::to_string(seconds), cpuSeconds);
+    } else {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("wordfill-window-bench-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        output = Output(Quoted(what) + " --timedemo " + std::to_string(seconds) + " --window --device " +
+                            std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                            "@480 --seed 7 --data-dir " + Quoted(folder.string()),
+                        cpuSeconds);
+        std::filesystem::remove_all(folder);
+    }
+    return output ? IntervalsIn(*output) : std::nullopt;
+}
+
+void BM_WindowFrameIntervalsInTurns(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    const char* baseline = std::getenv("WORDFILL_BASELINE_BINARY");
+    std::vector<std::pair<std::string, std::string>> contenders = {{"minimal", "minimal"},
+                                                                   {"game", WORDFILL_BINARY}};
+    if (baseline && *baseline) contenders.emplace_back("baseline", baseline);
+    struct Pooled {
+        double frames = 0, over16_7 = 0, over25 = 0, over33 = 0;
+    };
+    std::vector<Pooled> pooled(contenders.size());
+    const int seconds = std::max(1, Seconds() / Turns());
+    for (auto _ : state) {
+        for (int turn = 0; turn < Turns(); ++turn) {
+            for (size_t i = 0; i < contenders.size(); ++i) {
+                const auto intervals = OneTurn(contenders[i].second, seconds);
+                if (!intervals) {
+                    state.SkipWithError(("no frame intervals from " + contenders[i].first).c_str());
+                    return;
+                }
+                const double frames = double(intervals->frames);
+                pooled[i].frames += frames;
+                pooled[i].over16_7 += intervals->over16_7Percent * frames / 100.0;
+                pooled[i].over25 += intervals->over25Percent * frames / 100.0;
+                pooled[i].over33 += intervals->over33Percent * frames / 100.0;
+            }
+        }
+    }
+    state.counters["turns"] = Turns();
+    state.counters["turn_seconds"] = seconds;
+    for (size_t i = 0; i < contenders.size(); ++i) {
+        const std::string& name = contenders[i].first;
+        const double frames = std::max(1.0, pooled[i].frames);
+        state.counters[name + "_late_16_7_pct"] = 100.0 * pooled[i].over16_7 / frames;
+        state.counters[name + "_late_25_pct"] = 100.0 * pooled[i].over25 / frames;
+        state.counters[name + "_late_33_pct"] = 100.0 * pooled[i].over33 / frames;
+    }
+}
+BENCHMARK(BM_WindowFrameIntervalsInTurns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MinimalWindowFrameIntervals(benchmark::State& state) {
     MinimalWindowFrameIntervals(state);
