@@ -6,7 +6,9 @@
 // WORDFILL_BASELINE_BINARY=/path/to/an/older/wordfill the same start of that build runs beside it,
 // for a before-and-after figure from one run. The game keeps its start pictures in the data folder
 // (the benchmark's own, shared by the runs): the first benchmark shows a player's later starts, the
-// second the first start of a build, with no pictures kept.
+// second the first start of a build, with no pictures kept. Beside the whole process (to its exit)
+// `to_first_frame_ms` is the time from the spawn until the game's line after its first frame
+// arrives: what a player waits for, without the process's teardown.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -29,8 +31,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kFirstFrameLine = "first frame after ";
+
 // Runs the program to its end with its output in `output`; false when it could not run or failed.
-bool RunProcess(const std::vector<std::string>& arguments, std::string& output) {
+// `firstFrameAt` is when the line after the first frame came (unchanged when none came).
+bool RunProcess(const std::vector<std::string>& arguments, std::string& output,
+                std::chrono::steady_clock::time_point* firstFrameAt = nullptr) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -47,7 +53,14 @@ bool RunProcess(const std::vector<std::string>& arguments, std::string& output) 
     close(pipeEnds[1]);
     output.clear();
     char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, size_t(n));
+    bool firstFrameSeen = false;
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, size_t(n));
+        if (firstFrameAt && !firstFrameSeen && output.find(kFirstFrameLine) != std::string::npos) {
+            *firstFrameAt = std::chrono::steady_clock::now();
+            firstFrameSeen = true;
+        }
+    }
     close(pipeEnds[0]);
     if (spawned != 0) return false;
     int status = 0;
@@ -76,7 +89,8 @@ void RunTimed(benchmark::State& state, const std::vector<std::string>& arguments
     for (auto _ : state) {
         if (beforeEach) beforeEach();
         const auto start = std::chrono::steady_clock::now();
-        const bool ran = RunProcess(arguments, output);
+        auto firstFrameAt = start;
+        const bool ran = RunProcess(arguments, output, &firstFrameAt);
         const auto end = std::chrono::steady_clock::now();
         if (!ran) {
             state.SkipWithError(("the run failed: " + output).c_str());
@@ -90,6 +104,7 @@ void RunTimed(benchmark::State& state, const std::vector<std::string>& arguments
             return;
         }
         steps["in main"] += std::stod(line[1]);
+        steps["to first frame"] += std::chrono::duration<double, std::milli>(firstFrameAt - start).count();
         const std::string list = line[2];
         for (auto it = std::sregex_iterator(list.begin(), list.end(), step); it != std::sregex_iterator(); ++it)
             steps[(*it)[1]] += std::stod((*it)[2]);

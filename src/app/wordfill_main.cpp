@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <climits>
@@ -13,10 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DataFolderCheck.h"
+#include "app/FrameIntervals.h"
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
@@ -26,6 +29,7 @@
 #include "engine/FixedStepClock.h"
 #include "engine/Scene.h"
 #include "engine/audio/BackgroundSynthesis.h"
+#include "engine/audio/LateAudioOutput.h"
 #include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FramePictures.h"
@@ -148,6 +152,28 @@ void PrepareStartPictures(const std::vector<PreparedPictures::Request>& requests
     if (cache) cache->RemoveUnused();
 }
 
+// Starts drawing (or reading) the start's pictures on a thread of its own and returns once they
+// are claimed, so that a frame asking for one meanwhile waits for it instead of drawing it too.
+std::future<void> StartPreparingPictures(std::vector<PreparedPictures::Request> requests, PictureFileCache* cache) {
+    const PreparedPictures& prepared = PreparedPictures::Instance();
+    // Any one picture tells: they are claimed all at once. One prepared already is no sign.
+    const auto claimed = std::find_if(requests.begin(), requests.end(), [&](const PreparedPictures::Request& r) {
+        return r.picture && !r.picture->key.empty() && r.picture->draw && r.width > 0 && r.height > 0 &&
+               !prepared.Contains(r.picture->key, r.width, r.height);
+    });
+    const bool waitForClaim = claimed != requests.end();
+    const std::string signKey = waitForClaim ? claimed->picture->key : std::string();
+    const int signWidth = waitForClaim ? claimed->width : 0, signHeight = waitForClaim ? claimed->height : 0;
+    std::future<void> pictures = std::async(std::launch::async, [requests = std::move(requests), cache] {
+        PrepareStartPictures(requests, cache);
+    });
+    while (waitForClaim && !prepared.Contains(signKey, signWidth, signHeight) &&
+           pictures.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        std::this_thread::yield();
+    }
+    return pictures;
+}
+
 // How long each step of the start took, for --exit-after-first-frame: milliseconds since main began.
 class StartTimes {
   public:
@@ -180,28 +206,25 @@ class StartTimes {
 };
 
 // The start as a player's first frame shows it, offscreen, timed step by step: the frame's pictures
-// are drawn side by side on worker threads while the renderer and the fonts open, then the frame
-// is rendered and the run ends. No game time passes.
+// are drawn (or read) side by side on worker threads while the renderer and the fonts open and
+// the frame is rendered, then the run ends. No game time passes.
 int RunFirstFrame(const Scene& scene, StartTimes& times, PictureFileCache* cache) {
     const int width = scene.ScreenWidth(), height = scene.ScreenHeight();
     // The offscreen surface has the screen's size, so the screen maps onto it one to one.
     const Viewport viewport = Viewport::Fit(width, height, width, height);
-    std::future<void> pictures = std::async(std::launch::async, [requests = PicturesOfFrame(scene, viewport), cache] {
-        PrepareStartPictures(requests, cache);
-    });
+    std::future<void> pictures = StartPreparingPictures(PicturesOfFrame(scene, viewport), cache);
     const auto target = OffscreenTarget::Create(width, height);
     if (!target) return 1;
     FontLibrary fonts;
     SceneRenderer renderer(target->Renderer(), fonts);
-    // One frame and the run ends: nothing to draw ahead of later frames.
-    renderer.SetDrawingAhead(false);
     times.Mark("renderer");
-    pictures.get();
-    times.Mark("pictures");
+    // As in a window: the frame's texts are set on the renderer's workers while it takes each
+    // picture as soon as it is read (or drawn), waiting only for those not ready yet.
     renderer.Render(scene, viewport);
     // The software renderer batches its drawing; the frame is only done once flushed.
     SDL_RenderFlush(target->Renderer());
     times.Mark("first render");
+    pictures.get();
     Log(times.Line());
     return 0;
 }
@@ -302,13 +325,14 @@ int RunTimedemoInWindow(const AppOptions& options, Scene& scene, gamecontroller&
             closed = true;
             return false;
         }
-        recorder.AddFrame(window.LastFrameCpuMs());
+        recorder.AddFrame(window.LastFrameCpuMs(), window.LastFrameIntervalMs());
         ++stepped;
         return true;
     };
     Autoplay(scene, controller, frame);
     while (frame()) {
     }
+    Log(FrameIntervalsLine(SummariseFrameIntervals(recorder.Intervals())));
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(window.Renderer(), &outputWidth, &outputHeight);
     return FinishTimedemo(recorder.Figures(), MedianFullScreenCopyMs(window.Renderer(), outputWidth, outputHeight),
@@ -412,29 +436,42 @@ int Run(const AppOptions& options) {
         defaults.systemLanguage = PreferredSystemLanguage();
         device = std::make_unique<SdlDeviceInfo>(window->Window(), window->Renderer(), defaults);
     }
-    const auto audio = SdlAudioOutput::Open();
+    // The sound device opens on a thread of its own while the first frame is made; cues asked for
+    // meanwhile wait for it.
+    LateAudioOutput audio([]() -> std::unique_ptr<AudioOutput> {
+        std::unique_ptr<AudioOutput> output = SdlAudioOutput::Open();
+        // SDL keeps its error text per thread; a thread SDL did not make must let go of it itself.
+        SDL_TLSCleanup();
+        return output;
+    });
     SdlAppShell shell(window->Window());
     Platform::Install(withServices({&store, device.get(), nullptr, &shell}));
     WarnWhenProgressCannotBeSaved(folder, store, shell);
-    if (audio) scene.SetAudioOutput(audio.get());
+    scene.SetAudioOutput(&audio);
     int width = 0, height = 0;
     window->ScreenSize(width, height);
     scene.SetScreenSize(width, height);
     const GameSceneObjects objects = BuildGameScene(scene);
     // The clips are synthesised on a thread of their own while the start screen shows, so that
-    // neither the start nor a first play waits; without a sound device none is made.
+    // neither the start nor a first play waits; they start once the sound device is open (without
+    // one none is made).
     std::optional<BackgroundSynthesis> synthesis;
-    if (audio) synthesis.emplace(objects.sounds);
+    bool audioSettled = false;
+    const auto followAudio = [&] {
+        if (audioSettled || !audio.Poll()) return;
+        audioSettled = true;
+        if (audio.IsOpen()) synthesis.emplace(objects.sounds);
+    };
     // The start screen's pictures are drawn on worker threads while the window gets its first
     // frame ready; that frame takes them, waiting only for those not finished yet.
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(window->Renderer(), &outputWidth, &outputHeight);
     const auto startPictures = StartPictureCache(folder, onTemporaryFolder);
-    const std::future<void> pictures = std::async(
-        std::launch::async, [requests = PicturesOfFrame(scene, Viewport::Fit(width, height, outputWidth, outputHeight)),
-                             cache = startPictures.get()] { PrepareStartPictures(requests, cache); });
+    const std::future<void> pictures = StartPreparingPictures(
+        PicturesOfFrame(scene, Viewport::Fit(width, height, outputWidth, outputHeight)), startPictures.get());
     // A resized window is laid out anew by the scene's SceneLayoutKeeper.
     const auto beforeStep = [&](Scene& s, float dt) {
+        followAudio();
         remoteSettings.Poll();
         script.QueueDue(s, dt);
     };

@@ -56,14 +56,17 @@ class PictureFileCacheTest : public ::testing::Test {
     // frame would take it.
     PixelImage Start(const std::string& build = "build A") {
         PictureFileCache cache(folder, build);
-        PreparedPictures::Instance().Prepare({{picture, 40, 30}}, 2, &cache);
-        auto image = PreparedPictures::Instance().Take(*picture, 40, 30);
+        PreparedPictures::Instance().Prepare({{picture, width, height}}, 2, &cache);
+        auto image = PreparedPictures::Instance().Take(*picture, width, height);
         EXPECT_TRUE(image.has_value());
         return image ? std::move(*image) : PixelImage();
     }
     fs::path FileOfPicture() const {
-        return PictureFileCache(folder, "build A").FileFor(picture->key, 40, 30);
+        return PictureFileCache(folder, "build A").FileFor(picture->key, width, height);
     }
+
+    // The picture's size; tests of large pictures (read into blocks of their own) change it.
+    int width = 40, height = 30;
 
     fs::path root, folder;
     PicturePtr picture;
@@ -86,54 +89,76 @@ TEST_F(PictureFileCacheTest, ALaterStartReadsThePicturesOfTheFirstInsteadOfDrawi
     EXPECT_FALSE(cache.Load(picture->key, 41, 30).has_value());
 }
 
+TEST_F(PictureFileCacheTest, ALargePictureIsReadBackPixelForPixel) {
+    // 2.6 MB: read into a block of its own, advised huge pages.
+    width = 1024;
+    height = 640;
+    const PixelImage first = Start();
+    EXPECT_EQ(drawn, 1);
+    const PixelImage second = Start();
+    EXPECT_EQ(drawn, 1) << "read from the cache";
+    EXPECT_EQ(second.width, 1024);
+    EXPECT_EQ(second.height, 640);
+    EXPECT_TRUE(second.pixels == first.pixels);
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
+
 TEST_F(PictureFileCacheTest, ADamagedOrForeignFileIsNeverUsedButToldAndDrawnAnew) {
-    Start();
-    const std::string good = ReadAll(FileOfPicture());
-    ASSERT_GT(good.size(), 40u * 30u * 4u);
-    const size_t pixelsAt = good.size() - 40 * 30 * 4;
-    struct Damage {
-        const char* name;
-        std::function<std::string(std::string)> apply;
-        const char* told;
-    };
-    const std::vector<Damage> damages = {
-        {"empty", [](std::string) { return std::string(); }, "cut short"},
-        {"header cut", [](std::string bytes) { return bytes.substr(0, 12); }, "cut short"},
-        {"pixels cut", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }, "cut short"},
-        {"a byte more", [](std::string bytes) { return bytes + "x"; }, "longer than its picture"},
-        {"one pixel changed",
-         [pixelsAt](std::string bytes) {
-             bytes[pixelsAt + 100] = char(bytes[pixelsAt + 100] ^ 0x10);
-             return bytes;
-         },
-         "checksum"},
-        {"another format", [](std::string bytes) { return bytes.replace(0, 8, "NOTAPICT"); },
-         "not a picture file"},
-        {"absurd key length",
-         [](std::string bytes) { return bytes.replace(16, 4, std::string("\xff\xff\xff\x7f", 4)); },
-         "damaged header"},
-        {"garbage", [](std::string bytes) { return std::string(bytes.size(), '\x5a'); },
-         "not a picture file"},
-    };
-    for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.name);
-        WriteAll(FileOfPicture(), damage.apply(good));
+    // A small picture, and one large enough (2.6 MB) to be read into a large block.
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{40, 30}, {1024, 640}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        width = w;
+        height = h;
+        std::error_code removed;
+        fs::remove_all(folder, removed);
+        Start();
+        const std::string good = ReadAll(FileOfPicture());
+        ASSERT_GT(good.size(), size_t(w) * size_t(h) * 4u);
+        const size_t pixelsAt = good.size() - size_t(w) * size_t(h) * 4;
+        struct Damage {
+            const char* name;
+            std::function<std::string(std::string)> apply;
+            const char* told;
+        };
+        const std::vector<Damage> damages = {
+            {"empty", [](std::string) { return std::string(); }, "cut short"},
+            {"header cut", [](std::string bytes) { return bytes.substr(0, 12); }, "cut short"},
+            {"pixels cut", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }, "cut short"},
+            {"a byte more", [](std::string bytes) { return bytes + "x"; }, "longer than its picture"},
+            {"one pixel changed",
+             [pixelsAt](std::string bytes) {
+                 bytes[pixelsAt + 100] = char(bytes[pixelsAt + 100] ^ 0x10);
+                 return bytes;
+             },
+             "checksum"},
+            {"another format", [](std::string bytes) { return bytes.replace(0, 8, "NOTAPICT"); },
+             "not a picture file"},
+            {"absurd key length",
+             [](std::string bytes) { return bytes.replace(16, 4, std::string("\xff\xff\xff\x7f", 4)); },
+             "damaged header"},
+            {"garbage", [](std::string bytes) { return std::string(bytes.size(), '\x5a'); },
+             "not a picture file"},
+        };
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(damage.name);
+            WriteAll(FileOfPicture(), damage.apply(good));
+            logLines.clear();
+            const int drawnBefore = drawn;
+            const PixelImage image = Start();
+            EXPECT_EQ(drawn, drawnBefore + 1) << "drawn anew";
+            ASSERT_EQ(logLines.size(), 1u);
+            EXPECT_NE(logLines[0].find(FileOfPicture().string()), std::string::npos) << logLines[0];
+            EXPECT_NE(logLines[0].find(damage.told), std::string::npos) << logLines[0];
+            EXPECT_EQ(ReadAll(FileOfPicture()), good) << "written again whole";
+        }
+        // A file of another build (its drawing may have changed) is drawn anew too.
         logLines.clear();
         const int drawnBefore = drawn;
-        const PixelImage image = Start();
-        EXPECT_EQ(drawn, drawnBefore + 1) << "drawn anew";
+        Start("build B");
+        EXPECT_EQ(drawn, drawnBefore + 1);
         ASSERT_EQ(logLines.size(), 1u);
-        EXPECT_NE(logLines[0].find(FileOfPicture().string()), std::string::npos) << logLines[0];
-        EXPECT_NE(logLines[0].find(damage.told), std::string::npos) << logLines[0];
-        EXPECT_EQ(ReadAll(FileOfPicture()), good) << "written again whole";
+        EXPECT_NE(logLines[0].find("another build"), std::string::npos) << logLines[0];
     }
-    // A file of another build (its drawing may have changed) is drawn anew too.
-    logLines.clear();
-    const int drawnBefore = drawn;
-    Start("build B");
-    EXPECT_EQ(drawn, drawnBefore + 1);
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("another build"), std::string::npos) << logLines[0];
 }
 
 TEST_F(PictureFileCacheTest, AFifoOrALinkInAFilesPlaceNeitherHangsNorIsRead) {

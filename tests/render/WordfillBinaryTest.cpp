@@ -11,6 +11,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -169,6 +171,41 @@ TEST_F(WordfillBinaryTest, TheFirstFrameRunTellsHowLongTheStartTookAndWritesNoPi
         EXPECT_NE(output.find(step), std::string::npos) << step << " in " << output;
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_TRUE(entry.path() == data || entry.path().filename() == "log.txt") << entry.path();
+}
+
+// A later start reads its pictures from the cache the first start filled, with the frame waiting
+// for them rather than drawing them; a damaged file among them is told, drawn anew and written
+// again, and the start after reads it once more without a word.
+TEST_F(WordfillBinaryTest, ALaterFirstFrameReadsItsPicturesAndTellsADamagedOne) {
+    const fs::path data = folder / "data";
+    const std::string arguments = "--exit-after-first-frame --device 540x960@240 --data-dir \"" + data.string() + "\"";
+    const auto cacheLines = [&] {
+        std::vector<std::string> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("picture cache: ", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    ASSERT_EQ(Run(arguments), 0) << output;
+    EXPECT_TRUE(cacheLines().empty()) << output;
+    // The largest file is the background, the last to be read.
+    fs::path largest;
+    for (const auto& entry : fs::directory_iterator(data / "picture-cache"))
+        if (largest.empty() || entry.file_size() > fs::file_size(largest)) largest = entry.path();
+    ASSERT_FALSE(largest.empty());
+    const auto size = fs::file_size(largest);
+    {
+        std::fstream file(largest, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(size - size / 3));
+        file.put('\x5a');
+    }
+    ASSERT_EQ(Run(arguments), 0) << output;
+    const std::vector<std::string> told = cacheLines();
+    ASSERT_EQ(told.size(), 1u) << output;
+    EXPECT_NE(told[0].find(largest.string() + " fails its checksum; drawing "), std::string::npos) << told[0];
+    EXPECT_EQ(fs::file_size(largest), size) << "written again whole";
+    ASSERT_EQ(Run(arguments), 0) << output;
+    EXPECT_TRUE(cacheLines().empty()) << output;
 }
 
 // The timedemo's last line is its figures; every frame after the first is counted, and the plot is

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/sdl/LargeBlocks.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -119,6 +120,8 @@ std::optional<PixelImage> PictureFileCache::Load(const std::string& key, int wid
     PixelImage image;
     image.width = width;
     image.height = height;
+    image.pixels.reserve(size_t(width) * size_t(height));
+    AdviseLargeBlock(image.pixels.data(), image.pixels.capacity() * sizeof(uint32_t));
     image.pixels.resize(size_t(width) * size_t(height));
     if (std::fread(image.pixels.data(), sizeof(uint32_t), image.pixels.size(), file.get()) !=
         image.pixels.size()) {

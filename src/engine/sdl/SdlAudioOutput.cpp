@@ -1,12 +1,12 @@
 #include "engine/sdl/SdlAudioOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/sdl/MixerLibrary.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -26,25 +26,32 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log(std::string("sound off: ") + Mix_GetError());
+    std::string problem;
+    const MixerLibrary* mixer = MixerLibrary::Get(problem);
+    if (!mixer) {
+        Log("sound off: " + problem);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if (mixer->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log(std::string("sound off: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kInitialChannels);
-    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(frequency, format, channels));
+    mixer->QuerySpec(&frequency, &format, &channels);
+    mixer->AllocateChannels(kInitialChannels);
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(*mixer, frequency, format, channels));
 }
 
-SdlAudioOutput::SdlAudioOutput(int frequency, uint16_t format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels), channelUse_(kInitialChannels) {}
+SdlAudioOutput::SdlAudioOutput(const MixerLibrary& mixer, int frequency, uint16_t format, int channels)
+    : mixer_(mixer), frequency_(frequency), format_(format), channels_(channels), channelUse_(kInitialChannels) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
-    Mix_HaltChannel(-1);
-    for (auto& [clip, converted] : chunks_) Mix_FreeChunk(converted.chunk);
-    Mix_CloseAudio();
+    mixer_.HaltChannel(-1);
+    for (auto& [clip, converted] : chunks_) mixer_.FreeChunk(converted.chunk);
+    mixer_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -72,9 +79,9 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
         return nullptr;
     }
     converted.bytes.resize(size_t(cvt.needed ? cvt.len_cvt : length));
-    converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), Uint32(converted.bytes.size()));
+    converted.chunk = mixer_.QuickLoadRaw(converted.bytes.data(), Uint32(converted.bytes.size()));
     if (!converted.chunk) {
-        Log("sound " + clip->name + " cannot be loaded: " + Mix_GetError());
+        Log("sound " + clip->name + " cannot be loaded: " + SDL_GetError());
         return nullptr;
     }
     return chunks_.emplace(clip.get(), std::move(converted)).first->second.chunk;
@@ -82,12 +89,12 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
 
 int SdlAudioOutput::FreeChannel() {
     for (int channel = 0; channel < int(channelUse_.size()); ++channel) {
-        if (!Mix_Playing(channel)) return channel;
+        if (!mixer_.Playing(channel)) return channel;
     }
     if (int(channelUse_.size()) < kMaxChannels) {
         const int first = int(channelUse_.size());
         channelUse_.resize(std::min(size_t(kMaxChannels), channelUse_.size() * 2));
-        Mix_AllocateChannels(int(channelUse_.size()));
+        mixer_.AllocateChannels(int(channelUse_.size()));
         return first;
     }
     return -1;
@@ -96,8 +103,8 @@ int SdlAudioOutput::FreeChannel() {
 void SdlAudioOutput::StopChannels(uint32_t sourceId, bool mainOnly) {
     for (int channel = 0; channel < int(channelUse_.size()); ++channel) {
         const ChannelUse& use = channelUse_[size_t(channel)];
-        if (use.sourceId == sourceId && (use.main || !mainOnly) && Mix_Playing(channel))
-            Mix_HaltChannel(channel);
+        if (use.sourceId == sourceId && (use.main || !mainOnly) && mixer_.Playing(channel))
+            mixer_.HaltChannel(channel);
     }
 }
 
@@ -112,9 +119,9 @@ void SdlAudioOutput::Play(const AudioCommand& command, bool main) {
         warnedBusy_ = true;
         return;
     }
-    Mix_Volume(channel, int(std::lround(std::clamp(command.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(channel, chunk, main && command.loop ? -1 : 0) < 0) {
-        Log("sound " + command.clip->name + " cannot play: " + Mix_GetError());
+    mixer_.Volume(channel, int(std::lround(std::clamp(command.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (mixer_.PlayChannel(channel, chunk, main && command.loop ? -1 : 0) < 0) {
+        Log("sound " + command.clip->name + " cannot play: " + SDL_GetError());
         return;
     }
     channelUse_[size_t(channel)] = {command.sourceId, main};

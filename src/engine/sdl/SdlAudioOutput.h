@@ -11,6 +11,8 @@ struct Mix_Chunk;
 
 namespace wordfill {
 
+struct MixerLibrary;
+
 // Plays the scene's audio commands through SDL2_mixer. Each clip is converted to the device's
 // format once and kept; one-shots take any free channel, so sounds overlap.
 class SdlAudioOutput : public AudioOutput {
@@ -27,7 +29,7 @@ class SdlAudioOutput : public AudioOutput {
     size_t CachedClipCount() const { return chunks_.size(); }
 
   private:
-    SdlAudioOutput(int frequency, uint16_t format, int channels);
+    SdlAudioOutput(const MixerLibrary& mixer, int frequency, uint16_t format, int channels);
 
     struct Converted {
         AudioClipPtr clip;  // held so the key stays unique while cached
@@ -45,6 +47,7 @@ class SdlAudioOutput : public AudioOutput {
     void StopChannels(uint32_t sourceId, bool mainOnly);
     void Play(const AudioCommand& command, bool main);
 
+    const MixerLibrary& mixer_;
     int frequency_;
     uint16_t format_;
     int channels_;

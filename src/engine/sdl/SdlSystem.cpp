@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__GLIBC__)
@@ -12,6 +13,7 @@
 #endif
 #include <string>
 
+#include "engine/sdl/LargeBlocks.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -30,9 +32,36 @@ bool VideoDriverAskedFor(const std::string& driver) {
     return false;
 }
 
+// SDL's own allocations (surfaces, software textures) follow the large-block advice.
+void* SDLCALL Allocate(size_t bytes) {
+    void* block = std::malloc(bytes);
+    if (block) AdviseLargeBlock(block, bytes);
+    return block;
+}
+
+void* SDLCALL AllocateZeroed(size_t count, size_t size) {
+    void* block = std::calloc(count, size);
+    // A large calloc is fresh from the system, untouched yet: the advice still comes in time.
+    if (block && size != 0 && count <= SIZE_MAX / size) AdviseLargeBlock(block, count * size);
+    return block;
+}
+
+void* SDLCALL Reallocate(void* block, size_t bytes) {
+    void* moved = std::realloc(block, bytes);
+    if (moved) AdviseLargeBlock(moved, bytes);
+    return moved;
+}
+
+void SDLCALL Release(void* block) {
+    std::free(block);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlSystem> SdlSystem::Start(const Options& options) {
+    // Before SDL allocates anything: its surfaces and textures are the start's largest blocks.
+    // The same allocator underneath as SDL's own, so a block from before is still freed right.
+    SDL_SetMemoryFunctions(Allocate, AllocateZeroed, Reallocate, Release);
     if (options.headless) {
         // No display is needed (or looked for) offscreen.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
