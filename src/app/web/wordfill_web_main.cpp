@@ -52,6 +52,8 @@ constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
 
 // Of the page's idle time before the next frame, this much is left to the browser.
 constexpr double kIdleMarginMs = 2.0;
+// The work a frame does while the first one waits for the pictures kept from the last visit.
+constexpr double kWaitingWorkMs = 8.0;
 
 // Everything the running game needs; it lives as long as the page (the main loop outlives main).
 struct WebGame {
@@ -141,7 +143,11 @@ void Frame() {
     // first frame waits for them rather than draw them all anew, and the game's time begins there.
     if (!g.picturesReady) {
         g.lastFrame = now;
-        if (!BrowserPictureCache::PageReady()) return;
+        if (!BrowserPictureCache::PageReady()) {
+            // Meanwhile the texts of the first frame are rendered: they need no kept picture.
+            if (!g.paused) g.renderer->PrepareBeforeFirstFrame(g.scene, kWaitingWorkMs);
+            return;
+        }
         g.picturesReady = true;
     }
     const double realSeconds = (now - g.lastFrame) / 1000.0;

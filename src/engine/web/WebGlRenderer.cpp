@@ -175,6 +175,13 @@ void WebGlRenderer::PrepareAhead(const Scene& scene) {
     }
 }
 
+void WebGlRenderer::PrepareBeforeFirstFrame(const Scene& scene, double milliseconds) {
+    if (!program_) return;
+    const double start = emscripten_get_now();
+    PrepareAhead(scene);
+    texts_.DoIdleWork(std::max(0.5, milliseconds - (emscripten_get_now() - start)));
+}
+
 bool WebGlRenderer::DoIdleWork(double milliseconds) {
     const double start = emscripten_get_now();
     // Texts first: they are small and many a menu waits on one.

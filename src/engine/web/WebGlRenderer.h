@@ -57,6 +57,10 @@ class WebGlRenderer {
     // Prepares pictures and texts for the frames to come within about `milliseconds`; true while
     // work is left.
     bool DoIdleWork(double milliseconds);
+    // Before the first frame, while the page still reads the pictures kept from the last visit:
+    // what the scene will show is queued and its texts (which need no kept picture) are rendered,
+    // within about `milliseconds`.
+    void PrepareBeforeFirstFrame(const Scene& scene, double milliseconds);
     bool HasIdleWork() const { return textures_.HasIdleWork() || texts_.HasIdleWork(); }
 
     // The next frame drawn in part is read back, drawn whole and read back again, and the two
