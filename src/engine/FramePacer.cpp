@@ -16,6 +16,9 @@ void FramePacer::Restart() {
 }
 
 double FramePacer::NextFrameStart(double now) {
+    // A clock that went back would leave the deadline as far ahead as it jumped, the window frozen
+    // till then: the frames begin afresh from its new time.
+    if (started_ && now < lastPresent_) Restart();
     if (!started_) {
         // The first frame (or the first after a pause): no interval to judge, no debt.
         started_ = true;

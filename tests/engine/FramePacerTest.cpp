@@ -194,6 +194,28 @@ TEST(FramePacerTest, FindsOutWhenTheDisplayStopsPacingAndAsksAgainAfterAPause) {
     EXPECT_EQ(Longest(std::vector<double>(loop.waits.end() - 59, loop.waits.end())), 0.0);
 }
 
+// A clock that goes back (one that is not steady after all, a counter that wrapped) leaves no
+// deadline far ahead of it: the next frame begins within a period of the clock's new time instead
+// of the window freezing for as long as the jump, and the cadence goes on from there.
+TEST(FramePacerTest, AClockThatGoesBackFreezesNoFrame) {
+    for (const bool vsync : {false, true}) {
+        for (const double back : {0.5 * kMs, 20 * kMs, 10.0, 3600.0}) {
+            Loop loop(vsync, Display{vsync ? kPeriod : 0.0});
+            loop.now = 5000.0;
+            loop.Run(120);
+            loop.display.lastSwap = -1.0;
+            loop.now -= back;
+            loop.Run(120);
+            for (size_t i = 120; i < loop.waits.size(); ++i) {
+                ASSERT_LE(loop.waits[i], kPeriod + 1e-9)
+                    << "vsync " << vsync << ", back " << back << ", frame " << i;
+            }
+            const std::vector<double> settled = loop.Intervals(130);
+            EXPECT_NEAR(Longest(settled), kPeriod, 0.02 * kMs) << "vsync " << vsync << ", back " << back;
+        }
+    }
+}
+
 // The wait itself: sleeps end a margin before the deadline, so one that wakes late still wakes in
 // time; the rest is yields; a deadline already past returns at once.
 TEST(FramePacerTest, WaitingSleepsShortOfTheDeadlineThenYields) {

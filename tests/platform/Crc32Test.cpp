@@ -41,7 +41,7 @@ TEST(Crc32Test, MatchesBitwiseAtEveryLengthAndStart) {
     std::string bytes(4096 + 16, '\0');
     for (char& byte : bytes) byte = char(random());
     for (size_t start = 0; start < 8; ++start) {
-        for (size_t length = 0; length <= 40; ++length) {
+        for (size_t length = 0; length <= 300; ++length) {
             const std::string_view part(bytes.data() + start, length);
             ASSERT_EQ(Crc32(part), BitwiseCrc32(part)) << "start " << start << ", length " << length;
         }

@@ -3,11 +3,17 @@
 // the values themselves.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,6 +22,7 @@
 #include "platform/FilePreferenceStore.h"
 #include "platform/Log.h"
 #include "platform/StoreFileFormat.h"
+#include "platform/StoreFiles.h"
 #include "platform/StoreJournalFormat.h"
 #include "platform/TempFolder.h"
 
@@ -352,6 +359,82 @@ TEST_F(StoreJournalTest, TheJournalSyncedAtTheGamesPaceHoldsExactlyTheRecordsFlu
         EXPECT_EQ(reopened.readInt("coins"), coins);
     }
     EXPECT_EQ(logLines, "");
+}
+
+// From here on this process's pwritev2 fails with `error`, as on a kernel that does not know
+// RWF_NOAPPEND (EOPNOTSUPP) or in a sandbox that forbids the call (EPERM).
+bool RefusePwritev2(int error) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwritev2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (uint32_t(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Where the system refuses the in-place write, the syncer goes on without it: flushes at the
+// game's pace leave the journal exactly the header and the records, no byte more, and a kill
+// after them loses nothing.
+TEST_F(StoreJournalTest, WhereTheInPlaceWriteIsRefusedTheJournalStillHoldsExactlyTheRecords) {
+    struct Case {
+        const char* name;
+        int error;
+        InPlaceRewrite expected;
+    };
+    for (const Case& c : {Case{"unknown flag", EOPNOTSUPP, InPlaceRewrite::Unsupported},
+                          Case{"forbidden call", EPERM, InPlaceRewrite::Skipped}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        constexpr int kFlushes = 40;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SetLogSink([](std::string_view) {});
+            if (!RefusePwritev2(c.error)) ::_exit(10);
+            // The refusal is told apart as RewriteByteInPlace says.
+            const fs::path probe = folder.path() / "probe";
+            const int fd = ::open(probe.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            if (fd < 0 || ::write(fd, "ab", 2) != 2) ::_exit(11);
+            if (RewriteByteInPlace(fd, 1) != c.expected) ::_exit(12);
+            ::close(fd);
+            ::unlink(probe.c_str());
+            FilePreferenceStore store(folder.path());
+            store.writeInt("coins", 0);
+            store.flush();
+            store.waitUntilSynced();
+            for (int coins = 1; coins <= kFlushes; ++coins) {
+                store.writeInt("coins", coins);
+                if (coins % 4 == 0) store.writeText("level_placedtiles", "0&1&" + std::to_string(coins));
+                store.flush();
+                ::usleep(3000);
+            }
+            // Synced and napping again, then killed.
+            ::usleep(100000);
+            ::raise(SIGKILL);
+            ::_exit(13);
+        }
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child stopped with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        std::string expected =
+            EncodeStoreJournalHeader(StoreFileIdOf(ReadWholeFile(StoreFile(folder.path()))));
+        for (int coins = 1; coins <= kFlushes; ++coins) {
+            StoreChanges changes{{"coins", StoreValue(coins)}};
+            if (coins % 4 == 0)
+                changes.push_back({"level_placedtiles", StoreValue("0&1&" + std::to_string(coins))});
+            AppendStoreJournalRecord(expected, changes);
+        }
+        EXPECT_EQ(ReadWholeFile(JournalFile(folder.path())), expected);
+        logLines.clear();
+        FilePreferenceStore reopened(folder.path());
+        EXPECT_EQ(reopened.readInt("coins"), kFlushes);
+        EXPECT_EQ(reopened.readText("level_placedtiles"), "0&1&" + std::to_string(kFlushes));
+    }
 }
 
 }  // namespace

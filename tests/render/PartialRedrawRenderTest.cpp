@@ -5,6 +5,7 @@
 // every frame whole, and every frame is compared pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "SdlTestSupport.h"
@@ -16,6 +17,7 @@
 #include "engine/sdl/SceneRenderer.h"
 #include "gameplay/gamecontroller.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "progress/AccessibilityOptions.h"
 
 namespace wordfill {
 namespace {
@@ -25,9 +27,10 @@ constexpr int kHeight = 480;
 
 class TwiceDrawnSession final : public GameSession {
   public:
-    explicit TwiceDrawnSession(GameSessionOptions options) : GameSession(std::move(options)) {
-        partial_ = OffscreenTarget::Create(kWidth, kHeight);
-        whole_ = OffscreenTarget::Create(kWidth, kHeight);
+    explicit TwiceDrawnSession(GameSessionOptions options)
+        : GameSession(options), width_(options.device.widthPixels), height_(options.device.heightPixels) {
+        partial_ = OffscreenTarget::Create(width_, height_);
+        whole_ = OffscreenTarget::Create(width_, height_);
         partialRenderer_ = std::make_unique<SceneRenderer>(partial_->Renderer(), fonts_);
         wholeRenderer_ = std::make_unique<SceneRenderer>(whole_->Renderer(), fonts_);
         wholeRenderer_->SetPartialRedrawEnabled(false);
@@ -51,7 +54,7 @@ class TwiceDrawnSession final : public GameSession {
   protected:
     void StepFrame() override {
         GameSession::StepFrame();
-        const Viewport viewport = Viewport::Fit(kWidth, kHeight, kWidth, kHeight);
+        const Viewport viewport = Viewport::Fit(width_, height_, width_, height_);
         partialRenderer_->Render(scene(), viewport);
         wholeRenderer_->Render(scene(), viewport);
         ++frames;
@@ -70,13 +73,15 @@ class TwiceDrawnSession final : public GameSession {
             maxBoxes = std::max(maxBoxes, stats.boxesRedrawn);
         }
         if (stats.fromStaticLayer > 0) ++framesFromLayer;
-        EXPECT_EQ(wholeRenderer_->LastFrame().pixelsRedrawn, int64_t(kWidth) * kHeight);
+        EXPECT_EQ(wholeRenderer_->LastFrame().pixelsRedrawn, int64_t(width_) * height_);
         if (firstDifferentFrame < 0 && partial_->ReadPixels().pixels != whole_->ReadPixels().pixels) {
             firstDifferentFrame = frames;
         }
     }
 
   private:
+    int width_;
+    int height_;
     bool sdlStarted_ = (testing::HeadlessSdl(), true);  // before the fonts are opened
     FontLibrary fonts_;
     std::unique_ptr<OffscreenTarget> partial_;
@@ -114,6 +119,64 @@ TEST(PartialRedrawRenderTest, EveryFrameDrawnInPartIsPixelForPixelTheWholeOne) {
     EXPECT_GT(session.framesFromLayer, 20);
     EXPECT_GT(session.maxBoxes, 2);
     EXPECT_LT(session.pixelsRedrawn, int64_t(session.frames) * kWidth * kHeight / 2);
+}
+
+// The same on other devices, seeds and levels, with menus opened over menus, the text size and
+// the language changed on the way: every frame of each case pixel for pixel the whole one.
+TEST(PartialRedrawRenderTest, OnOtherDevicesAndAfterMenusTextSizeAndLanguageEveryFrameIsTheWholeOne) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        float dpi;
+        uint32_t seed;
+        int32_t completed;
+        int levels;
+    };
+    const Case cases[] = {
+        {"small phone, first levels", 240, 426, 120.0f, 11, 0, 2},
+        {"tablet", 384, 512, 200.0f, 23, 8, 1},
+        {"landscape", 480, 270, 160.0f, 37, 20, 1},
+        {"tall phone, odd size", 251, 557, 320.0f, 41, 48, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryPreferenceStore store({{"completedlevel", c.completed}, {"backgroundcounter", 0}});
+        GameSessionOptions options;
+        options.seed = c.seed;
+        options.sharedStore = &store;
+        options.device.widthPixels = c.width;
+        options.device.heightPixels = c.height;
+        options.device.dpi = c.dpi;
+        TwiceDrawnSession session(options);
+        SimulationOptions play;
+        play.levels = c.levels;
+        SimulationBot bot(session, play, [](const std::string&) {});
+        ASSERT_TRUE(bot.Run()) << bot.StuckReport();
+        EXPECT_EQ(store.readInt("completedlevel"), c.completed + c.levels);
+        gamecontroller& controller = session.controller();
+        // Settings, the accessibility menu over them, the text larger twice, the shop over the
+        // settings, another language, and all closed again.
+        const std::function<void()> steps[] = {
+            [&] { controller.OpenSettings(); },
+            [&] { controller.OpenAccessibilityFromSettings(); },
+            [&] { controller.PressedLargerText(); },
+            [&] { controller.PressedLargerText(); },
+            [&] { controller.CloseAccessibility(); },
+            [&] { controller.OpenShopFromSettings(); },
+            [&] { controller.ClosePurchaseMenuFromSettings(); },
+            [&] { controller.ChangeLanguage(3); },
+            [&] { controller.CloseSettings(); },
+        };
+        for (const auto& step : steps) {
+            step();
+            session.StepSeconds(1.2);
+        }
+        EXPECT_NE(AccessibilityOptions::TextSizePercent(), 100);
+        EXPECT_EQ(session.firstDifferentFrame, -1) << session.frames << " frames";
+        EXPECT_GT(session.framesDrawnInPart, session.frames / 4);
+        RecordProperty(std::string(c.name) + " frames", session.frames);
+    }
 }
 
 PicturePtr SolidPicture(const std::string& key, float size, uint32_t argb) {

@@ -1,5 +1,6 @@
 #include "engine/audio/LateAudioOutput.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -34,7 +35,14 @@ void LateAudioOutput::Wait() {
 
 void LateAudioOutput::Execute(const AudioCommand& command) {
     if (!Poll()) {
-        if (waiting_.size() == kMaxWaiting) waiting_.erase(waiting_.begin());
+        if (waiting_.size() == kMaxWaiting) {
+            // A late one-shot is no longer worth playing, but a source's main sound (the music at
+            // its volume, or its stop) decides what is heard for the rest of the run.
+            const auto oneShot = std::find_if(
+                waiting_.begin(), waiting_.end(),
+                [](const AudioCommand& waiting) { return waiting.kind == AudioCommand::Kind::PlayOneShot; });
+            waiting_.erase(oneShot != waiting_.end() ? oneShot : waiting_.begin());
+        }
         waiting_.push_back(command);
         return;
     }

@@ -16,8 +16,9 @@ namespace wordfill {
 // silent game drops every sound.
 class LateAudioOutput final : public AudioOutput {
   public:
-    // At most this many commands wait for the device; older ones are dropped past it (a cue that
-    // late is no longer worth playing, and a device that takes for ever must not grow memory).
+    // At most this many commands wait for the device; past it the oldest one-shot is dropped (a cue
+    // that late is no longer worth playing, and a device that takes for ever must not grow memory),
+    // the oldest command only when all are main sounds.
     static constexpr size_t kMaxWaiting = 64;
 
     using Opener = std::function<std::unique_ptr<AudioOutput>()>;

@@ -2,6 +2,7 @@
 // order, once it is open; without a device they are dropped; nothing waits for ever.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -99,6 +100,46 @@ TEST(LateAudioOutputTest, ADeviceThatTakesLongKeepsOnlyTheLatestCues) {
     ASSERT_EQ(played.size(), LateAudioOutput::kMaxWaiting);
     EXPECT_EQ(played.front(), "cue10");
     EXPECT_EQ(played.back(), "cue" + std::to_string(asked - 1));
+}
+
+// The music asked for at the start, at the player's music volume, is still played at that
+// volume once a slow device opens, however many cues came after it; a stop asked meanwhile too.
+TEST(LateAudioOutputTest, ADeviceThatTakesLongStillPlaysTheMusicAtItsVolume) {
+    for (const bool stopped : {false, true}) {
+        HeldDevice device;
+        LateAudioOutput audio(device.Opener(true));
+        AudioCommand music = Cue("music", AudioCommand::Kind::Play);
+        music.volume = 0.3f;
+        music.loop = true;
+        music.sourceId = 9;
+        audio.Execute(music);
+        const size_t cues = LateAudioOutput::kMaxWaiting + 10;
+        for (size_t i = 0; i < cues; ++i) {
+            audio.Execute(Cue("cue" + std::to_string(i)));
+            if (stopped && i == cues / 2) {
+                AudioCommand stop = Cue("", AudioCommand::Kind::Stop);
+                stop.clip = nullptr;
+                stop.sourceId = 9;
+                audio.Execute(stop);
+            }
+        }
+        EXPECT_EQ(audio.WaitingCount(), LateAudioOutput::kMaxWaiting);
+        device.release.set_value();
+        audio.Wait();
+        ASSERT_NE(device.opened, nullptr);
+        const std::vector<AudioCommand>& played = device.opened->commands;
+        ASSERT_EQ(played.size(), LateAudioOutput::kMaxWaiting) << "stopped " << stopped;
+        EXPECT_EQ(played.front().kind, AudioCommand::Kind::Play);
+        ASSERT_TRUE(played.front().clip);
+        EXPECT_EQ(played.front().clip->name, "music");
+        EXPECT_FLOAT_EQ(played.front().volume, 0.3f);
+        EXPECT_TRUE(played.front().loop);
+        const auto stops = std::count_if(played.begin(), played.end(), [](const AudioCommand& command) {
+            return command.kind == AudioCommand::Kind::Stop && command.sourceId == 9;
+        });
+        EXPECT_EQ(stops, stopped ? 1 : 0);
+        EXPECT_EQ(played.back().clip->name, "cue" + std::to_string(cues - 1));
+    }
 }
 
 // A device that counts how many of its kind are open.
