@@ -182,10 +182,13 @@ EM_JS(void, wordfill_page_frame, (double milliseconds), {
 });
 
 // requestIdleCallback gives the time left before the next frame is due; where there is none
-// (Safari), a task after the frame gets a few milliseconds.
+// (Safari), a task after the frame gets a few milliseconds. On a busy device the browser may find
+// no idle time for seconds, while the pictures of a level's end are wanted within one: after
+// 100 ms without idle time the work gets a short slice anyway, so it is still done ahead.
 EM_JS(void, wordfill_page_request_idle, (), {
     if (window.requestIdleCallback) {
-        requestIdleCallback((deadline) => Module._wordfill_web_idle(deadline.timeRemaining()));
+        requestIdleCallback((deadline) => Module._wordfill_web_idle(deadline.didTimeout ? 3 : deadline.timeRemaining()),
+                            { timeout: 100 });
     } else {
         setTimeout(() => Module._wordfill_web_idle(4), 0);
     }
