@@ -10,6 +10,8 @@
 //   BM_TranslucentFill, BM_TranslucentTextureCopy: SDL's own cost of a translucent full-screen
 //       layer (a fill; a texture full-size or stretched), beside which the renderer's own blended
 //       fill is judged: BM_OwnTranslucentFill, the same pixels blended by the renderer itself.
+//   BM_StretchedBlendedCopy: a growing menu panel's stretched blended copy by SDL (0) and by the
+//       renderer's own stretch and blend (1), the same pixels.
 //   BM_LevelFrameUpdateAndRender: one frame of a level in play (tiles in, nothing moving but the
 //       game's own idle animations), Scene::Step plus SceneRenderer::Render.
 #include <SDL.h>
@@ -44,7 +46,8 @@ constexpr int kHeight = 1920;
 // An opaque full-screen texture with some content (a gradient), copied as it is.
 struct FullScreenCopy {
     explicit FullScreenCopy(SDL_Renderer* renderer, SDL_BlendMode mode) : renderer(renderer) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
         std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
@@ -119,12 +122,17 @@ void BotThreeLevelsRendered(benchmark::State& state, PreferenceStore* store) {
         state.counters["cpu_p99_ms"] = session.updateAndRenderCpu.Percentile(0.99);
         state.counters["cpu_worst_ms"] = session.updateAndRenderCpu.Worst();
         // The first frame draws everything from nothing (the cold start's figure).
-        state.counters["worst_after_first_ms"] =
-            *std::max_element(frames.ms.begin() + 1, frames.ms.end());
-        state.counters["frames_over_4ms"] = double(std::count_if(frames.ms.begin(), frames.ms.end(), [](double ms) { return ms > 4.0; }));
+        state.counters["worst_after_first_ms"] = *std::max_element(frames.ms.begin() + 1, frames.ms.end());
+        state.counters["frames_over_4ms"] =
+            double(std::count_if(frames.ms.begin(), frames.ms.end(), [](double ms) { return ms > 4.0; }));
         state.counters["render_p50_ms"] = session.renderOnly.Percentile(0.5);
         state.counters["plain_copy_ms"] = copyMs;
         state.counters["p50_over_copy"] = frames.Percentile(0.5) / copyMs;
+        state.counters["frames_drawn_whole"] = double(session.framesDrawnWhole);
+        state.counters["redrawn_share_p50"] = session.redrawnShare.Percentile(0.5);
+        state.counters["redrawn_share_p90"] = session.redrawnShare.Percentile(0.9);
+        state.counters["stretched"] = double(session.Drawer().Stretches().Stretches());
+        state.counters["stretches_kept"] = double(session.Drawer().Stretches().KeptHits());
         state.counters["rasterised"] = double(session.Drawer().Textures().RasterisedCount());
         state.counters["frames_rasterising"] = double(session.framesWithRasterising);
         state.counters["text_renders"] = double(session.Drawer().Texts().Misses());
@@ -155,12 +163,13 @@ void BM_LevelFrameUpdateAndRender(benchmark::State& state) {
     bench::HeadlessSdl();
     bench::QuietLog quiet;
     auto target = OffscreenTarget::Create(kWidth, kHeight);
-    bench::RenderedSession session(BenchOptions(), target->Renderer(), Viewport::Fit(kWidth, kHeight, kWidth, kHeight));
+    bench::RenderedSession session(BenchOptions(), target->Renderer(),
+                                   Viewport::Fit(kWidth, kHeight, kWidth, kHeight));
     gamecontroller& game = session.controller();
     session.StepUntil([&] { return game.isWaitingForPlayButton; }, 10.0);
     game.PressedPlayButtonInStartMenu();
-    session.StepUntil([&] { return game.currentLevel && !game.gameIsOverWaitingForRestart && !game.isWaiting; },
-                      10.0);
+    session.StepUntil(
+        [&] { return game.currentLevel && !game.gameIsOverWaitingForRestart && !game.isWaiting; }, 10.0);
     session.StepSeconds(3.0);  // the tiles have flown in and settled
     session.updateAndRender.ms.clear();
     for (auto _ : state) session.Step();
@@ -171,10 +180,11 @@ void BM_LevelFrameUpdateAndRender(benchmark::State& state) {
     state.counters["items"] = session.Drawer().LastFrame().items;
     if (std::getenv("DUMP_ITEMS")) {
         for (const DrawItem& item : BuildDrawList(session.scene())) {
-            std::fprintf(stderr, "%d %s %s %.0fx%.0f at %.0f,%.0f c=%.2f,%.2f,%.2f,%.2f text=%s fs=%.1f\n", int(item.kind),
-                item.picture ? item.picture->key.c_str() : "-", item.source ? typeid(*item.source).name() : "",
-                item.rect.width, item.rect.height, item.rect.x, item.rect.y, item.color.r, item.color.g, item.color.b, item.color.a,
-                item.text ? item.text->c_str() : "", item.fontSizePixels);
+            std::fprintf(stderr, "%d %s %s %.0fx%.0f at %.0f,%.0f c=%.2f,%.2f,%.2f,%.2f text=%s fs=%.1f\n",
+                         int(item.kind), item.picture ? item.picture->key.c_str() : "-",
+                         item.source ? typeid(*item.source).name() : "", item.rect.width, item.rect.height,
+                         item.rect.x, item.rect.y, item.color.r, item.color.g, item.color.b, item.color.a,
+                         item.text ? item.text->c_str() : "", item.fontSizePixels);
         }
     }
 }
@@ -212,7 +222,8 @@ void BM_TranslucentTextureCopy(benchmark::State& state) {
     auto target = OffscreenTarget::Create(kWidth, kHeight);
     SDL_Renderer* renderer = target->Renderer();
     const int w = int(state.range(0)), h = w * kHeight / kWidth;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     std::vector<uint32_t> pixels(size_t(w) * h, 0x5A141E3Cu);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -220,6 +231,43 @@ void BM_TranslucentTextureCopy(benchmark::State& state) {
     SDL_DestroyTexture(texture);
 }
 BENCHMARK(BM_TranslucentTextureCopy)->Arg(kWidth)->Arg(kWidth / 8)->Unit(benchmark::kMillisecond);
+
+// A menu panel's stand-in (920 × 1160, half see-through at its rounded edges) stretched over
+// 1000 × 1261 while it grows in: by SDL's renderer (arg 0), the reference, and by the renderer's
+// own stretch and blend into a kept buffer (arg 1), the same pixels.
+void BM_StretchedBlendedCopy(benchmark::State& state) {
+    bench::HeadlessSdl();
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    SDL_Renderer* renderer = target->Renderer();
+    constexpr int w = 920, h = 1160;
+    std::vector<uint32_t> pixels(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool edge = x < 30 || y < 30 || x >= w - 30 || y >= h - 30;
+            pixels[size_t(y) * w + size_t(x)] =
+                (edge ? 0x80000000u : 0xFF000000u) | uint32_t(x % 256) << 16 | uint32_t(y % 256) << 8 | 0x40u;
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const SDL_FRect rect{40.3f, 330.6f, 1000.4f, 1261.2f};
+    StretchBlender blender;
+    SDL_Surface* surface = OffscreenTarget::SurfaceOf(renderer);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+            SDL_RenderFlush(renderer);
+        } else {
+            blender.Blend(surface, {0, 0, kWidth, kHeight}, pixels.data(), w, h, {40, 330, 1000, 1261}, 255,
+                          255, 255, 255);
+        }
+    }
+    SDL_DestroyTexture(texture);
+}
+BENCHMARK(BM_StretchedBlendedCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wordfill

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <cstdint>
 #include <memory>
@@ -46,6 +48,7 @@ class RenderedSession final : public GameSession {
     RenderedSession(GameSessionOptions options, SDL_Renderer* renderer, Viewport viewport)
         : GameSession(std::move(options)), viewport_(viewport) {
         drawer_ = std::make_unique<SceneRenderer>(renderer, fonts_);
+        renderer_ = renderer;
     }
 
     SceneRenderer& Drawer() { return *drawer_; }
@@ -57,6 +60,9 @@ class RenderedSession final : public GameSession {
     int64_t framesWithTextRendering = 0;
     // Frames in which a picture was rasterised or a text set on this thread (not by the workers).
     int64_t framesDrawingHere = 0;
+    // Frames drawn whole, and per frame the share of the output's pixels drawn again.
+    int64_t framesDrawnWhole = 0;
+    FrameTimes redrawnShare;
     void (*present)(SDL_Renderer*) = nullptr;
     SDL_Renderer* presentTo = nullptr;
 
@@ -79,12 +85,22 @@ class RenderedSession final : public GameSession {
         if (drawer_->Texts().Misses() != textsBefore) ++framesWithTextRendering;
         if (drawer_->Textures().RasterisedHereCount() + drawer_->Texts().RenderedHereCount() != hereBefore)
             ++framesDrawingHere;
+        const RenderStats& stats = drawer_->LastFrame();
+        if (stats.wholeFrame) ++framesDrawnWhole;
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        redrawnShare.ms.push_back(double(stats.pixelsRedrawn) / std::max(1.0, double(outputWidth) * outputHeight));
+        if (std::getenv("WORDFILL_FRAME_LOG"))
+            std::fprintf(stderr, "frame %zu %.2f ms whole %d share %.3f boxes %d items %d/%d layer %d%s\n",
+                         updateAndRender.ms.size(), updateAndRender.ms.back(), int(stats.wholeFrame),
+                         redrawnShare.ms.back(), stats.boxesRedrawn, stats.itemsDrawn, stats.items,
+                         stats.fromStaticLayer, stats.staticLayerRedrawn ? " layer-redrawn" : "");
         if (present) present(presentTo);
-        if (updateAndRender.ms.back() > 20) fprintf(stderr, "SLOW frame %zu wall %.1f cpu %.1f render %.1f\n", updateAndRender.ms.size(), updateAndRender.ms.back(), updateAndRenderCpu.ms.back(), renderOnly.ms.back());
     }
 
   private:
     Viewport viewport_;
+    SDL_Renderer* renderer_ = nullptr;
     FontLibrary fonts_;
     std::unique_ptr<SceneRenderer> drawer_;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/FrameIntervals.h"
 #include "app/FrameTimePlot.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -30,13 +31,14 @@ void TimedemoRecorder::EndFrame() {
     AddFrame(ThreadCpuMilliseconds() - startMs_);
 }
 
-void TimedemoRecorder::AddFrame(double cpuMs) {
+void TimedemoRecorder::AddFrame(double cpuMs, double intervalMs) {
     const bool drew = DrewOnThisThread();
     if (first_) {
         first_ = false;
         return;
     }
     figures_.Add(cpuMs, drew);
+    if (intervalMs > 0.0) intervals_.Add(intervalMs, false);
 }
 
 double MedianFullScreenCopyMs(SDL_Renderer* renderer, int width, int height, int copies) {

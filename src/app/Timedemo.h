@@ -22,16 +22,20 @@ class TimedemoRecorder {
     // Around one frame's work when the caller times it (offscreen).
     void BeginFrame();
     void EndFrame();
-    // One frame timed by someone else (the window).
-    void AddFrame(double cpuMs);
+    // One frame timed by someone else (the window); `intervalMs`, when above 0, is the wall time
+    // since the previous frame was shown.
+    void AddFrame(double cpuMs, double intervalMs = 0.0);
 
     const FrameTimeFigures& Figures() const { return figures_; }
+    // The shown frames' intervals (a window's run only; empty offscreen).
+    const FrameTimeFigures& Intervals() const { return intervals_; }
 
   private:
     bool DrewOnThisThread();
 
     SceneRenderer& drawer_;
     FrameTimeFigures figures_;
+    FrameTimeFigures intervals_;
     double startMs_ = 0.0;
     int64_t rasterised_ = 0;
     int64_t texts_ = 0;

@@ -19,6 +19,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DataFolderCheck.h"
+#include "app/FrameIntervals.h"
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/SimulationBot.h"
@@ -325,13 +326,14 @@ int RunTimedemoInWindow(const AppOptions& options, Scene& scene, gamecontroller&
             closed = true;
             return false;
         }
-        recorder.AddFrame(window.LastFrameCpuMs());
+        recorder.AddFrame(window.LastFrameCpuMs(), window.LastFrameIntervalMs());
         ++stepped;
         return true;
     };
     Autoplay(scene, controller, frame);
     while (frame()) {
     }
+    Log(FrameIntervalsLine(SummariseFrameIntervals(recorder.Intervals())));
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(window.Renderer(), &outputWidth, &outputHeight);
     return FinishTimedemo(recorder.Figures(), MedianFullScreenCopyMs(window.Renderer(), outputWidth, outputHeight),

@@ -56,6 +56,7 @@ StaticLayerTracker::Plan StaticLayerTracker::Next(const std::vector<DrawItem>& i
     Plan plan;
     if (layerItems_ > same) layerItems_ = 0;  // something the layer shows has changed
     if (settled >= kMinItems && settled > layerItems_) {
+        plan.kept = layerItems_;
         layerItems_ = settled;
         plan.redraw = true;
     }

@@ -20,6 +20,9 @@ class StaticLayerTracker {
     struct Plan {
         size_t items = 0;      // leading items the layer holds (0: draw everything)
         bool redraw = false;   // the layer must be drawn anew before it is copied
+        // When redrawn: the leading items the layer already shows as they are; drawing items
+        // [kept, items) over it gives the layer of all of them.
+        size_t kept = 0;
     };
 
     // Frames the leading items must hold still before they are drawn into the layer.

@@ -18,6 +18,7 @@
 #include "gameplay/ScreenReaderMirror.h"
 #include "engine/web/BrowserHaptics.h"
 #include "engine/web/BrowserPage.h"
+#include "engine/web/BrowserPictureCache.h"
 #include "engine/web/BrowserScreenReader.h"
 #include "engine/web/LocalStorage.h"
 #include "engine/web/WebAudioOutput.h"
@@ -74,6 +75,7 @@ struct WebGame {
     bool hidden = false;   // the page is not seen (another tab, the home screen)
     bool covered = false;  // a card over the game (a phone held sideways)
     bool handedOver = false;  // play went on in another tab: this one never steps or saves again
+    bool picturesReady = false;  // the page has read the pictures kept from the last visit
     std::optional<std::string> pendingRemoteSettings;
     std::string probe;
     std::string renderCounts;
@@ -135,6 +137,13 @@ void TakeRemoteSettings(const std::string& content) {
 void Frame() {
     WebGame& g = *game;
     const double now = emscripten_get_now();
+    // The start's pictures kept from the last visit are read beside the game's own start; the
+    // first frame waits for them rather than draw them all anew, and the game's time begins there.
+    if (!g.picturesReady) {
+        g.lastFrame = now;
+        if (!BrowserPictureCache::PageReady()) return;
+        g.picturesReady = true;
+    }
     const double realSeconds = (now - g.lastFrame) / 1000.0;
     g.lastFrame = now;
     if (g.paused) return;
@@ -181,12 +190,25 @@ int Start() {
     attributes.premultipliedAlpha = false;
     // The canvas keeps its pixels from frame to frame: a frame draws only what changed.
     attributes.preserveDrawingBuffer = true;
+    // The renderer uses none of WebGL 2's extensions, and turning every one on is a wait on the
+    // GPU process for each.
+    attributes.enableExtensionsByDefault = false;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
     game = std::make_unique<WebGame>();
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         Log("webgl: no WebGL 2 context; the game cannot be drawn");
         BrowserPage::ShowUnsupported();
         return 1;
+    }
+    // The page made this context early, with the same attributes (start.js); one that differs
+    // would be kept by the browser whatever is asked here.
+    EmscriptenWebGLContextAttributes made;
+    if (emscripten_webgl_get_context_attributes(context, &made) == EMSCRIPTEN_RESULT_SUCCESS &&
+        (made.alpha != attributes.alpha || made.depth != attributes.depth ||
+         made.stencil != attributes.stencil || made.antialias != attributes.antialias ||
+         made.premultipliedAlpha != attributes.premultipliedAlpha ||
+         made.preserveDrawingBuffer != attributes.preserveDrawingBuffer)) {
+        Log("webgl: the canvas's context has other attributes than the game asks for (see start.js)");
     }
     WebGame& g = *game;
     g.store = std::make_unique<TextStoragePreferenceStore>(g.storage, TellSaveProblem);

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "engine/FixedStepClock.h"
 #include "engine/PortraitBox.h"
@@ -66,11 +68,20 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings) {
     return std::unique_ptr<GameWindow>(new GameWindow(settings, window, renderer));
 }
 
+namespace {
+// Whether the renderer got the vsync it asked for; the pacer still checks that presents wait.
+bool RendererHasVsync(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+}  // namespace
+
 GameWindow::GameWindow(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer)
     : settings_(settings),
       window_(window),
       renderer_(renderer),
-      drawer_(std::make_unique<SceneRenderer>(renderer, fonts_)) {}
+      drawer_(std::make_unique<SceneRenderer>(renderer, fonts_)),
+      pacer_(FixedStepClock::kDefaultStepSeconds, RendererHasVsync(renderer)) {}
 
 GameWindow::~GameWindow() {
     drawer_.reset();
@@ -122,8 +133,10 @@ bool GameWindow::HandleEvents(Scene& scene) {
                        paused_) {
                 paused_ = false;
                 scene.SetPaused(false);
-                // The time spent away is not game time.
+                // The time spent away is not game time, nor a late frame.
                 lastCounter_ = SDL_GetPerformanceCounter();
+                lastPresented_ = 0;
+                pacer_.Restart();
             } else if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = 0, h = 0;
                 ScreenSize(w, h);
@@ -137,25 +150,43 @@ bool GameWindow::HandleEvents(Scene& scene) {
             paused_ = false;
             scene.SetPaused(false);
             lastCounter_ = SDL_GetPerformanceCounter();
+            lastPresented_ = 0;
+            pacer_.Restart();
         }
         if (auto input = input_.Map(event, viewport, pointX, pointY, windowW, windowH)) scene.QueueInput(*input);
     }
     return running;
 }
 
-void GameWindow::Present(Scene& scene, uint64_t frameStart) {
+double GameWindow::Seconds(uint64_t counter) const {
+    return double(counter) / double(SDL_GetPerformanceFrequency());
+}
+
+void GameWindow::Present(Scene& scene) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     const Uint64 renderStart = SDL_GetPerformanceCounter();
     drawer_->Render(scene, CurrentViewport());
     meterRenderSeconds_ += double(SDL_GetPerformanceCounter() - renderStart) / frequency;
+    const Uint64 presentStart = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     lastFrameCpuMs_ = ThreadCpuMilliseconds() - frameCpuStartMs_;
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    lastPresentMs_ = double(presented - presentStart) * 1000.0 / frequency;
+    lastIntervalMs_ = lastPresented_ != 0 ? double(presented - lastPresented_) * 1000.0 / frequency : 0.0;
+    lastPresented_ = presented;
     ++frames_;
     ++meterFrames_;
-    // Without working vsync (software drivers, some X servers) hold 60 fps by sleeping.
-    const double step = FixedStepClock::kDefaultStepSeconds;
-    const double frameSeconds = double(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    if (frameSeconds < step - 0.002) SDL_Delay(Uint32((step - frameSeconds) * 1000.0));
+    // With vsync that works the present has waited for the display and the next frame begins at
+    // once; without, the next frame's deadline is waited for.
+    WaitUntil(
+        pacer_.NextFrameStart(Seconds(presented)), [this] { return Seconds(SDL_GetPerformanceCounter()); },
+        [](double seconds) {
+            if (seconds > 0.0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            } else {
+                std::this_thread::yield();
+            }
+        });
     const double meterSeconds = double(SDL_GetPerformanceCounter() - meterStart_) / frequency;
     if (settings_.logFps && meterSeconds >= 2.0) {
         Log(Format("fps %.1f, render %.2f ms a frame", double(meterFrames_) / meterSeconds,
@@ -196,7 +227,7 @@ void GameWindow::Run(Scene& scene, const std::function<void(Scene&, float)>& bef
             if (beforeStep) beforeStep(scene, clock.StepSeconds());
             scene.Step(clock.StepSeconds());
         }
-        Present(scene, now);
+        Present(scene);
     }
     LogClosed();
 }
@@ -209,11 +240,10 @@ bool GameWindow::StepFrame(Scene& scene, float deltaSeconds, const std::function
             return false;
         }
     } while (paused_);
-    const Uint64 now = SDL_GetPerformanceCounter();
     frameCpuStartMs_ = ThreadCpuMilliseconds();
     if (beforeStep) beforeStep(scene, deltaSeconds);
     scene.Step(deltaSeconds);
-    Present(scene, now);
+    Present(scene);
     return true;
 }
 

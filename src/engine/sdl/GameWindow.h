@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FramePacer.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlInputMapper.h"
@@ -27,7 +28,8 @@ struct WindowSettings {
 };
 
 // The game in a desktop window: a HiDPI-aware portrait window, vsync, and the frame loop that
-// steps the scene at fixed 1/60 s steps, maps input, pauses when minimised and renders.
+// steps the scene at fixed 1/60 s steps, maps input, pauses when minimised, renders and paces
+// the frames.
 class GameWindow {
   public:
     // nullptr, with a log line, when no window can be opened.
@@ -54,6 +56,10 @@ class GameWindow {
     // The CPU time of the last frame's work on this thread: input handed over, the game's step,
     // drawing and the present, without the pause that holds the frame rate.
     double LastFrameCpuMs() const { return lastFrameCpuMs_; }
+    // What the player sees: the wall time from the previous frame's present to this one's (0 for
+    // the first frame, and for the first after a pause), and how long this frame's present took.
+    double LastFrameIntervalMs() const { return lastIntervalMs_; }
+    double LastPresentMs() const { return lastPresentMs_; }
     SceneRenderer& Drawer() { return *drawer_; }
 
   private:
@@ -61,8 +67,9 @@ class GameWindow {
     Viewport CurrentViewport() const;
     // Handles the waiting events (input, pause, resize); false when the window was closed.
     bool HandleEvents(Scene& scene);
-    // Draws the frame begun at `frameStart` (a performance counter), then holds the frame rate.
-    void Present(Scene& scene, uint64_t frameStart);
+    // Draws and presents the frame, then waits for the next one's start (see FramePacer).
+    void Present(Scene& scene);
+    double Seconds(uint64_t counter) const;
     void StartLoop(Scene& scene);
     void LogClosed() const;
 
@@ -72,6 +79,7 @@ class GameWindow {
     FontLibrary fonts_;
     std::unique_ptr<SceneRenderer> drawer_;
     SdlInputMapper input_;
+    FramePacer pacer_;
     bool paused_ = false;
     uint64_t lastCounter_ = 0;
     uint64_t started_ = 0;
@@ -81,6 +89,9 @@ class GameWindow {
     double meterRenderSeconds_ = 0.0;
     double frameCpuStartMs_ = 0.0;
     double lastFrameCpuMs_ = 0.0;
+    uint64_t lastPresented_ = 0;
+    double lastIntervalMs_ = 0.0;
+    double lastPresentMs_ = 0.0;
 };
 
 }  // namespace wordfill

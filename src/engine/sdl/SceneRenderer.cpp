@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -31,6 +32,20 @@ SDL_FRect ToSdl(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+bool OnWholePixels(const Rect& r) {
+    return std::floor(r.x) == r.x && std::floor(r.y) == r.y && std::floor(r.width) == r.width &&
+           std::floor(r.height) == r.height;
+}
+
+// Every pixel drawing over `r` may touch: exactly its pixels when it lies on whole pixels, else
+// one more all round (SDL rounds a fractional place either way).
+PixelBox BoxOf(const Rect& r) {
+    if (!(r.width > 0.0f && r.height > 0.0f)) return {};
+    if (OnWholePixels(r)) return {int(r.x), int(r.y), int(r.XMax()), int(r.YMax())};
+    return {int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, int(std::ceil(r.XMax())) + 1,
+            int(std::ceil(r.YMax())) + 1};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -44,6 +59,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     SDL_RendererInfo info;
     outputSurface_ = OffscreenTarget::SurfaceOf(renderer_);
     textures_.KeepPixels(outputSurface_ != nullptr);
+    partialRedraw_ = outputSurface_ != nullptr;
     texts_.KeepPixels(outputSurface_ != nullptr);
     staticLayerEnabled_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
                           (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
@@ -62,6 +78,11 @@ void SceneRenderer::SetStaticLayerEnabled(bool enabled) {
         SDL_DestroyTexture(staticTexture_);
         staticTexture_ = nullptr;
     }
+}
+
+void SceneRenderer::SetPartialRedrawEnabled(bool enabled) {
+    partialRedraw_ = enabled && outputSurface_ != nullptr;
+    changed_.Forget();
 }
 
 void SceneRenderer::SetDrawingAhead(bool enabled) {
@@ -279,6 +300,24 @@ bool SceneRenderer::BlendDirectly(const uint32_t* pixels, int width, int height,
                           int(rect.y), r, g, b, a, true);
 }
 
+bool SceneRenderer::StretchDirectly(const PixelImage& image, SDL_Texture* texture, const SDL_FRect& rect, Uint8 r,
+                                    Uint8 g, Uint8 b, Uint8 a) {
+    // A stand-in stretched over a size not drawn yet (a menu growing in) is blended here, with
+    // SDL's own stretch and blend but no surface made and freed for it, where SDL would do the
+    // same: blended, linearly filtered, wholly inside the clip, placed on the pixels SDL places it.
+    if (!outputSurface_ || drawingLayer_ || rect.x < 0.0f || rect.y < 0.0f) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeLinear) {
+        return false;
+    }
+    const BlendClip where{int(rect.x), int(rect.y), int(rect.w), int(rect.h)};
+    SDL_RenderFlush(renderer_);
+    return stretcher_.Blend(outputSurface_, {clip_.x, clip_.y, clip_.w, clip_.h}, image.pixels.data(), image.width,
+                            image.height, where, r, g, b, a, textures_.UploadOf(texture));
+}
+
 void SceneRenderer::DrawPicture(const DrawItem& item, const Resolved& resolved) {
     SDL_Texture* texture = resolved.texture;
     const Uint8 alpha = Byte(item.color.a);
@@ -299,6 +338,10 @@ void SceneRenderer::DrawPicture(const DrawItem& item, const Resolved& resolved) 
         const PixelImage* image = textures_.PixelsOf(texture);
         if (image && BlendDirectly(image->pixels.data(), image->width, image->height, rect, Byte(item.color.r),
                                    Byte(item.color.g), Byte(item.color.b), alpha)) {
+            return;
+        }
+        if (image && !madeForSize && StretchDirectly(*image, texture, rect, Byte(item.color.r), Byte(item.color.g),
+                                                     Byte(item.color.b), alpha)) {
             return;
         }
     }
@@ -325,7 +368,48 @@ void SceneRenderer::DrawText(const DrawItem& item, const Resolved& resolved) {
     SDL_RenderCopyF(renderer_, text->texture, nullptr, &rect);
 }
 
+void SceneRenderer::Describe(const DrawItem& item, const Resolved& resolved, ChangedRegion::Footprint& out) const {
+    out.Describe(item);
+    out.look = nullptr;
+    out.lookVersion = 0;
+    out.lookWidth = out.lookHeight = 0;
+    out.box = {};
+    out.clipsExactly = true;
+    if (item.kind == DrawItem::Kind::Text) {
+        const TextTexture* text = resolved.text;
+        if (!text) return;
+        // As DrawText places it.
+        const Rect rect = PlaceText(resolved.where, text->width, text->height, resolved.wantedPixels,
+                                    text->fontPixels, item.alignment);
+        out.look = text->texture;
+        out.lookVersion = uint64_t(uint32_t(text->fontPixels)) << 32 | text->colour;
+        out.lookWidth = text->width;
+        out.lookHeight = text->height;
+        out.box = BoxOf(rect);
+        out.clipsExactly = OnWholePixels(rect) && rect.width == float(text->width) && rect.height == float(text->height);
+        return;
+    }
+    if (resolved.fill) {
+        out.box = BoxOf(resolved.where);
+        return;
+    }
+    if (!resolved.texture) return;
+    // As DrawPicture places it.
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(resolved.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const bool madeForSize = textureWidth == resolved.width && textureHeight == resolved.height;
+    const Rect rect = madeForSize ? SnapToPixels(resolved.where, resolved.width, resolved.height) : resolved.where;
+    out.look = resolved.texture;
+    out.lookVersion = textures_.UploadOf(resolved.texture);
+    out.lookWidth = textureWidth;
+    out.lookHeight = textureHeight;
+    out.box = BoxOf(rect);
+    out.clipsExactly = madeForSize && !item.flipX && !item.flipY && OnWholePixels(rect) &&
+                       rect.width == float(textureWidth) && rect.height == float(textureHeight);
+}
+
 void SceneRenderer::Draw(const DrawItem& item, const Resolved& resolved) {
+    ++stats_.itemsDrawn;
     if (item.kind == DrawItem::Kind::Text) {
         if (resolved.text) DrawText(item, resolved);
     } else if (resolved.fill) {
@@ -362,6 +446,35 @@ void SceneRenderer::DrawBase(const Rect& screen, const Color& background, size_t
     SDL_RenderSetClipRect(renderer_, &clip);
     for (size_t i = 0; i < count; ++i) Draw(items_[i], resolved_[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::DrawRange(size_t from, size_t to) {
+    clip_ = screenClip_;
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (size_t i = from; i < to; ++i) Draw(items_[i], resolved_[i]);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::DrawBox(const PixelBox& box, SDL_Texture* layer, size_t first, const Rect& screen,
+                            const Color& background) {
+    clip_ = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (layer) {
+        SDL_RenderCopy(renderer_, layer, &clip, &clip);
+    } else if (items_.empty() || !CoversOpaquely(items_.front(), resolved_.front(), screen)) {
+        FillRect(screen, background);
+    }
+    // The kept footprints are this frame's (see ChangedRegion::Next).
+    const std::vector<ChangedRegion::Footprint>& drawn = changed_.Frame();
+    for (size_t i = first; i < items_.size(); ++i) {
+        if (i < drawn.size() && !drawn[i].box.Intersects(box)) continue;
+        Draw(items_[i], resolved_[i]);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.pixelsRedrawn += box.Area();
+    ++stats_.boxesRedrawn;
 }
 
 SDL_Texture* SceneRenderer::StaticLayerTexture(int width, int height) {
@@ -414,19 +527,36 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
 
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const uint64_t frameLook =
+        std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(&viewport), sizeof viewport)) ^
+        (uint64_t(uint32_t(outputWidth)) << 32 | uint32_t(outputHeight)) ^
+        (uint64_t(Byte(background.r)) << 16 | uint64_t(Byte(background.g)) << 8 | Byte(background.b)) *
+            0x9e3779b97f4a7c15ull;
+    // Offscreen, where nothing changed the frame kept from last time shows the right pixels.
+    bool whole = true;
+    if (partialRedraw_) {
+        footprints_.resize(items_.size());
+        for (size_t i = 0; i < items_.size(); ++i) Describe(items_[i], resolved_[i], footprints_[i]);
+        const PixelBox screenBox{screenClip_.x, screenClip_.y, screenClip_.x + screenClip_.w,
+                                 screenClip_.y + screenClip_.h};
+        const uint64_t sceneLook = uint64_t(reinterpret_cast<uintptr_t>(&scene)) * 0xff51afd7ed558ccdull;
+        whole = changed_.Next(footprints_, screenBox, frameLook ^ sceneLook, boxes_);
+    }
     size_t first = 0;
+    SDL_Texture* layer = nullptr;
     if (staticLayerEnabled_) {
-        const uint64_t frameLook = std::hash<std::string_view>()(std::string_view(
-            reinterpret_cast<const char*>(&viewport), sizeof viewport)) ^
-            (uint64_t(uint32_t(outputWidth)) << 32 | uint32_t(outputHeight)) ^
-            (uint64_t(Byte(background.r)) << 16 | uint64_t(Byte(background.g)) << 8 | Byte(background.b)) * 0x9e3779b97f4a7c15ull;
         const StaticLayerTracker::Plan plan = staticLayer_.Next(items_, looks_, frameLook);
-        SDL_Texture* layer = plan.items > 0 ? StaticLayerTexture(outputWidth, outputHeight) : nullptr;
+        layer = plan.items > 0 ? StaticLayerTexture(outputWidth, outputHeight) : nullptr;
         if (layer && plan.redraw) {
             SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
             if (SDL_SetRenderTarget(renderer_, layer) == 0) {
                 drawingLayer_ = true;
-                DrawBase(screen, background, plan.items);
+                // Items added to a layer that still shows the leading ones are drawn over it.
+                if (plan.kept > 0) {
+                    DrawRange(plan.kept, plan.items);
+                } else {
+                    DrawBase(screen, background, plan.items);
+                }
                 drawingLayer_ = false;
                 SDL_SetRenderTarget(renderer_, previous);
                 stats_.staticLayerRedrawn = true;
@@ -437,20 +567,20 @@ void SceneRenderer::Render(const Scene& scene, const Viewport& viewport) {
             }
         }
         if (layer) {
-            SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
             first = plan.items;
             stats_.fromStaticLayer = int(plan.items);
         }
     }
-    if (first == 0) {
+    stats_.wholeFrame = whole;
+    if (!whole) {
+        for (const PixelBox& box : boxes_) DrawBox(box, layer, first, screen, background);
+    } else if (first == 0) {
         DrawBase(screen, background, items_.size());
+        stats_.pixelsRedrawn = int64_t(outputWidth) * int64_t(outputHeight);
     } else {
-        clip_ = {int(std::lround(screen.x)), int(std::lround(screen.y)), int(std::lround(screen.width)),
-                 int(std::lround(screen.height))};
-        const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
-        SDL_RenderSetClipRect(renderer_, &clip);
-        for (size_t i = first; i < items_.size(); ++i) Draw(items_[i], resolved_[i]);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+        DrawRange(first, items_.size());
+        stats_.pixelsRedrawn = int64_t(outputWidth) * int64_t(outputHeight);
     }
     textures_.EndFrame();
     texts_.EndFrame();

@@ -8,10 +8,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/ChangedRegion.h"
 #include "engine/DrawList.h"
 #include "engine/Picture.h"
 #include "engine/StaticLayer.h"
 #include "engine/sdl/RasterWorkers.h"
+#include "engine/sdl/SurfaceBlend.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 #include "engine/sdl/Viewport.h"
@@ -34,6 +36,11 @@ struct RenderStats {
     int particles = 0;
     int fromStaticLayer = 0;  // items copied with the static layer instead of drawn one by one
     bool staticLayerRedrawn = false;
+    // Output pixels drawn over (the whole output, or the boxes that changed) and the items drawn.
+    int64_t pixelsRedrawn = 0;
+    int boxesRedrawn = 0;
+    int itemsDrawn = 0;
+    bool wholeFrame = true;
 };
 
 // Draws a scene with an SDL renderer (a window's or a software one): the world through the main
@@ -43,6 +50,10 @@ struct RenderStats {
 // On a software renderer what has not moved for a few frames (background, board, top bar) is
 // kept drawn in one opaque texture, the static layer, and copied whole; only what changes is
 // drawn item by item. Opaque pictures at full opacity are copied without blending.
+// Offscreen, the frame drawn last is kept: only the boxes where the draw list changed since (see
+// ChangedRegion) are drawn again, each clipped to its box, from the static layer or the
+// background up; a frame where nothing changed touches no pixel. Nothing else may draw into the
+// output between frames (or ForgetLastFrame is called).
 // Whenever the scene's objects change (a level is built, a menu is about to be shown), every
 // picture and text of the scene at rest (see BuildRestLook) is drawn ahead on worker threads, and
 // the caches draw on them what they would otherwise draw in the frame (see TextureCache, TextCache).
@@ -60,6 +71,7 @@ class SceneRenderer {
     TextCache& Texts() { return texts_; }
     TextureCache& Textures() { return textures_; }
     const RenderStats& LastFrame() const { return stats_; }
+    const StretchBlender& Stretches() const { return stretcher_; }
 
     // Whether the static layer is used (on by default for software renderers only, where
     // every copied pixel costs the CPU).
@@ -68,6 +80,10 @@ class SceneRenderer {
     // is drawn in the frame that first needs it, so that two renderers of the same frames draw
     // every frame alike.
     void SetDrawingAhead(bool enabled);
+    // Whether an offscreen frame redraws only where it changed (on by default offscreen).
+    void SetPartialRedrawEnabled(bool enabled);
+    // Something else drew into the output: the next frame is drawn whole.
+    void ForgetLastFrame() { changed_.Forget(); }
 
   private:
     struct PixelRect {
@@ -91,11 +107,20 @@ class SceneRenderer {
     // the same and faster; false when SDL must draw it.
     bool BlendDirectly(const uint32_t* pixels, int width, int height, const SDL_FRect& rect, uint8_t r, uint8_t g,
                        uint8_t b, uint8_t a);
+    // The same for a kept texture stretched over `rect`.
+    bool StretchDirectly(const PixelImage& image, SDL_Texture* texture, const SDL_FRect& rect, uint8_t r, uint8_t g,
+                         uint8_t b, uint8_t a);
     void DrawText(const DrawItem& item, const Resolved& resolved);
     void FillRect(const Rect& where, const Color& color);
     // The bars, the background colour (unless the first item covers it opaquely) and items
     // [0, count), clipped to the screen.
     void DrawBase(const Rect& screen, const Color& background, size_t count);
+    // Items [from, to) clipped to the screen.
+    void DrawRange(size_t from, size_t to);
+    // One changed box of the kept frame drawn again: the layer's pixels there (or the background),
+    // then every item from `first` on that reaches into it.
+    void DrawBox(const PixelBox& box, SDL_Texture* layer, size_t first, const Rect& screen, const Color& background);
+    void Describe(const DrawItem& item, const Resolved& resolved, ChangedRegion::Footprint& out) const;
     bool CoversOpaquely(const DrawItem& item, const Resolved& resolved, const Rect& screen) const;
     SDL_Texture* StaticLayerTexture(int width, int height);
     // The part of a picture drawn 1:1 that the screen shows, as a picture of its own, when the
@@ -123,10 +148,15 @@ class SceneRenderer {
     bool staticLayerEnabled_ = false;
     StaticLayerTracker staticLayer_;
     SDL_Texture* staticTexture_ = nullptr;
+    bool partialRedraw_ = false;
+    ChangedRegion changed_;
+    std::vector<ChangedRegion::Footprint> footprints_;
+    std::vector<PixelBox> boxes_;
     // The offscreen surface the output is, for translucent fills blended directly (faster than
     // SDL's); nullptr for a window.
     SDL_Surface* outputSurface_ = nullptr;
     bool drawingLayer_ = false;
+    StretchBlender stretcher_;
     PixelRect clip_;        // where items may draw: the screen
     PixelRect screenClip_;  // the screen, for this frame's items
     int staticWidth_ = 0;

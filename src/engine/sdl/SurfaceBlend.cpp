@@ -33,7 +33,8 @@ bool BlendFillArgb(SDL_Surface* surface, int x, int y, int width, int height, ui
     const uint32_t added = a << 24 | red << 16 | green << 8 | blue;
     for (int row = y0; row < y1; ++row) {
         uint32_t* pixel = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                      size_t(row) * size_t(surface->pitch)) + x0;
+                                                      size_t(row) * size_t(surface->pitch)) +
+                          x0;
         int count = x1 - x0;
 #if defined(__SSE2__)
         // Four pixels at a time in 16-bit lanes: every product of two bytes fits.
@@ -51,8 +52,8 @@ bool BlendFillArgb(SDL_Surface* surface, int x, int y, int width, int height, ui
         for (; count > 0; --count, ++pixel) {
             const uint32_t d = *pixel;
             const uint32_t da = d >> 24, dr = (d >> 16) & 0xFFu, dg = (d >> 8) & 0xFFu, db = d & 0xFFu;
-            *pixel = (Mul(inverse, da) + a) << 24 | (Mul(inverse, dr) + red) << 16 | (Mul(inverse, dg) + green) << 8 |
-                     (Mul(inverse, db) + blue);
+            *pixel = (Mul(inverse, da) + a) << 24 | (Mul(inverse, dr) + red) << 16 |
+                     (Mul(inverse, dg) + green) << 8 | (Mul(inverse, db) + blue);
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -63,8 +64,8 @@ bool BlendFillArgb(SDL_Surface* surface, int x, int y, int width, int height, ui
 
 namespace wordfill {
 
-bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width, int height, int x,
-                    int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend) {
+bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width,
+                    int height, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend) {
     if (!surface || !pixels || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     const bool modulated = r != 255 || g != 255 || b != 255 || a != 255;
     if (!blend && modulated) return false;
@@ -75,7 +76,8 @@ bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t*
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     for (int row = y0; row < y1; ++row) {
         uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                    size_t(row) * size_t(surface->pitch)) + x0;
+                                                    size_t(row) * size_t(surface->pitch)) +
+                        x0;
         const uint32_t* in = pixels + size_t(row - y) * size_t(width) + size_t(x0 - x);
         const int count = x1 - x0;
         if (!blend) {
@@ -103,6 +105,86 @@ bool BlendImageArgb(SDL_Surface* surface, const BlendClip& clip, const uint32_t*
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
+}
+
+}  // namespace wordfill
+
+namespace wordfill {
+
+StretchBlender::~StretchBlender() = default;
+
+bool StretchBlender::Blend(SDL_Surface* surface, const BlendClip& clip, const uint32_t* pixels, int width,
+                           int height, const BlendClip& where, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+                           uint64_t version) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || !pixels || width <= 0 ||
+        height <= 0 || where.w <= 0 || where.h <= 0) {
+        return false;
+    }
+    const int clipX0 = std::max(0, clip.x), clipY0 = std::max(0, clip.y);
+    const int clipX1 = std::min(surface->w, clip.x + clip.w), clipY1 = std::min(surface->h, clip.y + clip.h);
+    if (where.x < clipX0 || where.y < clipY0 || where.x + where.w > clipX1 || where.y + where.h > clipY1)
+        return false;
+    // Not stretched at all: a plain blit.
+    if (where.w == width && where.h == height) return false;
+    // SDL stretches only up to 65535 pixels a side.
+    if (width > 65535 || height > 65535 || where.w > 65535 || where.h > 65535) return false;
+
+    ++uses_;
+    uint32_t* stretchedPixels = nullptr;
+    const size_t bytes = size_t(where.w) * size_t(where.h) * 4;
+    if (version != 0) {
+        for (Kept& kept : kept_) {
+            if (kept.version == version && kept.width == where.w && kept.height == where.h) {
+                kept.lastUse = uses_;
+                stretchedPixels = kept.pixels.data();
+                ++hits_;
+                break;
+            }
+        }
+    }
+    if (!stretchedPixels) {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height,
+                                                                 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+        scratch_.resize(size_t(where.w) * size_t(where.h));
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), where.w, where.h, 32,
+                                                               where.w * 4, SDL_PIXELFORMAT_ARGB8888);
+        const bool stretched = source && into && SDL_SoftStretchLinear(source, nullptr, into, nullptr) == 0;
+        SDL_FreeSurface(into);
+        SDL_FreeSurface(source);
+        if (!stretched) return false;
+        ++stretches_;
+        stretchedPixels = scratch_.data();
+        if (version != 0 && bytes <= kMaxKeptPictureBytes) {
+            // Room made from the least recently used.
+            while (keptBytes_ + bytes > kMaxKeptBytes && !kept_.empty()) {
+                auto oldest = std::min_element(kept_.begin(), kept_.end(), [](const Kept& x, const Kept& y) {
+                    return x.lastUse < y.lastUse;
+                });
+                keptBytes_ -= oldest->pixels.size() * 4;
+                kept_.erase(oldest);
+            }
+            kept_.push_back({version, where.w, where.h, scratch_, uses_});
+            keptBytes_ += bytes;
+        }
+    }
+    if (r != 255 || g != 255 || b != 255 || a != 255) {
+        // The modulated blend, as the renderer's own 1:1 blend does it.
+        return BlendImageArgb(surface, clip, stretchedPixels, where.w, where.h, where.x, where.y, r, g, b, a,
+                              true);
+    }
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormatFrom(stretchedPixels, where.w, where.h, 32,
+                                                                where.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!stretched) return false;
+    SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_BLEND);
+    SDL_Rect keptClip;
+    SDL_GetClipRect(surface, &keptClip);
+    const SDL_Rect inside{clipX0, clipY0, clipX1 - clipX0, clipY1 - clipY0};
+    SDL_SetClipRect(surface, &inside);
+    SDL_Rect to{where.x, where.y, where.w, where.h};
+    const bool done = SDL_BlitSurface(stretched, nullptr, surface, &to) == 0;
+    SDL_SetClipRect(surface, &keptClip);
+    SDL_FreeSurface(stretched);
+    return done;
 }
 
 }  // namespace wordfill

@@ -56,6 +56,7 @@ void TextureCache::Clear() {
     textures_.clear();
     opaque_.clear();
     pixels_.clear();
+    uploadOf_.clear();
     drawers_.clear();
     bytes_ = 0;
     DropSpares(true);
@@ -136,6 +137,7 @@ SDL_Texture* TextureCache::Upload(const std::string& name, PixelImage image, int
                                     [](uint32_t pixel) { return (pixel >> 24) == 0xFFu; });
     if (opaque) opaque_.insert(texture);
     if (keepPixels_) pixels_[texture] = std::move(image);
+    uploadOf_[texture] = ++uploads_;
     ++rasterised_;
     bytes_ += BytesOf(width, height);
     peakBytes_ = std::max(peakBytes_, bytes_ + spareBytes_);
@@ -406,6 +408,7 @@ void TextureCache::Release(std::map<Key, Entry>::iterator it) {
     bytes_ -= BytesOf(std::get<1>(it->first), std::get<2>(it->first));
     opaque_.erase(it->second.texture);
     pixels_.erase(it->second.texture);
+    uploadOf_.erase(it->second.texture);
     GiveBack(it->second.texture, std::get<1>(it->first), std::get<2>(it->first));
     peakBytes_ = std::max(peakBytes_, bytes_ + spareBytes_);
     textures_.erase(it);

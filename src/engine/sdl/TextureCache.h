@@ -64,6 +64,12 @@ class TextureCache {
     // Starts drawing `picture` at that size on the workers unless some size of it is cached or
     // on its way; kept (within a budget) until a frame asks for it.
     void PrepareAhead(const Picture& picture, int width, int height);
+    // Which upload made `texture` what it shows: a texture filled anew (a spare handed to another
+    // picture) gets another number. 0 for none of this cache's.
+    uint64_t UploadOf(SDL_Texture* texture) const {
+        const auto it = uploadOf_.find(texture);
+        return it == uploadOf_.end() ? 0 : it->second;
+    }
     const PixelImage* PixelsOf(SDL_Texture* texture) const {
         const auto it = pixels_.find(texture);
         return it == pixels_.end() ? nullptr : &it->second;
@@ -165,6 +171,8 @@ class TextureCache {
     std::map<Key, Entry> textures_;
     std::unordered_set<SDL_Texture*> opaque_;
     std::unordered_map<SDL_Texture*, PixelImage> pixels_;
+    std::unordered_map<SDL_Texture*, uint64_t> uploadOf_;
+    uint64_t uploads_ = 0;
     bool keepPixels_ = false;
     bool settleInBackground_ = true;
     std::unordered_map<const void*, DrawerState> drawers_;

@@ -29,21 +29,35 @@ EM_JS(char*, wordfill_picture_cache_build, (), {
     return text;
 });
 
-// A malloc'd block: 4 bytes of length, then the entry; 0 when the page holds none of that name.
-EM_JS(uint8_t*, wordfill_picture_cache_take, (const char* name), {
+// The length of the entry of that name, taken from the page and held for the copy below; -1 when
+// the page holds none.
+EM_JS(int, wordfill_picture_cache_take, (const char* name), {
     const cache = window.WordfillPage && window.WordfillPage.pictureCache;
     const entry = cache ? cache.take(UTF8ToString(name)) : null;
-    if (!entry) return 0;
-    const block = _malloc(entry.length + 4);
-    if (!block) return 0;
-    HEAPU32[block >> 2] = entry.length;
-    HEAPU8.set(entry, block + 4);
-    return block;
+    Module.wordfillTakenPicture = entry;
+    return entry ? entry.length : -1;
+});
+
+// The entry taken last, copied to `into` (as many bytes as its length said).
+EM_JS(void, wordfill_picture_cache_copy_taken, (uint8_t* into), {
+    const entry = Module.wordfillTakenPicture;
+    Module.wordfillTakenPicture = null;
+    if (entry) HEAPU8.set(entry, into);
 });
 
 EM_JS(void, wordfill_picture_cache_put, (const char* name, const uint8_t* bytes, int length), {
     const cache = window.WordfillPage && window.WordfillPage.pictureCache;
     if (cache) cache.put(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
+});
+
+EM_JS(int, wordfill_picture_cache_ready, (), {
+    const cache = window.WordfillPage && window.WordfillPage.pictureCache;
+    return !cache || cache.isReady !== false ? 1 : 0;
+});
+
+EM_JS(int, wordfill_picture_cache_all_read, (), {
+    const cache = window.WordfillPage && window.WordfillPage.pictureCache;
+    return !cache || cache.allRead !== false ? 1 : 0;
 });
 
 EM_JS(void, wordfill_picture_cache_start_over, (), {
@@ -73,6 +87,14 @@ uint32_t Checksum(const uint8_t* bytes, size_t length) {
 
 }  // namespace
 
+bool BrowserPictureCache::PageReady() {
+    return wordfill_picture_cache_ready() != 0;
+}
+
+bool BrowserPictureCache::AllRead() {
+    return wordfill_picture_cache_all_read() != 0;
+}
+
 std::string BrowserPictureCache::EntryName(const std::string& key, int width, int height) {
     return key + " " + std::to_string(width) + "x" + std::to_string(height);
 }
@@ -94,15 +116,16 @@ std::vector<uint8_t> BrowserPictureCache::Encode(const std::string& build, const
     return bytes;
 }
 
-std::optional<BrowserPictureCache::Pixels> BrowserPictureCache::Decode(const std::vector<uint8_t>& entry,
-                                                                       const std::string& build,
+std::optional<BrowserPictureCache::Pixels> BrowserPictureCache::Decode(std::unique_ptr<uint8_t[]> entry,
+                                                                       size_t size, const std::string& build,
                                                                        const std::string& key, int width,
                                                                        int height, std::string& why) {
-    if (entry.size() < kHeader + 4 || std::memcmp(entry.data(), kMark, sizeof kMark) != 0) {
+    const uint8_t* bytes = entry.get();
+    if (size < kHeader + 4 || std::memcmp(bytes, kMark, sizeof kMark) != 0) {
         why = "is not a picture of this cache";
         return std::nullopt;
     }
-    const uint8_t* field = entry.data() + sizeof kMark;
+    const uint8_t* field = bytes + sizeof kMark;
     const uint32_t buildLength = GetU32(field);
     const uint32_t keyLength = GetU32(field + 4);
     const uint32_t entryWidth = GetU32(field + 8);
@@ -111,16 +134,16 @@ std::optional<BrowserPictureCache::Pixels> BrowserPictureCache::Decode(const std
     const uint32_t pixelBytes = GetU32(field + 20);
     if (buildLength > kLongestText || keyLength > kLongestText || opaque > 1 ||
         uint64_t(pixelBytes) != uint64_t(entryWidth) * entryHeight * 4 ||
-        entry.size() != kHeader + uint64_t(buildLength) + keyLength + pixelBytes + 4) {
+        size != kHeader + uint64_t(buildLength) + keyLength + pixelBytes + 4) {
         why = "has a damaged header or length";
         return std::nullopt;
     }
-    const uint32_t stored = GetU32(entry.data() + entry.size() - 4);
-    if (Checksum(entry.data() + sizeof kMark, entry.size() - sizeof kMark - 4) != stored) {
+    const uint32_t stored = GetU32(bytes + size - 4);
+    if (Checksum(bytes + sizeof kMark, size - sizeof kMark - 4) != stored) {
         why = "fails its checksum";
         return std::nullopt;
     }
-    const char* text = reinterpret_cast<const char*>(entry.data() + kHeader);
+    const char* text = reinterpret_cast<const char*>(bytes + kHeader);
     if (std::string_view(text, buildLength) != build) {
         why = "is of another build";
         return std::nullopt;
@@ -130,21 +153,21 @@ std::optional<BrowserPictureCache::Pixels> BrowserPictureCache::Decode(const std
         why = "holds another picture";
         return std::nullopt;
     }
-    const uint8_t* pixels = entry.data() + kHeader + buildLength + keyLength;
-    return Pixels{std::vector<uint8_t>(pixels, pixels + pixelBytes), opaque == 1};
+    const size_t offset = kHeader + buildLength + keyLength;
+    return Pixels{std::move(entry), offset, opaque == 1};
 }
 
 std::optional<BrowserPictureCache::Pixels> BrowserPictureCache::Load(const std::string& key, int width,
                                                                      int height) {
     if (key.empty() || key[0] == '@') return std::nullopt;  // a picture of no name lives only now
     const std::string name = EntryName(key, width, height);
-    uint8_t* block = wordfill_picture_cache_take(name.c_str());
-    if (!block) return std::nullopt;
-    const uint32_t length = GetU32(block);
-    const std::vector<uint8_t> entry(block + 4, block + 4 + length);
-    std::free(block);
+    const int length = wordfill_picture_cache_take(name.c_str());
+    if (length < 0) return std::nullopt;
+    // Left uncleared: every byte is copied over at once.
+    std::unique_ptr<uint8_t[]> entry(new uint8_t[size_t(length)]);
+    wordfill_picture_cache_copy_taken(entry.get());
     std::string why;
-    std::optional<Pixels> pixels = Decode(entry, Build(), key, width, height, why);
+    std::optional<Pixels> pixels = Decode(std::move(entry), size_t(length), Build(), key, width, height, why);
     if (!pixels) {
         ++counts_.refused;
         Log("picture cache: " + name + " " + why + "; drawing " + key + " anew");

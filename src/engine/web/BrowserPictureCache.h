@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@ namespace wordfill {
 
 // The start screen's rasterised pictures kept in the browser (IndexedDB, see page/picture-cache.js)
 // so that a repeat visit uploads them instead of drawing them one after another on the page's one
-// thread. The page reads every entry before the game's main runs; here an entry is used only when
+// thread. The page reads the entries beside the game's start (those the last start's first frame
+// looked up first) and the first frame waits for them; here an entry is used only when
 // it was written by this very build (the page's hashed wasm name and size), for this picture and
 // size, and its checksum holds. Anything else is told in one line and drawn anew.
 //
@@ -18,9 +20,13 @@ namespace wordfill {
 // after the mark.
 class BrowserPictureCache {
   public:
+    // RGBA pixels from `offset` of the entry on: an entry read back keeps its header in front and
+    // is neither cleared nor copied again (a full-screen picture is megabytes).
     struct Pixels {
-        std::vector<uint8_t> rgba;
+        std::unique_ptr<uint8_t[]> entry;
+        size_t offset = 0;
         bool opaque = false;
+        const uint8_t* rgba() const { return entry.get() + offset; }
     };
     struct Counts {
         int64_t loaded = 0;   // taken from the cache instead of drawn
@@ -36,13 +42,20 @@ class BrowserPictureCache {
     void StartOver();
     const Counts& Totals() const { return counts_; }
 
+    // Whether the page has read its entries (or has none to read): until then a picture looked
+    // up would miss the one kept for it.
+    static bool PageReady();
+    // Whether the page has read every entry it holds: the first frame's come first, the rest
+    // (pictures of the start's later frames) right after.
+    static bool AllRead();
     static std::string EntryName(const std::string& key, int width, int height);
     // The entry's bytes, and its pixels back when it is sound for `build`, `key` and that size;
     // otherwise `why` says what is wrong.
     static std::vector<uint8_t> Encode(const std::string& build, const std::string& key, int width,
                                        int height, bool opaque, const std::vector<uint8_t>& rgba);
-    static std::optional<Pixels> Decode(const std::vector<uint8_t>& entry, const std::string& build,
-                                        const std::string& key, int width, int height, std::string& why);
+    static std::optional<Pixels> Decode(std::unique_ptr<uint8_t[]> entry, size_t size,
+                                        const std::string& build, const std::string& key, int width,
+                                        int height, std::string& why);
 
   private:
     Counts counts_;

@@ -149,34 +149,33 @@ const GlTexture* GlTextureCache::Get(const PicturePtr& picture, int width, int h
         return &standIn->texture;
     }
     // Nothing to show: drawn (or read from the browser's cache) here and now.
-    bool opaque = false;
-    bool drawn = false;
-    std::vector<uint8_t> rgba = PixelsOf(*picture, width, height, opaque, drawn);
-    const GlTexture texture = UploadRgbaTexture(rgba.data(), width, height, opaque);
+    Rgba pixels = PixelsOf(*picture, width, height);
+    const bool drawn = !pixels.kept.entry;
+    const GlTexture texture = UploadRgbaTexture(pixels.data(), width, height, pixels.opaque);
     if (texture.id == 0) {
         Log("picture " + picture->key + ": no texture of " + std::to_string(width) + "x" +
             std::to_string(height));
         return nullptr;
     }
     if (drawn) ++(particle ? particlesInFrame_ : rasterisedInFrame_);
-    if (drawn && !particle) KeepForNextVisit(*picture, width, height, opaque, std::move(rgba));
+    if (drawn && !particle) KeepForNextVisit(*picture, width, height, pixels.opaque, std::move(pixels.drawn));
     tooLongForIdle_.erase(exact);
     const Key made{key, width, height};
     Keep(made, texture);
     return &textures_.find(made)->second.texture;
 }
 
-std::vector<uint8_t> GlTextureCache::PixelsOf(const Picture& picture, int width, int height, bool& opaque,
-                                              bool& drawn) {
+GlTextureCache::Rgba GlTextureCache::PixelsOf(const Picture& picture, int width, int height) {
+    Rgba pixels;
     if (frame_ < kStartFrames) {
         if (std::optional<BrowserPictureCache::Pixels> kept = store_.Load(picture.key, width, height)) {
-            drawn = false;
-            opaque = kept->opaque;
-            return std::move(kept->rgba);
+            pixels.opaque = kept->opaque;
+            pixels.kept = std::move(*kept);
+            return pixels;
         }
     }
-    drawn = true;
-    return RasteriseRgba(picture, width, height, opaque);
+    pixels.drawn = RasteriseRgba(picture, width, height, pixels.opaque);
+    return pixels;
 }
 
 void GlTextureCache::KeepForNextVisit(const Picture& picture, int width, int height, bool opaque,
@@ -209,6 +208,9 @@ bool GlTextureCache::DoIdleWork(double milliseconds) {
         // The upload of a slice is its work; a picture goes up before the next is rasterised.
         if (!uploads_.Empty() || left() <= 0.0) return HasIdleWork();
     }
+    // During the start a picture may be kept in the browser: drawn before the page has read it,
+    // it would be drawn and written again for nothing.
+    if (frame_ < kStartFrames && !jobs_.empty() && !BrowserPictureCache::AllRead()) return HasIdleWork();
     for (auto it = jobs_.begin(); it != jobs_.end() && left() > 0.0;) {
         if (textures_.count(it->key)) {
             queued_.erase(it->key);
@@ -228,9 +230,13 @@ bool GlTextureCache::DoIdleWork(double milliseconds) {
         jobs_.erase(it);
         const auto& [key, width, height] = job.key;
         const double before = emscripten_get_now();
-        bool opaque = false;
-        bool drawn = false;
-        std::vector<uint8_t> rgba = PixelsOf(*job.picture, width, height, opaque, drawn);
+        Rgba pixels = PixelsOf(*job.picture, width, height);
+        const bool drawn = !pixels.kept.entry;
+        // The upload takes the pixels alone.
+        if (!drawn) {
+            const uint8_t* rgba = pixels.kept.rgba();
+            pixels.drawn.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+        }
         if (drawn) {
             const double took = emscripten_get_now() - before;
             const double perMegapixel = took / std::max(0.001, double(width) * double(height) / 1e6);
@@ -238,10 +244,11 @@ bool GlTextureCache::DoIdleWork(double milliseconds) {
             msPerMegapixel_ = std::clamp(0.8 * msPerMegapixel_ + 0.2 * perMegapixel, 5.0, 500.0);
             ++rasterisedAhead_;
         }
-        uploads_.Add(std::move(rgba), width, height, opaque, [this, done = job.key](GlTexture texture) {
-            queued_.erase(done);
-            if (texture.id != 0) Keep(done, texture);
-        });
+        uploads_.Add(std::move(pixels.drawn), width, height, pixels.opaque,
+                     [this, done = job.key](GlTexture texture) {
+                         queued_.erase(done);
+                         if (texture.id != 0) Keep(done, texture);
+                     });
         // Its upload waits for the next slice: this one has spent its time.
         break;
     }

@@ -70,8 +70,15 @@ class GlTextureCache {
     void Evict();
     void Erase(std::map<Key, Entry>::iterator it);
     double EstimateMs(const Job& job) const;
+    // A picture's RGBA pixels: read from the browser's cache, or rasterised here.
+    struct Rgba {
+        BrowserPictureCache::Pixels kept;
+        std::vector<uint8_t> drawn;
+        bool opaque = false;
+        const uint8_t* data() const { return kept.entry ? kept.rgba() : drawn.data(); }
+    };
     // The picture's RGBA pixels: from the browser's cache during the start, else rasterised.
-    std::vector<uint8_t> PixelsOf(const Picture& picture, int width, int height, bool& opaque, bool& drawn);
+    Rgba PixelsOf(const Picture& picture, int width, int height);
     // Pictures drawn during the start, kept in the browser's cache for the next visit.
     void KeepForNextVisit(const Picture& picture, int width, int height, bool opaque, std::vector<uint8_t> rgba);
     struct PendingSave {

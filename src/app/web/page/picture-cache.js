@@ -1,6 +1,6 @@
 // The start screen's pictures kept between visits: the game draws them one after another on the
 // page's one thread, which is most of a repeat visit's wait. Every entry of this site's IndexedDB
-// store is read here, beside the game's download, before the game's main runs; the game checks
+// store is read here, beside the game's download and start, before its first frame; the game checks
 // each entry (this build, this picture and size, its checksum) and draws anew what fails. New
 // pictures are written in the background by the tab that plays (one-tab.js): a full quota or a
 // browser without IndexedDB only costs the next visit its speed, told in one debug line.
@@ -17,6 +17,15 @@
   const kStore = "pictures";
   // A browser whose storage does not answer in this time starts without the cache.
   const kReadWaitMs = 1500;
+
+  // Beside the game's save, in the page's own key (not the game's "wordfill." ones): the names the
+  // last start's first frame looked up.
+  const firstFrameKey = "wordfill-pictures.first-frame:" + new URL(".", location.href).pathname;
+  let firstFrameNames = [];
+  try {
+    const names = JSON.parse(localStorage.getItem(firstFrameKey) || "[]");
+    if (Array.isArray(names) && names.every((name) => typeof name === "string")) firstFrameNames = names;
+  } catch {}
 
   const entries = new Map();
   const used = new Set();
@@ -35,6 +44,7 @@
     written: 0,   // entries written since
     pending: 0,   // writes on their way
     prunedOver: false,
+    allRead: false, // every entry is read (or none can be): until then the start's later lookups wait
     taken: [],    // names of the entries handed to the game, in order
     // The entry of that name (bytes, or whatever the store holds), handed over once.
     take(name) {
@@ -84,11 +94,18 @@
     stop() { writing = false; },
   };
 
+  // Read (or given up): the game's first frame waits for this.
+  cache.isReady = false;
   cache.ready = new Promise((resolve) => {
-    if (!build) return resolve();
-    const timer = setTimeout(() => { tell(`no answer from the storage in ${kReadWaitMs} ms`); entries.clear(); resolve(); }, kReadWaitMs);
+    if (!build) { cache.allRead = true; return resolve(); }
+    const timer = setTimeout(() => {
+      tell(`no answer from the storage in ${kReadWaitMs} ms`);
+      entries.clear();
+      cache.allRead = true;
+      resolve();
+    }, kReadWaitMs);
     const done = () => { clearTimeout(timer); resolve(); };
-    const fail = (why) => { writing = false; tell(why); entries.clear(); done(); };
+    const fail = (why) => { writing = false; tell(why); entries.clear(); cache.allRead = true; done(); };
     let opening;
     try {
       opening = indexedDB.open(databaseName, 1);
@@ -102,16 +119,24 @@
       database = opening.result;
       // Another version of the site wants the store: let it.
       database.onversionchange = () => { database.close(); database = null; };
+      // The entries the last start's first frame looked up come first, the rest (pictures of
+      // later frames, a background's next size) right after this start's first frame has them.
+      const first = firstFrameNames.length ? firstFrameNames : null;
       try {
         const transaction = database.transaction(kStore, "readonly");
         const store = transaction.objectStore(kStore);
-        const keys = store.getAllKeys();
-        const values = store.getAll();
+        const keys = first ? null : store.getAllKeys();
+        const values = first ? first.map((name) => store.get(name)) : [store.getAll()];
         transaction.oncomplete = () => {
-          keys.result.forEach((key, i) => entries.set(key, values.result[i]));
+          if (first) {
+            first.forEach((name, i) => { if (values[i].result !== undefined) entries.set(name, values[i].result); });
+          } else {
+            keys.result.forEach((key, i) => entries.set(key, values[0].result[i]));
+          }
           cache.stored = entries.size;
           page.log(`picture cache: ${entries.size} pictures read ${performance.now().toFixed(0)} ms after navigation`);
           done();
+          if (first) readTheRest(); else cache.allRead = true;
         };
         transaction.onabort = () => fail(`could not read (${transaction.error ? transaction.error.name : "aborted"})`);
       } catch (error) {
@@ -119,5 +144,39 @@
       }
     };
   });
+  // The entries the first read left, for the start's later frames; one that the game looked up
+  // meanwhile was drawn anew instead and is left alone.
+  const readTheRest = () => {
+    const finish = () => { cache.allRead = true; };
+    try {
+      const transaction = database.transaction(kStore, "readonly");
+      const store = transaction.objectStore(kStore);
+      const keys = store.getAllKeys();
+      const values = new Map();
+      keys.onsuccess = () => {
+        for (const key of keys.result) if (!entries.has(key) && !used.has(key)) values.set(key, store.get(key));
+      };
+      transaction.oncomplete = () => {
+        for (const [key, request] of values) {
+          if (used.has(key) || request.result === undefined) continue;
+          entries.set(key, request.result);
+          ++cache.stored;
+        }
+        finish();
+      };
+      transaction.onabort = finish;
+    } catch (error) {
+      finish();
+    }
+  };
+  // The start's first frame is drawn: the names it looked up are read first next time.
+  cache.firstFrameDrawn = () => {
+    if (!writing) return;
+    const names = JSON.stringify([...used]);
+    try {
+      if (localStorage.getItem(firstFrameKey) !== names) localStorage.setItem(firstFrameKey, names);
+    } catch {}
+  };
+  cache.ready.then(() => { cache.isReady = true; });
   page.pictureCache = cache;
 })();

@@ -39,34 +39,42 @@
       progress.value = Math.min(1, done / total);
     }
   };
-  // An XMLHttpRequest, for its progress events (a fetch read through its stream would do too, but
-  // chromium then reports the request as aborted once the stream is read).
-  const fetchWithProgress = (name) => new Promise((resolve, reject) => {
-    const request = new XMLHttpRequest();
-    request.open("GET", served(name));
-    request.responseType = "arraybuffer";
-    const file = (received[name] = { done: 0, total: 0 });
-    request.onprogress = (event) => {
-      // Bytes on the wire: fewer than the file's when the server compresses, so the share of
-      // the total is what the bar shows.
-      const share = event.lengthComputable && event.total ? event.loaded / event.total : 0;
-      file.done = share * (files[name]?.bytes || event.total);
-      file.total = event.lengthComputable ? event.total : 0;
-      showProgress();
-    };
-    request.onload = () => {
-      if (request.status !== 200) {
-        reject(new Error(`${request.status} for ${served(name)}`));
-        return;
+  // A file of the site fetched, its bytes counted into the loading line as they arrive. The
+  // response is handed on whole (a copy of its stream is counted): the wasm compiled from the
+  // response itself keeps the browser's code cache of it, so a repeat visit does not compile
+  // the game again.
+  const fetchCounted = async (name) => {
+    const response = await fetch(served(name));
+    if (!response.ok) throw new Error(`${response.status} for ${served(name)}`);
+    const file = (received[name] = { done: 0, total: files[name]?.bytes || Number(response.headers.get("content-length")) || 0 });
+    const copy = response.clone();
+    if (copy.body && copy.body.getReader) {
+      const reader = copy.body.getReader();
+      (async () => {
+        for (;;) {
+          const { done, value } = await reader.read();
+          if (done) break;
+          file.done += value.length;
+          showProgress();
+        }
+      })().catch(() => {});
+    }
+    return response;
+  };
+  // The game's code compiled while it downloads; a server that sends the wasm under another type
+  // (or a browser without streaming compilation) gets it compiled from its bytes.
+  const compileGame = async () => {
+    if (WebAssembly.compileStreaming) {
+      try {
+        return await WebAssembly.compileStreaming(fetchCounted("wordfill.wasm"));
+      } catch (error) {
+        if (!(error instanceof TypeError)) throw error;
+        page.log(`page: the wasm is compiled from its bytes (${error.message || error})`);
       }
-      file.done = request.response.byteLength;
-      showProgress();
-      resolve(new Uint8Array(request.response));
-    };
-    request.onerror = () => reject(new Error(`no answer for ${served(name)}`));
-    request.send();
-  });
-
+    }
+    const response = await fetchCounted("wordfill.wasm");
+    return WebAssembly.compile(await response.arrayBuffer());
+  };
   // The remote settings: their bytes, or why there are none.
   const remoteSettings = (async () => {
     const abort = new AbortController();
@@ -99,6 +107,16 @@
     return;
   }
 
+  // The game's WebGL context is made now, while its code downloads and compiles: making one waits
+  // long on the browser's GPU process, and the page has nothing else to do meanwhile. The game asks
+  // for a context of the very same attributes (wordfill_web_main.cpp) and gets this one.
+  try {
+    document.getElementById("canvas")?.getContext("webgl2", {
+      alpha: false, depth: true, stencil: false, antialias: false, premultipliedAlpha: false,
+      preserveDrawingBuffer: true, powerPreference: "default", failIfMajorPerformanceCaveat: false,
+    });
+  } catch {}
+
   let soleWriter = false;
   let handedOver = false;
   let releaseRun = null;
@@ -114,11 +132,11 @@
   };
 
   const at = (what) => page.log(`page: ${what} ${performance.now().toFixed(0)} ms after navigation`);
-  const wasm = fetchWithProgress("wordfill.wasm").then((bytes) => WebAssembly.compile(bytes)).then((compiled) => {
+  const wasm = compileGame().then((compiled) => {
     at("wasm compiled");
     return compiled;
   });
-  const data = fetchWithProgress("wordfill.data").then((bytes) => bytes.buffer);
+  const data = fetchCounted("wordfill.data").then((response) => response.arrayBuffer());
   Promise.all([wasm, data]).then(([compiled, dataBuffer]) => {
     window.Module = {
       canvas: document.getElementById("canvas"),
@@ -131,12 +149,9 @@
         WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled), (error) => fail(String(error)));
         return {};
       },
-      // The start's pictures kept from the last visit are read by then (picture-cache.js).
+      // The start's pictures kept from the last visit are still being read meanwhile
+      // (picture-cache.js): the game's first frame waits for them, its start does not.
       preRun: [() => {
-        if (!page.pictureCache) return;
-        Module.addRunDependency("wordfill-picture-cache");
-        page.pictureCache.ready.then(() => Module.removeRunDependency("wordfill-picture-cache"));
-      }, () => {
         // The game reads the store only once this tab is the one that plays.
         if (soleWriter && !handedOver) return;
         Module.addRunDependency("wordfill-one-tab");
@@ -145,6 +160,7 @@
       postRun: [() => remoteSettings.then(deliverRemoteSettings)],
       onRuntimeInitialized: () => at("runtime up"),
       onFirstFrame: () => {
+        if (page.pictureCache) page.pictureCache.firstFrameDrawn();
         document.getElementById("status")?.remove();
         document.body.classList.add("wordfill-playing");
         if (page.watchLandscape) page.watchLandscape();
