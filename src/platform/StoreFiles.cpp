@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,7 +62,8 @@ CreatedFile CreatePrivateFile(const fs::path& wanted) {
                                 next.string() + " instead");
         created.path = next;
     }
-    created.fd = ::open(created.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Readable too: the syncer reads the journal's last byte back (RewriteByteInPlace).
+    created.fd = ::open(created.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (created.fd < 0) created.problem = "cannot create " + created.path.string() + ": " + ErrnoText();
     return created;
 }
@@ -95,6 +97,33 @@ std::string AppendFromNowOn(int fd, const fs::path& path) {
         return "cannot append to " + path.string() + ": " + ErrnoText();
     }
     return {};
+}
+
+InPlaceRewrite RewriteByteInPlace(int fd, uint64_t offset) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // RWF_NOAPPEND (Linux 6.9): this one write goes to its offset although the descriptor appends.
+    // Older kernels refuse any flag they do not know with EOPNOTSUPP, so it never appends there.
+    constexpr int kNoAppend = 0x20;
+    char byte = 0;
+    ssize_t got;
+    do {
+        got = ::pread(fd, &byte, 1, static_cast<off_t>(offset));
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) return InPlaceRewrite::Skipped;
+    iovec one{&byte, 1};
+    ssize_t put;
+    do {
+        put = ::pwritev2(fd, &one, 1, static_cast<off_t>(offset), kNoAppend);
+    } while (put < 0 && errno == EINTR);
+    if (put == 1) return InPlaceRewrite::Done;
+    return put < 0 && (errno == EOPNOTSUPP || errno == EINVAL || errno == ENOSYS)
+               ? InPlaceRewrite::Unsupported
+               : InPlaceRewrite::Skipped;
+#else
+    (void)fd;
+    (void)offset;
+    return InPlaceRewrite::Unsupported;
+#endif
 }
 
 NewFileOutcome WriteNewPrivateFile(const fs::path& wanted, std::string_view bytes, bool sync) {

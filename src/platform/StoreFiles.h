@@ -21,7 +21,7 @@ struct NewFileOutcome {
     std::vector<std::string> notes;
 };
 
-// A new, empty file created by CreatePrivateFile, open for writing (`fd`, -1 on failure).
+// A new, empty file created by CreatePrivateFile, open for reading and writing (`fd`, -1 on failure).
 struct CreatedFile {
     int fd = -1;
     std::filesystem::path path;
@@ -57,6 +57,16 @@ std::string AppendAll(int fd, std::string_view bytes, const std::filesystem::pat
 
 // Makes every later write to `fd` an append. The problem, or empty on success.
 std::string AppendFromNowOn(int fd, const std::filesystem::path& path);
+
+// What RewriteByteInPlace did.
+enum class InPlaceRewrite { Done, Skipped, Unsupported };
+
+// Reads the byte at `offset` of `fd` (open for reading and appending) and writes it back where it
+// was, without appending: the file keeps its bytes and its size, but its page and inode are dirty
+// again, as an append leaves them. Skipped when the file no longer reaches `offset` or either call
+// fails; Unsupported when this system cannot write at an offset through an appending descriptor
+// (before Linux 6.9), which then never changes.
+InPlaceRewrite RewriteByteInPlace(int fd, uint64_t offset);
 
 // The text of the current errno.
 std::string ErrnoText();

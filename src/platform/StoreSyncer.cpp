@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -21,6 +22,12 @@ constexpr std::size_t kMaxPendingReports = 16;
 // A journal this long is folded into a fresh store file; reading it back at the next start stays
 // far below a millisecond.
 constexpr uint64_t kFoldJournalBytes = 64u << 10;
+// While flushes keep coming, the thread looks for records by itself this often, so that an append
+// wakes nobody: at the game's pace the wake of a sleeping thread cost a flush about half as much
+// as its own write. A record's disk sync starts at most this much later than on a wake.
+constexpr auto kNap = std::chrono::milliseconds(10);
+// After this many looks that found nothing, the thread sleeps until an append wakes it.
+constexpr int kQuietNapsBeforeSleep = 5;
 
 std::string FailedText(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + ErrnoText();
@@ -142,7 +149,7 @@ StoreSyncer::AppendOutcome StoreSyncer::append(std::string_view record) {
     // Room kept from earlier rounds: no allocation while the game plays.
     pendingRecords_.append(record);
     ++requested_;
-    wake(lock);
+    wake(lock, false);
     return {true, {}};
 }
 
@@ -199,7 +206,7 @@ void StoreSyncer::report(std::string line) {
     reportsWaiting_.store(true, std::memory_order_release);
 }
 
-void StoreSyncer::wake(std::unique_lock<std::mutex>& lock) {
+void StoreSyncer::wake(std::unique_lock<std::mutex>& lock, bool evenWhileNapping) {
     if (!finished_ && !thread_.joinable()) {
         try {
             thread_ = std::thread([this] { run(); });
@@ -211,11 +218,13 @@ void StoreSyncer::wake(std::unique_lock<std::mutex>& lock) {
         }
     }
     const bool inBackground = thread_.joinable() && !finished_;
+    // A thread that naps, or has just been started, finds the request by itself.
+    const bool notify = evenWhileNapping || asleep_;
     // Let go first: the woken thread then never blocks on the lock at once, which would cost the
     // caller a second wake when it lets go.
     lock.unlock();
     if (inBackground) {
-        changed_.notify_all();
+        if (notify) changed_.notify_all();
     } else {
         // Nobody is left to do it in the background.
         syncRound();
@@ -232,12 +241,26 @@ void StoreSyncer::run() {
     ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
 #endif
     std::unique_lock lock(mutex_);
+    int quietNaps = 0;
     for (;;) {
+        if (synced_ != requested_) {
+            lock.unlock();
+            syncRound();
+            lock.lock();
+            quietNaps = 0;
+            continue;
+        }
+        if (stopping_) return;
+        if (quietNaps < kQuietNapsBeforeSleep) {
+            // Cut short only by a request that wants an answer (waitUntilSynced, finish, rewrite).
+            changed_.wait_for(lock, kNap);
+            if (synced_ == requested_) ++quietNaps;
+            continue;
+        }
+        asleep_ = true;
         changed_.wait(lock, [this] { return stopping_ || synced_ != requested_; });
-        if (synced_ == requested_) return;  // stopping, and nothing is left to sync
-        lock.unlock();
-        syncRound();
-        lock.lock();
+        asleep_ = false;
+        quietNaps = 0;
     }
 }
 
@@ -245,6 +268,7 @@ void StoreSyncer::syncRound() {
     std::lock_guard files(filesMutex_);
     uint64_t target = 0;
     int fd = -1;
+    uint64_t end = 0;
     bool fold = false;
     takenRecords_.clear();
     {
@@ -252,6 +276,7 @@ void StoreSyncer::syncRound() {
         takenRecords_.swap(pendingRecords_);
         target = requested_;
         fd = journalFd_;
+        end = journalBytes_;
         fold = compactWanted_ || journalBytes_ > kFoldJournalBytes;
         compactWanted_ = false;
     }
@@ -268,10 +293,16 @@ void StoreSyncer::syncRound() {
         std::lock_guard lock(mutex_);
         journalBroken_ = true;
     }
-    if (fd >= 0 && ::fdatasync(fd) != 0) outcome.problem = FailedText("fdatasync failed for", journalPath_);
+    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
+    if (fd >= 0 && !synced) outcome.problem = FailedText("fdatasync failed for", journalPath_);
     if (fd >= 0 && fold && mirrorTrusted_) {
         std::string problem = compact(outcome.notes);
         if (outcome.problem.empty()) outcome.problem = std::move(problem);
+    } else if (synced && !takenRecords_.empty() && rewritesInPlace_) {
+        // The sync left the journal's last page and its inode clean, and the game's next append
+        // would pay for making them dirty again (about as much as the rest of its write). Writing
+        // the last byte back unchanged does that here instead; the bytes on the disk stay the same.
+        if (RewriteByteInPlace(fd, end - 1) == InPlaceRewrite::Unsupported) rewritesInPlace_ = false;
     }
     std::lock_guard lock(mutex_);
     noteOutcome(outcome);

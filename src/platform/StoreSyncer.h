@@ -52,7 +52,9 @@ class StoreSyncer {
     };
     // Cheap: appends one whole record (see AppendStoreJournalRecord) to the journal, hands a copy
     // of it to the syncer thread (started on first use) and returns, without waiting for that
-    // thread.
+    // thread. While appends keep coming the thread looks for them every few milliseconds by
+    // itself, so that an append at the game's pace wakes nobody; after a quiet spell it sleeps and
+    // the next append wakes it.
     AppendOutcome append(std::string_view record);
     // Blocks until everything appended so far is on the disk and folded into the store file and
     // the backup.
@@ -71,8 +73,9 @@ class StoreSyncer {
     };
     void run();
     // Wakes the thread, starting it when there is none; with no thread to be had, or after
-    // finish(), the round runs here. Called with `lock` held on mutex_; returns with it let go.
-    void wake(std::unique_lock<std::mutex>& lock);
+    // finish(), the round runs here. Without `evenWhileNapping` a thread that naps is left to find
+    // the request by itself. Called with `lock` held on mutex_; returns with it let go.
+    void wake(std::unique_lock<std::mutex>& lock, bool evenWhileNapping = true);
     // One round: the journal synced, and folded into the store file when asked or grown. Called
     // with neither mutex held.
     void syncRound();
@@ -118,6 +121,8 @@ class StoreSyncer {
     std::string baseBytes_;
     // The records a round took from pendingRecords_; kept so that both keep their room.
     std::string takenRecords_;
+    // False once this system turned down writing a byte of the journal back in place.
+    bool rewritesInPlace_ = true;
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -134,6 +139,8 @@ class StoreSyncer {
     uint64_t synced_ = 0;
     bool compactWanted_ = false;
     bool stopping_ = false;
+    // The thread waits with no time set: only a wake gets it going again.
+    bool asleep_ = false;
     bool finished_ = false;
     // The failure being repeated, so that a lasting one is reported once.
     std::string failing_;

@@ -267,41 +267,90 @@ TEST_F(StoreJournalTest, MigratesAStoreFileWithoutAJournal) {
     EXPECT_EQ(DecodeStoreFile(ReadWholeFile(StoreFile(folder.path()))).values, now);
 }
 
-// Flushes at the game's pace, each after the syncer went back to sleep, with nobody waiting for
-// the disk: the flushes alone wake it, so the journal grown past its fold size reaches the store
-// file and its backup, with the records in their order.
+// Flushes at the game's pace with nobody waiting for the disk: the flushes alone get the syncer
+// going, so the journal grown past its fold size reaches the store file and its backup, with the
+// records in their order. Once with pauses long enough for the syncer to fall asleep before each
+// flush (the flush wakes it), once with flushes coming faster than it naps (it finds them itself).
 TEST_F(StoreJournalTest, FlushesAtTheGamesPaceAreFoldedWithNobodyWaiting) {
+    for (const useconds_t pause : {60000u, 3000u}) {
+        SCOPED_TRACE("pause " + std::to_string(pause) + " us");
+        TempFolder folder;
+        FilePreferenceStore store(folder.path());
+        logLines.clear();
+        // About 8 KiB a flush: the journal is folded every eight flushes or so.
+        auto flushStep = [&store, pause](int step) {
+            store.writeInt("step", step);
+            store.writeText("ballast", std::string(8000 + static_cast<std::size_t>(step),
+                                                   static_cast<char>('a' + step % 26)));
+            store.flush();
+            ::usleep(pause);
+        };
+        int step = 0;
+        for (; step < 4; ++step) flushStep(step);
+        store.writeInt("marker", 1);
+        bool folded = false;
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             !folded && std::chrono::steady_clock::now() < deadline; ++step) {
+            flushStep(step);
+            for (const fs::path& file : {StoreFile(folder.path()), folder.path() / "prefs.bin.bak"}) {
+                StoreDecodeResult read = DecodeStoreFile(ReadWholeFile(file));
+                folded = read.ok && read.values.count("marker") == 1;
+                if (!folded) break;
+                // A fold holds one whole flush: the step and its own ballast.
+                const int32_t foldedStep = std::get<int32_t>(read.values.at("step"));
+                EXPECT_EQ(std::get<std::string>(read.values.at("ballast")),
+                          std::string(8000 + static_cast<std::size_t>(foldedStep),
+                                      static_cast<char>('a' + foldedStep % 26)));
+            }
+        }
+        EXPECT_TRUE(folded) << "nothing folded after " << step << " flushes";
+        EXPECT_EQ(logLines, "");
+    }
+}
+
+// While flushes come at the game's pace the syncer syncs the journal in the background and leaves
+// its last page dirty again for the next append (it writes the last byte back in place): the file
+// must hold exactly the header and the records flushed, byte for byte, no byte more, every time it
+// is looked at, and read back as a kill would leave it.
+TEST_F(StoreJournalTest, TheJournalSyncedAtTheGamesPaceHoldsExactlyTheRecordsFlushed) {
     TempFolder folder;
     FilePreferenceStore store(folder.path());
+    store.writeInt("coins", 0);
+    store.writeText("level_placedtiles", "0&1");
+    store.flush();
+    store.waitUntilSynced();
     logLines.clear();
-    // About 8 KiB a flush: the journal is folded every eight flushes or so. The pause is longer
-    // than a fold takes here, so that the syncer is asleep when the next flush comes.
-    auto flushStep = [&store](int step) {
-        store.writeInt("step", step);
-        store.writeText("ballast", std::string(8000 + static_cast<std::size_t>(step),
-                                               static_cast<char>('a' + step % 26)));
-        store.flush();
-        ::usleep(60000);
-    };
-    int step = 0;
-    for (; step < 4; ++step) flushStep(step);
-    store.writeInt("marker", 1);
-    bool folded = false;
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         !folded && std::chrono::steady_clock::now() < deadline; ++step) {
-        flushStep(step);
-        for (const fs::path& file : {StoreFile(folder.path()), folder.path() / "prefs.bin.bak"}) {
-            StoreDecodeResult read = DecodeStoreFile(ReadWholeFile(file));
-            folded = read.ok && read.values.count("marker") == 1;
-            if (!folded) break;
-            // A fold holds one whole flush: the step and its own ballast.
-            const int32_t foldedStep = std::get<int32_t>(read.values.at("step"));
-            EXPECT_EQ(std::get<std::string>(read.values.at("ballast")),
-                      std::string(8000 + static_cast<std::size_t>(foldedStep),
-                                  static_cast<char>('a' + foldedStep % 26)));
+    const std::string header =
+        EncodeStoreJournalHeader(StoreFileIdOf(ReadWholeFile(StoreFile(folder.path()))));
+    ASSERT_EQ(ReadWholeFile(JournalFile(folder.path())), header);
+    std::string expected = header;
+    int32_t coins = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (int flush = 0; flush < 20; ++flush) {
+            ++coins;
+            const std::string tiles = "0&1&" + std::to_string(coins);
+            store.writeInt("coins", coins);
+            StoreChanges changes{{"coins", StoreValue(coins)}};
+            if (flush % 3 == 0) {
+                store.writeText("level_placedtiles", tiles);
+                changes.push_back({"level_placedtiles", StoreValue(tiles)});
+            }
+            store.flush();
+            AppendStoreJournalRecord(expected, changes);
+            ::usleep(3000);
         }
+        // Long enough for the syncer to sync the last records and go back to its naps.
+        ::usleep(100000);
+        EXPECT_EQ(fs::file_size(JournalFile(folder.path())), expected.size());
+        EXPECT_EQ(ReadWholeFile(JournalFile(folder.path())), expected);
+        TempFolder copy;
+        for (const char* name : {"prefs.bin", "prefs.bin.journal"}) {
+            fs::copy_file(folder.path() / name, copy.path() / name);
+        }
+        FilePreferenceStore reopened(copy.path());
+        EXPECT_EQ(reopened.readInt("coins"), coins);
     }
-    EXPECT_TRUE(folded) << "nothing folded after " << step << " flushes";
     EXPECT_EQ(logLines, "");
 }
 
