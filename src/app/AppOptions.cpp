@@ -93,8 +93,11 @@ std::vector<CommandLineOption> GameOptions(AppOptions& o) {
         {"--log-fps", "", "log the frame rate every few seconds", SetsFlag(o.logFps)},
         {"--exit-after-first-frame", "",
          "start offscreen, render the first frame, log how long each step\n"
-         "of the start took and exit (no display needed, no file written)",
+         "of the start took and exit (no display needed, no file written\n"
+         "but --first-frame-png's)",
          SetsFlag(o.exitAfterFirstFrame)},
+        {"--first-frame-png", "FILE.png", "with --exit-after-first-frame: that frame written as a PNG",
+         TakesText(o.firstFramePath, "a file name")},
         {"--timedemo", "SECONDS", "the bot plays SECONDS of game time (above 0, up to 3600), every frame\n"
                                   "rendered; the last line printed is the frame times' figures as JSON",
          [&o](const std::string& value) {
@@ -128,6 +131,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         for (const char* other : {"--screenshot", "--input", "--autoplay"}) {
             if (parse.Given(other)) errors.push_back(std::string("--exit-after-first-frame cannot go with ") + other);
         }
+    } else if (parse.Given("--first-frame-png")) {
+        errors.push_back("--first-frame-png needs --exit-after-first-frame");
     }
     // A timedemo is a run of its own: the bot plays from the start and every frame is timed.
     if (parse.Given("--timedemo")) {

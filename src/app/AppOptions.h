@@ -39,6 +39,7 @@ struct AppOptions {
     bool autoplay = false;                       // --autoplay: the simulation bot plays
     bool logFps = false;                         // --log-fps: a frame-rate line every few seconds
     bool exitAfterFirstFrame = false;            // --exit-after-first-frame: start-up time, offscreen
+    std::optional<std::string> firstFramePath;   // --first-frame-png FILE.png: that frame written
     bool showHelp = false;                       // --help
 
     // A run that opens no window; every offscreen mode belongs here.

@@ -208,7 +208,8 @@ class StartTimes {
 // The start as a player's first frame shows it, offscreen, timed step by step: the frame's pictures
 // are drawn (or read) side by side on worker threads while the renderer and the fonts open and
 // the frame is rendered, then the run ends. No game time passes.
-int RunFirstFrame(const Scene& scene, StartTimes& times, PictureFileCache* cache) {
+int RunFirstFrame(const Scene& scene, StartTimes& times, PictureFileCache* cache,
+                  const std::optional<std::string>& savedAs) {
     const int width = scene.ScreenWidth(), height = scene.ScreenHeight();
     // The offscreen surface has the screen's size, so the screen maps onto it one to one.
     const Viewport viewport = Viewport::Fit(width, height, width, height);
@@ -227,6 +228,8 @@ int RunFirstFrame(const Scene& scene, StartTimes& times, PictureFileCache* cache
     times.Mark("first render");
     pictures.get();
     Log(times.Line());
+    // Written after the line: the figures are the start's, not the PNG encoder's.
+    if (savedAs && !target->SavePng(*savedAs)) return 1;
     return 0;
 }
 
@@ -413,7 +416,7 @@ int Run(const AppOptions& options) {
         const auto startPictures =
             options.exitAfterFirstFrame ? StartPictureCache(folder, onTemporaryFolder) : nullptr;
         const int result =
-            options.exitAfterFirstFrame ? RunFirstFrame(scene, times, startPictures.get())
+            options.exitAfterFirstFrame ? RunFirstFrame(scene, times, startPictures.get(), options.firstFramePath)
             : options.timedemoSeconds   ? RunTimedemoOffscreen(options, scene, *objects.controller, clock, remoteSettings)
                                         : RunScreenshot(options, scene, *objects.controller, script, clock, remoteSettings);
         store.flush();

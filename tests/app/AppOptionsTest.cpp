@@ -53,9 +53,11 @@ TEST(CommandLineTest, ReadsEveryFlag) {
 
 TEST(CommandLineTest, TheFirstFrameRunTakesTheScreenTheFolderAndTheSeed) {
     const auto result = ParseCommandLine(
-        {"--exit-after-first-frame", "--device", "720x1280@320", "--data-dir", "/tmp/w", "--seed", "3"});
+        {"--exit-after-first-frame", "--device", "720x1280@320", "--data-dir", "/tmp/w", "--seed", "3",
+         "--first-frame-png", "first.png"});
     ASSERT_TRUE(result.errors.empty()) << result.errors.front();
     EXPECT_TRUE(result.options.exitAfterFirstFrame);
+    EXPECT_EQ(result.options.firstFramePath, "first.png");
     EXPECT_EQ(result.options.device->widthPixels, 720);
     EXPECT_FALSE(ParseCommandLine({}).options.exitAfterFirstFrame);
 }
@@ -101,6 +103,8 @@ TEST(CommandLineTest, ReportsEachProblem) {
          "--exit-after-first-frame cannot go with --screenshot"},
         {{"--input", "taps.txt", "--exit-after-first-frame"}, "--exit-after-first-frame cannot go with --input"},
         {{"--exit-after-first-frame", "--autoplay"}, "--exit-after-first-frame cannot go with --autoplay"},
+        {{"--first-frame-png", "a.png"}, "--first-frame-png needs --exit-after-first-frame"},
+        {{"--exit-after-first-frame", "--first-frame-png"}, "--first-frame-png needs a value"},
         {{"--timedemo"}, "--timedemo needs a value"},
         {{"--timedemo", "0"}, "--timedemo: expected seconds"},
         {{"--timedemo", "-5"}, "--timedemo: expected seconds"},

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -178,7 +179,6 @@ TEST_F(WordfillBinaryTest, TheFirstFrameRunTellsHowLongTheStartTookAndWritesNoPi
 // again, and the start after reads it once more without a word.
 TEST_F(WordfillBinaryTest, ALaterFirstFrameReadsItsPicturesAndTellsADamagedOne) {
     const fs::path data = folder / "data";
-    const std::string arguments = "--exit-after-first-frame --device 540x960@240 --data-dir \"" + data.string() + "\"";
     const auto cacheLines = [&] {
         std::vector<std::string> lines;
         std::istringstream in(output);
@@ -186,26 +186,87 @@ TEST_F(WordfillBinaryTest, ALaterFirstFrameReadsItsPicturesAndTellsADamagedOne) 
             if (line.rfind("picture cache: ", 0) == 0) lines.push_back(line);
         return lines;
     };
-    ASSERT_EQ(Run(arguments), 0) << output;
+    const auto bytesOf = [](const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    // The first frame of a start on `device`, written as a PNG; and the same moment drawn by a
+    // screenshot, which keeps no pictures between runs.
+    const fs::path frame = folder / "first.png";
+    const auto start = [&](const std::string& device) {
+        fs::remove(frame);
+        return Run("--exit-after-first-frame --device " + device + " --data-dir \"" + data.string() +
+                   "\" --first-frame-png \"" + frame.string() + "\"");
+    };
+    const auto screenshot = [&](const std::string& device) {
+        const fs::path png = folder / ("shot-" + device + ".png");
+        EXPECT_EQ(Run("--screenshot \"" + png.string() + "\" --at 0 --device " + device + " --data-dir \"" +
+                      (folder / "shot-data").string() + "\""),
+                  0)
+            << output;
+        return bytesOf(png);
+    };
+    const auto largestKept = [&] {
+        fs::path largest;
+        for (const auto& entry : fs::directory_iterator(data / "picture-cache"))
+            if (largest.empty() || entry.file_size() > fs::file_size(largest)) largest = entry.path();
+        return largest;
+    };
+    const std::string small = "540x960@240", large = "720x1280@320";
+    const std::string smallShot = screenshot(small), largeShot = screenshot(large);
+    ASSERT_FALSE(smallShot.empty());
+
+    ASSERT_EQ(start(small), 0) << output;
     EXPECT_TRUE(cacheLines().empty()) << output;
-    // The largest file is the background, the last to be read.
-    fs::path largest;
-    for (const auto& entry : fs::directory_iterator(data / "picture-cache"))
-        if (largest.empty() || entry.file_size() > fs::file_size(largest)) largest = entry.path();
+    EXPECT_TRUE(bytesOf(frame) == smallShot) << "a first start's frame differs from --screenshot --at 0";
+    // The largest file is the background's part the screen shows, not the whole picture (which
+    // reaches far past the screen): no more pixels than the screen has.
+    const fs::path largest = largestKept();
     ASSERT_FALSE(largest.empty());
     const auto size = fs::file_size(largest);
+    EXPECT_LE(size, uintmax_t(540 * 960 * 4 + 8192)) << "the cache keeps more than the screen shows";
+    EXPECT_GE(size, uintmax_t(540 * 960 * 4 / 2));
+    ASSERT_EQ(start(small), 0) << output;
+    EXPECT_TRUE(cacheLines().empty()) << output;
+    EXPECT_TRUE(bytesOf(frame) == smallShot) << "a later start's frame (pictures read back) differs";
+
     {
         std::fstream file(largest, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(std::streamoff(size - size / 3));
         file.put('\x5a');
     }
-    ASSERT_EQ(Run(arguments), 0) << output;
-    const std::vector<std::string> told = cacheLines();
+    ASSERT_EQ(start(small), 0) << output;
+    std::vector<std::string> told = cacheLines();
     ASSERT_EQ(told.size(), 1u) << output;
     EXPECT_NE(told[0].find(largest.string() + " fails its checksum; drawing "), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("@part "), std::string::npos) << told[0];
     EXPECT_EQ(fs::file_size(largest), size) << "written again whole";
-    ASSERT_EQ(Run(arguments), 0) << output;
+    EXPECT_TRUE(bytesOf(frame) == smallShot) << "the frame after a damaged part differs";
+    ASSERT_EQ(start(small), 0) << output;
     EXPECT_TRUE(cacheLines().empty()) << output;
+    const std::string smallPart = bytesOf(largest);
+
+    // Another screen: the pictures kept for the first are not used (nor told: they are simply not
+    // this screen's), and go.
+    ASSERT_EQ(start(large), 0) << output;
+    EXPECT_TRUE(cacheLines().empty()) << output;
+    EXPECT_TRUE(bytesOf(frame) == largeShot) << "another screen's first frame differs";
+    EXPECT_FALSE(fs::exists(largest)) << "the other screen's part is still kept";
+    // Even put in its place, the other screen's part is refused and this screen's drawn anew.
+    const fs::path largePart = largestKept();
+    ASSERT_FALSE(largePart.empty());
+    {
+        std::ofstream file(largePart, std::ios::binary | std::ios::trunc);
+        file << smallPart;
+    }
+    ASSERT_EQ(start(large), 0) << output;
+    told = cacheLines();
+    ASSERT_EQ(told.size(), 1u) << output;
+    EXPECT_NE(told[0].find(largePart.string() + " holds another picture; drawing "), std::string::npos) << told[0];
+    EXPECT_TRUE(bytesOf(frame) == largeShot) << "the frame after another screen's part differs";
+    ASSERT_EQ(start(large), 0) << output;
+    EXPECT_TRUE(cacheLines().empty()) << output;
+    EXPECT_TRUE(bytesOf(frame) == largeShot);
 }
 
 // The timedemo's last line is its figures; every frame after the first is counted, and the plot is

@@ -19,6 +19,7 @@
 #include "engine/raster/PreparedPictures.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SurfaceBlend.h"
+#include "engine/sdl/VisiblePicturePart.h"
 #include "platform/Log.h"
 
 namespace wordfill {
@@ -228,49 +229,16 @@ void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Reso
 
 const Picture* SceneRenderer::PartOf(const DrawItem& item, const PicturePtr& picture, const Rect& snapped,
                                      int width, int height, PixelRect& visible, std::string* where) {
-    // Copied 1:1 on whole pixels, a part gives the very pixels the whole gives where the screen
-    // shows it; flipped or stretched it would not.
-    if (item.kind == DrawItem::Kind::Particle || item.flipX || item.flipY || picture->key.empty() ||
-        !picture->draw) {
-        return nullptr;
-    }
-    const int x0 = std::max(int(snapped.x), screenClip_.x), y0 = std::max(int(snapped.y), screenClip_.y);
-    const int x1 = std::min(int(snapped.x) + width, screenClip_.x + screenClip_.w);
-    const int y1 = std::min(int(snapped.y) + height, screenClip_.y + screenClip_.h);
-    // Worth a picture of its own only for a picture about as large as the screen (smaller ones are
-    // drawn ahead whole, and slide in and out) and much of which lies off the screen.
-    if (int64_t(width) * int64_t(height) * 4 < int64_t(screenClip_.w) * int64_t(screenClip_.h) * 3)
-        return nullptr;
-    if (x1 <= x0 || y1 <= y0 ||
-        int64_t(x1 - x0) * int64_t(y1 - y0) * 5 > int64_t(width) * int64_t(height) * 4) {
-        return nullptr;
-    }
-    visible = {x0, y0, x1 - x0, y1 - y0};
-    const int left = x0 - int(snapped.x), top = y0 - int(snapped.y);
-    std::string place = std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(visible.w) +
-                        "x" + std::to_string(visible.h) + " of " + std::to_string(width) + "x" +
-                        std::to_string(height);
-    std::string key = picture->key + "@part " + place;
-    if (where) *where = std::move(place);
+    const std::optional<VisiblePartPlace> place = PlaceVisiblePart(
+        item, *picture, snapped, width, height, screenClip_.x, screenClip_.y, screenClip_.w, screenClip_.h);
+    if (!place) return nullptr;
+    visible = {place->x, place->y, place->w, place->h};
+    std::string key = picture->key + "@part " + place->place;
     auto found = visibleParts_.find(key);
     if (found == visibleParts_.end()) {
-        auto part = std::make_shared<Picture>();
-        part->key = key;
-        part->width = float(visible.w);
-        part->height = float(visible.h);
-        // The whole rasterised (or taken as prepared for the first frame), then cut.
-        part->draw = [whole = picture, width, height, left, top](PixelImage& image) {
-            std::optional<PixelImage> prepared = PreparedPictures::Instance().Take(*whole, width, height);
-            const PixelImage full = prepared ? std::move(*prepared) : RasterisePicture(*whole, width, height);
-            if (full.width != width || full.height != height) return;
-            for (int y = 0; y < image.height && top + y < height; ++y) {
-                const uint32_t* from = &full.pixels[size_t(top + y) * size_t(width) + size_t(left)];
-                std::copy_n(from, std::min(image.width, width - left),
-                            &image.pixels[size_t(y) * size_t(image.width)]);
-            }
-        };
-        found = visibleParts_.emplace(std::move(key), std::move(part)).first;
+        found = visibleParts_.emplace(std::move(key), MakeVisiblePart(picture, width, height, *place)).first;
     }
+    if (where) *where = place->place;
     return found->second.get();
 }
 
