@@ -184,11 +184,42 @@ void SceneRenderer::FillRect(const Rect& where, const Color& color) {
             return;
         }
     }
+    if (outputSurface_ && drawingLayer_ && staticTexture_ && color.a < 1.0f && whole &&
+        BlendFillIntoLayer(where, color)) {
+        return;
+    }
     // An opaque fill needs no blending, which the software renderer does much faster.
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     const SDL_FRect rect = ToSdl(where);
     SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SceneRenderer::BlendFillIntoLayer(const Rect& where, const Color& color) {
+    // SDL's blended fill is several times slower than reading the pixels out, blending them with
+    // the same arithmetic and writing them back (a dimming settling into the static layer).
+    const int x0 = std::max(int(where.x), clip_.x), y0 = std::max(int(where.y), clip_.y);
+    const int x1 = std::min(int(where.XMax()), clip_.x + clip_.w), y1 = std::min(int(where.YMax()), clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int width = x1 - x0, height = y1 - y0;
+    const SDL_Rect rect{x0, y0, width, height};
+    layerPixels_.resize(size_t(width) * size_t(height));
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, layerPixels_.data(), width * 4) != 0) {
+        return false;
+    }
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(layerPixels_.data(), width, height, 32, width * 4,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) return false;
+    const bool blended =
+        BlendFillArgb(pixels, 0, 0, width, height, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_FreeSurface(pixels);
+    // Nothing written yet: SDL can still draw the fill itself.
+    if (!blended) return false;
+    if (SDL_UpdateTexture(staticTexture_, &rect, layerPixels_.data(), width * 4) != 0) {
+        Log(std::string("static layer: cannot write a blended fill back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Resolved& out) {
