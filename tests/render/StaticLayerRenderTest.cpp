@@ -90,7 +90,7 @@ TEST(StaticLayerRenderTest, TheLayeredFrameIsPixelForPixelTheDirectOne) {
 // and one off whole pixels (SDL's own fill) give the pixels of the renderer drawing every item.
 TEST(StaticLayerRenderTest, DimmingsSettledInTheLayerAreTheDirectPixels) {
     testing::HeadlessSdl();
-    constexpr int kSide = 96;
+    constexpr int kSide = 320;  // more pixels than one band of blending
     auto layered = OffscreenTarget::Create(kSide, kSide);
     auto direct = OffscreenTarget::Create(kSide, kSide);
     ASSERT_TRUE(layered && direct);

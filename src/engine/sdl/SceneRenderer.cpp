@@ -197,27 +197,38 @@ void SceneRenderer::FillRect(const Rect& where, const Color& color) {
 
 bool SceneRenderer::BlendFillIntoLayer(const Rect& where, const Color& color) {
     // SDL's blended fill is several times slower than reading the pixels out, blending them with
-    // the same arithmetic and writing them back (a dimming settling into the static layer).
+    // the same arithmetic and writing them back (a dimming settling into the static layer). In
+    // bands of rows: a small buffer, warm in the cache, instead of one of the whole screen.
     const int x0 = std::max(int(where.x), clip_.x), y0 = std::max(int(where.y), clip_.y);
-    const int x1 = std::min(int(where.XMax()), clip_.x + clip_.w), y1 = std::min(int(where.YMax()), clip_.y + clip_.h);
+    const int x1 = std::min(int(where.XMax()), clip_.x + clip_.w);
+    const int y1 = std::min(int(where.YMax()), clip_.y + clip_.h);
     if (x1 <= x0 || y1 <= y0) return true;
-    const int width = x1 - x0, height = y1 - y0;
-    const SDL_Rect rect{x0, y0, width, height};
-    layerPixels_.resize(size_t(width) * size_t(height));
-    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, layerPixels_.data(), width * 4) != 0) {
-        return false;
-    }
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(layerPixels_.data(), width, height, 32, width * 4,
-                                                             SDL_PIXELFORMAT_ARGB8888);
-    if (!pixels) return false;
-    const bool blended =
-        BlendFillArgb(pixels, 0, 0, width, height, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    SDL_FreeSurface(pixels);
-    // Nothing written yet: SDL can still draw the fill itself.
-    if (!blended) return false;
-    if (SDL_UpdateTexture(staticTexture_, &rect, layerPixels_.data(), width * 4) != 0) {
-        Log(std::string("static layer: cannot write a blended fill back: ") + SDL_GetError());
-        return false;
+    const int width = x1 - x0, pitch = width * 4;
+    const int bandRows = std::max(1, int(kLayerBandPixels / size_t(width)));
+    layerPixels_.resize(size_t(width) * size_t(std::min(bandRows, y1 - y0)));
+    for (int top = y0; top < y1; top += bandRows) {
+        const SDL_Rect band{x0, top, width, std::min(bandRows, y1 - top)};
+        SDL_Surface* pixels = nullptr;
+        bool done =
+            SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_ARGB8888, layerPixels_.data(), pitch) == 0;
+        if (done) {
+            pixels = SDL_CreateRGBSurfaceWithFormatFrom(layerPixels_.data(), band.w, band.h, 32, pitch,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+        }
+        done = pixels && BlendFillArgb(pixels, 0, 0, band.w, band.h, Byte(color.r), Byte(color.g),
+                                       Byte(color.b), Byte(color.a));
+        if (pixels) SDL_FreeSurface(pixels);
+        done = done && SDL_UpdateTexture(staticTexture_, &band, layerPixels_.data(), pitch) == 0;
+        if (done) continue;
+        // Nothing written yet: SDL draws the whole fill. Else SDL draws the rows not blended yet.
+        if (top == y0) return false;
+        Log(std::string("static layer: blending a fill by bands failed, SDL draws the rest: ") +
+            SDL_GetError());
+        const SDL_Rect rest{x0, top, width, y1 - top};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        SDL_RenderFillRect(renderer_, &rest);
+        return true;
     }
     return true;
 }

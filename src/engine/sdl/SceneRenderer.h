@@ -151,7 +151,9 @@ class SceneRenderer {
     bool staticLayerEnabled_ = false;
     StaticLayerTracker staticLayer_;
     SDL_Texture* staticTexture_ = nullptr;
-    std::vector<uint32_t> layerPixels_;  // the layer's pixels under a fill, read out to be blended
+    // A band of the layer's pixels under a fill, read out to be blended.
+    std::vector<uint32_t> layerPixels_;
+    static constexpr size_t kLayerBandPixels = 64 * 1024;
     bool partialRedraw_ = false;
     ChangedRegion changed_;
     std::vector<ChangedRegion::Footprint> footprints_;
