@@ -217,6 +217,43 @@ void BM_OwnTranslucentFill(benchmark::State& state) {
 }
 BENCHMARK(BM_OwnTranslucentFill)->Unit(benchmark::kMillisecond);
 
+// The same fill into a target texture (the static layer taking a dimming in): SDL's fill (arg 0),
+// and the renderer's way (arg 1): the pixels read out, blended as above and written back, a band
+// of rows at a time.
+void BM_TranslucentFillIntoLayer(benchmark::State& state) {
+    bench::HeadlessSdl();
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    SDL_Renderer* renderer = target->Renderer();
+    SDL_Texture* layer =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    SDL_SetRenderTarget(renderer, layer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 20, 30, 60, 90);
+    const SDL_FRect rect{0, 0, float(kWidth), float(kHeight)};
+    // In bands of 64K pixels, as the renderer does.
+    constexpr int kBandRows = 64 * 1024 / kWidth;
+    std::vector<uint32_t> pixels(size_t(kWidth) * kBandRows);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kBandRows, 32, kWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            SDL_RenderFillRectF(renderer, &rect);
+            SDL_RenderFlush(renderer);
+        } else {
+            for (int top = 0; top < kHeight; top += kBandRows) {
+                const SDL_Rect band{0, top, kWidth, std::min(kBandRows, kHeight - top)};
+                SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+                BlendFillArgb(surface, 0, 0, band.w, band.h, 20, 30, 60, 90);
+                SDL_UpdateTexture(layer, &band, pixels.data(), kWidth * 4);
+            }
+        }
+    }
+    SDL_FreeSurface(surface);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(layer);
+}
+BENCHMARK(BM_TranslucentFillIntoLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_TranslucentTextureCopy(benchmark::State& state) {
     bench::HeadlessSdl();
     auto target = OffscreenTarget::Create(kWidth, kHeight);

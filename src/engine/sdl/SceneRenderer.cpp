@@ -185,11 +185,53 @@ void SceneRenderer::FillRect(const Rect& where, const Color& color) {
             return;
         }
     }
+    if (outputSurface_ && drawingLayer_ && staticTexture_ && color.a < 1.0f && whole &&
+        BlendFillIntoLayer(where, color)) {
+        return;
+    }
     // An opaque fill needs no blending, which the software renderer does much faster.
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     const SDL_FRect rect = ToSdl(where);
     SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SceneRenderer::BlendFillIntoLayer(const Rect& where, const Color& color) {
+    // SDL's blended fill is several times slower than reading the pixels out, blending them with
+    // the same arithmetic and writing them back (a dimming settling into the static layer). In
+    // bands of rows: a small buffer, warm in the cache, instead of one of the whole screen.
+    const int x0 = std::max(int(where.x), clip_.x), y0 = std::max(int(where.y), clip_.y);
+    const int x1 = std::min(int(where.XMax()), clip_.x + clip_.w);
+    const int y1 = std::min(int(where.YMax()), clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int width = x1 - x0, pitch = width * 4;
+    const int bandRows = std::max(1, int(kLayerBandPixels / size_t(width)));
+    layerPixels_.resize(size_t(width) * size_t(std::min(bandRows, y1 - y0)));
+    for (int top = y0; top < y1; top += bandRows) {
+        const SDL_Rect band{x0, top, width, std::min(bandRows, y1 - top)};
+        SDL_Surface* pixels = nullptr;
+        bool done =
+            SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_ARGB8888, layerPixels_.data(), pitch) == 0;
+        if (done) {
+            pixels = SDL_CreateRGBSurfaceWithFormatFrom(layerPixels_.data(), band.w, band.h, 32, pitch,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+        }
+        done = pixels && BlendFillArgb(pixels, 0, 0, band.w, band.h, Byte(color.r), Byte(color.g),
+                                       Byte(color.b), Byte(color.a));
+        if (pixels) SDL_FreeSurface(pixels);
+        done = done && SDL_UpdateTexture(staticTexture_, &band, layerPixels_.data(), pitch) == 0;
+        if (done) continue;
+        // Nothing written yet: SDL draws the whole fill. Else SDL draws the rows not blended yet.
+        if (top == y0) return false;
+        Log(std::string("static layer: blending a fill by bands failed, SDL draws the rest: ") +
+            SDL_GetError());
+        const SDL_Rect rest{x0, top, width, y1 - top};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        SDL_RenderFillRect(renderer_, &rest);
+        return true;
+    }
+    return true;
 }
 
 void SceneRenderer::Resolve(const DrawItem& item, const Viewport& viewport, Resolved& out) {

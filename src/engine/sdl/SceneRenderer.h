@@ -112,6 +112,9 @@ class SceneRenderer {
                          uint8_t b, uint8_t a);
     void DrawText(const DrawItem& item, const Resolved& resolved);
     void FillRect(const Rect& where, const Color& color);
+    // A translucent fill on whole pixels blended into the static layer while it is drawn, as SDL
+    // would blend it; false when SDL must draw it.
+    bool BlendFillIntoLayer(const Rect& where, const Color& color);
     // The bars, the background colour (unless the first item covers it opaquely) and items
     // [0, count), clipped to the screen.
     void DrawBase(const Rect& screen, const Color& background, size_t count);
@@ -148,6 +151,9 @@ class SceneRenderer {
     bool staticLayerEnabled_ = false;
     StaticLayerTracker staticLayer_;
     SDL_Texture* staticTexture_ = nullptr;
+    // A band of the layer's pixels under a fill, read out to be blended.
+    std::vector<uint32_t> layerPixels_;
+    static constexpr size_t kLayerBandPixels = 64 * 1024;
     bool partialRedraw_ = false;
     ChangedRegion changed_;
     std::vector<ChangedRegion::Footprint> footprints_;
