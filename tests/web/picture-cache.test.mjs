@@ -131,11 +131,11 @@ describe("the start's picture cache", { concurrency: false }, () => {
       await startWritten(visit.page);
       const stored = await storedDigests(visit.page);
       await visit.page.close();
-      // The entries a repeat visit's first frame reads, five of them each damaged another way.
+      // The entries a repeat visit's first frame reads, six of them each damaged another way; the
+      // last an opaque one (kept as RGB).
       const clean = await openGame(browser, server.url, { context });
       await firstFrame(clean.page);
-      const names = (await clean.page.evaluate(() => window.WordfillPage.pictureCache.taken)).slice(0, 5);
-      assert.equal(names.length, 5);
+      const taken = await clean.page.evaluate(() => window.WordfillPage.pictureCache.taken);
       await startWritten(clean.page);
       const damages = [
         ["one pixel changed", "fails its checksum"],
@@ -143,8 +143,9 @@ describe("the start's picture cache", { concurrency: false }, () => {
         ["another picture under its name", "holds another picture"],
         ["another build, checksum made good", "is of another build"],
         ["not bytes at all", "is not a picture of this cache"],
+        ["an RGB entry with an RGBA length, checksum made good", "has a damaged header or length"],
       ];
-      await clean.page.evaluate(async (names) => {
+      const names = await clean.page.evaluate(async (taken) => {
         const crc32 = (bytes) => {
           let crc = ~0;
           for (const byte of bytes) {
@@ -161,7 +162,14 @@ describe("the start's picture cache", { concurrency: false }, () => {
           const request = database.transaction("pictures").objectStore("pictures").get(name);
           request.onsuccess = () => resolve(request.result);
         });
-        const entries = await Promise.all(names.map(get));
+        const all = await Promise.all(taken.map(get));
+        // The fields after the mark: build length, key length, width, height, opaque, pixel bytes.
+        const field = (entry, i) => new DataView(entry.buffer, entry.byteOffset).getUint32(8 + 4 * i, true);
+        const opaque = all.findIndex((entry) => field(entry, 4) === 1);
+        if (opaque < 0) return [];
+        const chosen = [...taken.keys()].filter((i) => i !== opaque).slice(0, 5).concat([opaque]);
+        const names = chosen.map((i) => taken[i]);
+        const entries = chosen.map((i) => all[i]);
         const changed = entries.map((entry) => entry.slice());
         changed[0][changed[0].length - 100] ^= 0x01;
         changed[1] = changed[1].slice(0, changed[1].length - 10);
@@ -171,13 +179,25 @@ describe("the start's picture cache", { concurrency: false }, () => {
         other[8 + 24] ^= 0x01;
         new DataView(other.buffer).setUint32(other.length - 4, crc32(other.subarray(8, other.length - 4)), true);
         changed[4] = "garbage";
+        // Its pixels as four bytes each: the length and the field agree, but not with an opaque
+        // entry's width and height.
+        const rgb = entries[5];
+        const pixelsEnd = rgb.length - 4;
+        const pixelBytes = field(rgb, 5);
+        const widened = new Uint8Array(pixelsEnd + pixelBytes / 3 + 4);
+        widened.set(rgb.subarray(0, pixelsEnd));
+        new DataView(widened.buffer).setUint32(8 + 20, pixelBytes / 3 * 4, true);
+        new DataView(widened.buffer).setUint32(widened.length - 4, crc32(widened.subarray(8, widened.length - 4)), true);
+        changed[5] = widened;
         await new Promise((resolve) => {
           const transaction = database.transaction("pictures", "readwrite");
           names.forEach((name, i) => transaction.objectStore("pictures").put(changed[i], name));
           transaction.oncomplete = resolve;
         });
         database.close();
-      }, names);
+        return names;
+      }, taken);
+      assert.equal(names.length, damages.length, `the first frame's entries, one of them opaque: ${taken}`);
       await clean.page.close();
 
       const again = await openGame(browser, server.url, { context });

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -12,7 +13,7 @@
 namespace wordfill {
 namespace {
 
-constexpr char kMark[8] = {'W', 'F', 'P', 'I', 'C', '1', '\n', '\0'};
+constexpr char kMark[8] = {'W', 'F', 'P', 'I', 'C', '2', '\n', '\0'};
 constexpr size_t kFields = 6;
 constexpr size_t kHeader = sizeof kMark + kFields * 4;
 // No name or build is longer; a header saying so is garbage.
@@ -101,17 +102,31 @@ std::string BrowserPictureCache::EntryName(const std::string& key, int width, in
 
 std::vector<uint8_t> BrowserPictureCache::Encode(const std::string& build, const std::string& key, int width,
                                                  int height, bool opaque, const std::vector<uint8_t>& rgba) {
+    const size_t count = rgba.size() / 4;
+    const size_t pixelBytes = count * Pixels::BytesPerPixel(opaque);
     std::vector<uint8_t> bytes(kMark, kMark + sizeof kMark);
-    bytes.reserve(kHeader + build.size() + key.size() + rgba.size() + 4);
+    bytes.reserve(kHeader + build.size() + key.size() + pixelBytes + 4);
     PutU32(bytes, uint32_t(build.size()));
     PutU32(bytes, uint32_t(key.size()));
     PutU32(bytes, uint32_t(width));
     PutU32(bytes, uint32_t(height));
     PutU32(bytes, opaque ? 1u : 0u);
-    PutU32(bytes, uint32_t(rgba.size()));
+    PutU32(bytes, uint32_t(pixelBytes));
     bytes.insert(bytes.end(), build.begin(), build.end());
     bytes.insert(bytes.end(), key.begin(), key.end());
-    bytes.insert(bytes.end(), rgba.begin(), rgba.end());
+    if (opaque) {
+        // Every alpha is 255: only the colours are kept.
+        const size_t start = bytes.size();
+        bytes.resize(start + pixelBytes);
+        uint8_t* rgb = bytes.data() + start;
+        for (size_t i = 0; i < count; ++i) {
+            rgb[i * 3 + 0] = rgba[i * 4 + 0];
+            rgb[i * 3 + 1] = rgba[i * 4 + 1];
+            rgb[i * 3 + 2] = rgba[i * 4 + 2];
+        }
+    } else {
+        bytes.insert(bytes.end(), rgba.begin(), rgba.begin() + std::ptrdiff_t(pixelBytes));
+    }
     PutU32(bytes, Checksum(bytes.data() + sizeof kMark, bytes.size() - sizeof kMark));
     return bytes;
 }
@@ -133,7 +148,7 @@ std::optional<BrowserPictureCache::Pixels> BrowserPictureCache::Decode(std::uniq
     const uint32_t opaque = GetU32(field + 16);
     const uint32_t pixelBytes = GetU32(field + 20);
     if (buildLength > kLongestText || keyLength > kLongestText || opaque > 1 ||
-        uint64_t(pixelBytes) != uint64_t(entryWidth) * entryHeight * 4 ||
+        uint64_t(pixelBytes) != uint64_t(entryWidth) * entryHeight * Pixels::BytesPerPixel(opaque == 1) ||
         size != kHeader + uint64_t(buildLength) + keyLength + pixelBytes + 4) {
         why = "has a damaged header or length";
         return std::nullopt;

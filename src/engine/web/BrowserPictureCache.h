@@ -15,18 +15,21 @@ namespace wordfill {
 // it was written by this very build (the page's hashed wasm name and size), for this picture and
 // size, and its checksum holds. Anything else is told in one line and drawn anew.
 //
-// An entry: "WFPIC1\n\0", then little-endian u32s: build length, key length, width, height,
-// opaque (0/1), pixel bytes; the build and key bytes; the RGBA pixels; a CRC-32 of everything
-// after the mark.
+// An entry: "WFPIC2\n\0", then little-endian u32s: build length, key length, width, height,
+// opaque (0/1), pixel bytes; the build and key bytes; the pixels, RGB when opaque (a quarter
+// fewer bytes to read and checksum: the background is most of them), else RGBA; a CRC-32 of
+// everything after the mark.
 class BrowserPictureCache {
   public:
-    // RGBA pixels from `offset` of the entry on: an entry read back keeps its header in front and
-    // is neither cleared nor copied again (a full-screen picture is megabytes).
+    // The pixels from `offset` of the entry on, RGB when `opaque`, else RGBA: an entry read back
+    // keeps its header in front and is neither cleared nor copied again (a full-screen picture is
+    // megabytes).
     struct Pixels {
         std::unique_ptr<uint8_t[]> entry;
         size_t offset = 0;
         bool opaque = false;
-        const uint8_t* rgba() const { return entry.get() + offset; }
+        const uint8_t* bytes() const { return entry.get() + offset; }
+        static constexpr size_t BytesPerPixel(bool opaque) { return opaque ? 3 : 4; }
     };
     struct Counts {
         int64_t loaded = 0;   // taken from the cache instead of drawn
@@ -34,7 +37,7 @@ class BrowserPictureCache {
         int64_t saved = 0;    // handed to the page to keep
     };
 
-    // The RGBA pixels of `key` at that size when the page holds a sound entry of this build.
+    // The pixels of `key` at that size when the page holds a sound entry of this build.
     std::optional<Pixels> Load(const std::string& key, int width, int height);
     void Save(const std::string& key, int width, int height, bool opaque, const std::vector<uint8_t>& rgba);
     // The start is over: the page drops the entries this start neither read nor wrote (other
@@ -49,7 +52,8 @@ class BrowserPictureCache {
     // (pictures of the start's later frames) right after.
     static bool AllRead();
     static std::string EntryName(const std::string& key, int width, int height);
-    // The entry's bytes, and its pixels back when it is sound for `build`, `key` and that size;
+    // The entry's bytes (`rgba` the picture's RGBA pixels, every alpha 255 when `opaque`), and
+    // its pixels back when it is sound for `build`, `key` and that size;
     // otherwise `why` says what is wrong.
     static std::vector<uint8_t> Encode(const std::string& build, const std::string& key, int width,
                                        int height, bool opaque, const std::vector<uint8_t>& rgba);

@@ -20,14 +20,16 @@ void ForgetNewTextures() {
     newTextures.clear();
 }
 
-GlTexture UploadRgbaTexture(const uint8_t* rgba, int width, int height, bool opaque) {
+namespace {
+GlTexture UploadTexture(const uint8_t* pixels, int width, int height, bool rgb, bool opaque) {
     GlTexture texture;
     glGenTextures(1, &texture.id);
     if (texture.id == 0) return texture;
     NoteNewTexture(texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, width, height, 0, rgb ? GL_RGB : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -36,6 +38,15 @@ GlTexture UploadRgbaTexture(const uint8_t* rgba, int width, int height, bool opa
     texture.height = height;
     texture.opaque = opaque;
     return texture;
+}
+}  // namespace
+
+GlTexture UploadRgbaTexture(const uint8_t* rgba, int width, int height, bool opaque) {
+    return UploadTexture(rgba, width, height, false, opaque);
+}
+
+GlTexture UploadRgbTexture(const uint8_t* rgb, int width, int height) {
+    return UploadTexture(rgb, width, height, true, true);
 }
 
 void DeleteTexture(GlTexture& texture) {
@@ -54,6 +65,15 @@ void ArgbToRgba(const uint32_t* argb, size_t count, uint8_t* rgba, bool& opaque)
         allAlpha &= p >> 24;
     }
     opaque = allAlpha == 0xff;
+}
+
+void RgbToRgba(const uint8_t* rgb, size_t count, uint8_t* rgba) {
+    for (size_t i = 0; i < count; ++i) {
+        rgba[i * 4 + 0] = rgb[i * 3 + 0];
+        rgba[i * 4 + 1] = rgb[i * 3 + 1];
+        rgba[i * 4 + 2] = rgb[i * 3 + 2];
+        rgba[i * 4 + 3] = 0xff;
+    }
 }
 
 }  // namespace wordfill

@@ -151,7 +151,9 @@ const GlTexture* GlTextureCache::Get(const PicturePtr& picture, int width, int h
     // Nothing to show: drawn (or read from the browser's cache) here and now.
     Rgba pixels = PixelsOf(*picture, width, height);
     const bool drawn = !pixels.kept.entry;
-    const GlTexture texture = UploadRgbaTexture(pixels.data(), width, height, pixels.opaque);
+    const GlTexture texture = pixels.kept.entry && pixels.kept.opaque
+                                  ? UploadRgbTexture(pixels.kept.bytes(), width, height)
+                                  : UploadRgbaTexture(pixels.data(), width, height, pixels.opaque);
     if (texture.id == 0) {
         Log("picture " + picture->key + ": no texture of " + std::to_string(width) + "x" +
             std::to_string(height));
@@ -234,8 +236,14 @@ bool GlTextureCache::DoIdleWork(double milliseconds) {
         const bool drawn = !pixels.kept.entry;
         // The upload takes the pixels alone.
         if (!drawn) {
-            const uint8_t* rgba = pixels.kept.rgba();
-            pixels.drawn.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+            const size_t count = size_t(width) * size_t(height);
+            const uint8_t* kept = pixels.kept.bytes();
+            if (pixels.kept.opaque) {
+                pixels.drawn.resize(count * 4);
+                RgbToRgba(kept, count, pixels.drawn.data());
+            } else {
+                pixels.drawn.assign(kept, kept + count * 4);
+            }
         }
         if (drawn) {
             const double took = emscripten_get_now() - before;

@@ -70,12 +70,13 @@ class GlTextureCache {
     void Evict();
     void Erase(std::map<Key, Entry>::iterator it);
     double EstimateMs(const Job& job) const;
-    // A picture's RGBA pixels: read from the browser's cache, or rasterised here.
+    // A picture's pixels: read from the browser's cache (RGB when opaque), or rasterised here (RGBA).
     struct Rgba {
         BrowserPictureCache::Pixels kept;
         std::vector<uint8_t> drawn;
         bool opaque = false;
-        const uint8_t* data() const { return kept.entry ? kept.rgba() : drawn.data(); }
+        // The pixels as held: RGBA, except a kept opaque picture's (RGB).
+        const uint8_t* data() const { return kept.entry ? kept.bytes() : drawn.data(); }
     };
     // The picture's RGBA pixels: from the browser's cache during the start, else rasterised.
     Rgba PixelsOf(const Picture& picture, int width, int height);
