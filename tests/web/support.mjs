@@ -162,6 +162,11 @@ export async function waitForLevel(page, level, what, timeout = 20000) {
   return waitForState(page, (s) => s.level === level && s.ready && !s.buttons.StarExplanationCloseButton, what, timeout);
 }
 
+// How many frames the page has drawn (the record is cut by half now and then, so it can drop).
+async function framesDrawn(page) {
+  return page.evaluate(() => window.Module?.wordfillPage?.frames.length ?? 0);
+}
+
 export async function steadyMove(page, condition = () => true, what = "a tile to drag") {
   for (let attempt = 0; attempt < 100; ++attempt) {
     const first = await waitForState(page, (s) => (s.ready && s.move && condition(s)) || s.buttons.StarExplanationCloseButton,
@@ -171,7 +176,15 @@ export async function steadyMove(page, condition = () => true, what = "a tile to
       await touchTap(page, first.buttons.StarExplanationCloseButton.at);
       continue;
     }
+    const framesBefore = await framesDrawn(page);
     await new Promise((done) => setTimeout(done, 120));
+    // On a busy machine the page may draw no frame in those 120 ms, and a tile still flying in
+    // then looks still: it must hold still across a few frames, not only across time.
+    for (const end = Date.now() + 3000; Date.now() < end;) {
+      const frames = await framesDrawn(page);
+      if (frames < framesBefore || frames - framesBefore >= 4) break;
+      await new Promise((done) => setTimeout(done, 30));
+    }
     const second = await probe(page);
     const still = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]) < 1;
     if (second?.ready && second.move && still(first.move.from, second.move.from) && still(first.move.to, second.move.to)) {
