@@ -366,4 +366,18 @@ std::vector<DrawItem> BuildRestLook(const Scene& scene, const OrthographicCamera
     return items;
 }
 
+std::vector<DrawItem> BuildRestLookInDrawingAheadOrder(const Scene& scene, const OrthographicCamera* camera) {
+    std::vector<DrawItem> rest = BuildRestLook(scene, camera);
+    const auto area = [](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::Text ? 0.0f : item.rect.width * item.rect.height;
+    };
+    std::stable_sort(rest.begin(), rest.end(), [&](const DrawItem& a, const DrawItem& b) {
+        const bool aShown = a.object && a.object->IsActiveInHierarchy();
+        const bool bShown = b.object && b.object->IsActiveInHierarchy();
+        if (aShown != bShown) return aShown;
+        return area(a) < area(b);
+    });
+    return rest;
+}
+
 }  // namespace wordfill

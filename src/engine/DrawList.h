@@ -61,5 +61,10 @@ void BuildDrawList(const Scene& scene, const OrthographicCamera* camera, std::ve
 // about to grow in) taken as one; particles left out. The backend prepares these ahead of the
 // frames that show them; the list is not drawn.
 std::vector<DrawItem> BuildRestLook(const Scene& scene, const OrthographicCamera* camera = nullptr);
+// The rest look in the order a backend draws it ahead: what is shown now first, then the rest; the
+// small first, so that a level's tiles and texts are not queued behind a large picture of a menu
+// that shows later.
+std::vector<DrawItem> BuildRestLookInDrawingAheadOrder(const Scene& scene,
+                                                       const OrthographicCamera* camera = nullptr);
 
 }  // namespace wordfill

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
-  closeStarExplanationIfShown, launchBrowser, openGame, playLevel, pressPlay, probe, repository, saveFigures, serveSite,
+  closeStarExplanationIfShown, frameCount, launchBrowser, openGame, playLevel, pressPlay, probe, repository, saveFigures, serveSite,
   steadyMove, toPage, touchDrag, touchTap, waitForLevel, waitForState,
 } from "./support.mjs";
 
@@ -49,10 +49,6 @@ function desktopBinary() {
 
 function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
-}
-
-async function frameCount(page) {
-  return page.evaluate(() => Module.wordfillPage.frames.length);
 }
 
 async function framesSince(page, start) {

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import {
-  firstFrame, launchBrowser, openGame, probe, repository, serveSite, site, steadyMove, touchDrag, touchTap, waitForLevel, waitForState,
+  firstFrame, frameCount, launchBrowser, openGame, probe, repository, serveSite, site, steadyMove, touchDrag, touchTap, waitForLevel, waitForState,
 } from "./support.mjs";
 
 const parts = process.env.WORDFILL_WEB_PARTS || join(site, "..", "site-parts");
@@ -55,10 +55,6 @@ async function pressCardButton(page, selector) {
 // The placed tiles as a set: a resumed level lists them in the store's order, not in the order
 // they were placed.
 const tiles = (state) => [...state.placed].sort((a, b) => a.row - b.row || a.column - b.column);
-
-async function frameCount(page) {
-  return page.evaluate(() => Module.wordfillPage?.frames.length ?? 0);
-}
 
 // A copy of the build's site parts made into a site of its own, with `change` applied first.
 function makeSite(change) {

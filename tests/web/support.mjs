@@ -162,8 +162,9 @@ export async function waitForLevel(page, level, what, timeout = 20000) {
   return waitForState(page, (s) => s.level === level && s.ready && !s.buttons.StarExplanationCloseButton, what, timeout);
 }
 
-// How many frames the page has drawn (the record is cut by half now and then, so it can drop).
-async function framesDrawn(page) {
+// How many frames the page has drawn (0 before the game runs; the record is cut by half now and
+// then, so it can drop).
+export async function frameCount(page) {
   return page.evaluate(() => window.Module?.wordfillPage?.frames.length ?? 0);
 }
 
@@ -176,12 +177,12 @@ export async function steadyMove(page, condition = () => true, what = "a tile to
       await touchTap(page, first.buttons.StarExplanationCloseButton.at);
       continue;
     }
-    const framesBefore = await framesDrawn(page);
+    const framesBefore = await frameCount(page);
     await new Promise((done) => setTimeout(done, 120));
     // On a busy machine the page may draw no frame in those 120 ms, and a tile still flying in
     // then looks still: it must hold still across a few frames, not only across time.
     for (const end = Date.now() + 3000; Date.now() < end;) {
-      const frames = await framesDrawn(page);
+      const frames = await frameCount(page);
       if (frames < framesBefore || frames - framesBefore >= 4) break;
       await new Promise((done) => setTimeout(done, 30));
     }

@@ -118,18 +118,7 @@ void SceneRenderer::PrepareAhead(const Scene& scene, const Viewport& viewport) {
     // drawn ahead for nothing, it would cost more memory than its frame saves.
     const float screenPixels =
         float(scene.ScreenWidth()) * float(scene.ScreenHeight()) * viewport.scale * viewport.scale;
-    // What is shown now first, then the rest; the small first, so that a level's tiles and texts
-    // are not queued behind a large picture of a menu that shows later.
-    std::vector<DrawItem> rest = BuildRestLook(scene, scene.MainCamera());
-    const auto area = [](const DrawItem& item) {
-        return item.kind == DrawItem::Kind::Text ? 0.0f : item.rect.width * item.rect.height;
-    };
-    std::stable_sort(rest.begin(), rest.end(), [&](const DrawItem& a, const DrawItem& b) {
-        const bool aShown = a.object && a.object->IsActiveInHierarchy();
-        const bool bShown = b.object && b.object->IsActiveInHierarchy();
-        if (aShown != bShown) return aShown;
-        return area(a) < area(b);
-    });
+    const std::vector<DrawItem> rest = BuildRestLookInDrawingAheadOrder(scene, scene.MainCamera());
     // While the very first frame is drawn, only what is shown: the start's own pictures are being
     // prepared for it already (see PreparedPictures), the rest can wait for the next look.
     const bool first = textures_.RasterisedCount() == 0;

@@ -143,18 +143,7 @@ void WebGlRenderer::PrepareAhead(const Scene& scene) {
     aheadScene_ = &scene;
     aheadTreeVersion_ = scene.TreeVersion();
     const float screenPixels = float(scene.ScreenWidth()) * float(scene.ScreenHeight());
-    // What is shown now first, then the rest; the small first, so that a level's tiles and texts
-    // are not queued behind a large picture of a menu that shows later.
-    std::vector<DrawItem> rest = BuildRestLook(scene, scene.MainCamera());
-    const auto area = [](const DrawItem& item) {
-        return item.kind == DrawItem::Kind::Text ? 0.0f : item.rect.width * item.rect.height;
-    };
-    std::stable_sort(rest.begin(), rest.end(), [&](const DrawItem& a, const DrawItem& b) {
-        const bool aShown = a.object && a.object->IsActiveInHierarchy();
-        const bool bShown = b.object && b.object->IsActiveInHierarchy();
-        if (aShown != bShown) return aShown;
-        return area(a) < area(b);
-    });
+    const std::vector<DrawItem> rest = BuildRestLookInDrawingAheadOrder(scene, scene.MainCamera());
     for (const DrawItem& item : rest) {
         if (item.kind == DrawItem::Kind::Text) {
             if (!item.text || item.text->empty()) continue;
